@@ -1,0 +1,1 @@
+// Shared helpers for every test program live in this folder.
