@@ -82,11 +82,12 @@ void Engine::RunFrame(std::optional<double> deltaOverride) {
     if (auto hook = std::move(_beforeFirstScene)) hook();
   }
   BeginFrameTime(deltaOverride);
+  // Handlers added during this frame wait for the next one, in a later phase as in the running one;
+  // ids only grow, so the last id handed out before the frame marks the cut.
+  const int lastIdBeforeFrame = _nextHandlerId;
   for (auto& list : _handlers) {
-    // Handlers added during this phase wait for the next frame.
-    const size_t count = list.size();
-    for (size_t i = 0; i < count && i < list.size(); ++i) {
-      if (list[i].removed) continue;
+    for (size_t i = 0; i < list.size(); ++i) {
+      if (list[i].removed || list[i].id > lastIdBeforeFrame) continue;
       auto fn = list[i].fn;  // the list may grow while it runs
       fn();
     }

@@ -75,18 +75,18 @@ std::vector<LogLine> Log::RecentLines() {
 }
 
 LogCapture::LogCapture() {
-  _sink = Log::AddSink([this](const LogLine& line) {
-    std::lock_guard lock(_mutex);
-    _lines.push_back(line);
+  _sink = Log::AddSink([shared = _shared](const LogLine& line) {
+    std::lock_guard lock(shared->mutex);
+    shared->lines.push_back(line);
   });
 }
 
 LogCapture::~LogCapture() { Log::RemoveSink(_sink); }
 
 std::vector<std::string> LogCapture::Texts(LogLevel level) const {
-  std::lock_guard lock(_mutex);
+  std::lock_guard lock(_shared->mutex);
   std::vector<std::string> out;
-  for (const auto& l : _lines) {
+  for (const auto& l : _shared->lines) {
     if (l.level == level) out.push_back(l.text);
   }
   return out;
@@ -95,22 +95,22 @@ std::vector<std::string> LogCapture::Texts(LogLevel level) const {
 bool LogCapture::Contains(std::string_view fragment) const { return Count(fragment) > 0; }
 
 bool LogCapture::Contains(LogLevel level, std::string_view fragment) const {
-  std::lock_guard lock(_mutex);
-  return std::any_of(_lines.begin(), _lines.end(), [&](const LogLine& l) {
+  std::lock_guard lock(_shared->mutex);
+  return std::any_of(_shared->lines.begin(), _shared->lines.end(), [&](const LogLine& l) {
     return l.level == level && l.text.find(fragment) != std::string::npos;
   });
 }
 
 size_t LogCapture::Count(std::string_view fragment) const {
-  std::lock_guard lock(_mutex);
-  return static_cast<size_t>(std::count_if(_lines.begin(), _lines.end(), [&](const LogLine& l) {
+  std::lock_guard lock(_shared->mutex);
+  return static_cast<size_t>(std::count_if(_shared->lines.begin(), _shared->lines.end(), [&](const LogLine& l) {
     return l.text.find(fragment) != std::string::npos;
   }));
 }
 
 void LogCapture::Clear() {
-  std::lock_guard lock(_mutex);
-  _lines.clear();
+  std::lock_guard lock(_shared->mutex);
+  _shared->lines.clear();
 }
 
 }  // namespace platform

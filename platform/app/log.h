@@ -8,6 +8,7 @@
 // kRecentLines lines are kept for crash reports. Main thread and workers may both log.
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -34,7 +35,7 @@ class Log {
   static void Error(std::string_view text) { Write(LogLevel::Error, text); }
   static void Write(LogLevel level, std::string_view text);
 
-  // Lines below this level reach no sink (they are still kept in the recent lines).
+  // Lines below this level are not printed to stderr; sinks, captures and the recent lines still get them.
   static void SetConsoleLevel(LogLevel level);
   static void SetConsoleEnabled(bool enabled);
 
@@ -52,7 +53,7 @@ class LogCapture {
   LogCapture(const LogCapture&) = delete;
   LogCapture& operator=(const LogCapture&) = delete;
 
-  const std::vector<LogLine>& Lines() const { return _lines; }
+  const std::vector<LogLine>& Lines() const { return _shared->lines; }
   std::vector<std::string> Texts(LogLevel level) const;
   bool Contains(std::string_view fragment) const;
   bool Contains(LogLevel level, std::string_view fragment) const;
@@ -60,8 +61,12 @@ class LogCapture {
   void Clear();
 
  private:
-  std::vector<LogLine> _lines;
-  mutable std::mutex _mutex;
+  // Shared with the sink: a worker may still run a copy of the sink after this capture is gone.
+  struct Shared {
+    std::mutex mutex;
+    std::vector<LogLine> lines;
+  };
+  std::shared_ptr<Shared> _shared = std::make_shared<Shared>();
   int _sink = 0;
 };
 

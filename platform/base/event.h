@@ -28,6 +28,7 @@ namespace detail {
 struct EventCore {
   virtual ~EventCore() = default;
   virtual void Remove(uint64_t id) = 0;
+  virtual bool Contains(uint64_t id) const = 0;
 };
 }  // namespace detail
 
@@ -42,7 +43,12 @@ class Connection {
     _core.reset();
     _id = 0;
   }
-  bool IsConnected() const { return _id != 0 && !_core.expired(); }
+  // Asks the event, so a copy reads as disconnected once any copy, Unsubscribe or Clear removed it.
+  bool IsConnected() const {
+    if (_id == 0) return false;
+    auto core = _core.lock();
+    return core && core->Contains(_id);
+  }
   uint64_t Id() const { return _id; }
 
  private:
@@ -112,14 +118,14 @@ class Event {
     // Keep the core alive even if the owner (and this event) is destroyed by a handler.
     std::shared_ptr<Core> core = _core;
     const size_t count = core->handlers.size();
-    ++core->raiseDepth;
+    // A throwing handler must still end the raise, or removed handlers would never be pruned again.
+    const RaiseScope scope(*core);
     for (size_t i = 0; i < count && i < core->handlers.size(); ++i) {
       std::shared_ptr<Handler> h = core->handlers[i].fn;
       if (!h) continue;
       (*h)(args...);
       if (!core->alive) break;
     }
-    if (--core->raiseDepth == 0) core->Prune();
   }
 
   void operator()(Args... args) { Raise(std::forward<Args>(args)...); }
@@ -144,6 +150,10 @@ class Event {
     uint64_t nextId = 0;
     int raiseDepth = 0;
     bool alive = true;
+    bool Contains(uint64_t id) const override {
+      return alive && std::any_of(handlers.begin(), handlers.end(),
+                                  [id](const Entry& e) { return e.id == id && e.fn != nullptr; });
+    }
     void Remove(uint64_t id) override {
       for (auto& e : handlers) {
         if (e.id == id) e.fn.reset();
@@ -154,6 +164,15 @@ class Event {
       handlers.erase(std::remove_if(handlers.begin(), handlers.end(), [](const Entry& e) { return !e.fn; }),
                      handlers.end());
     }
+  };
+  struct RaiseScope {
+    Core& core;
+    explicit RaiseScope(Core& c) : core(c) { ++core.raiseDepth; }
+    ~RaiseScope() {
+      if (--core.raiseDepth == 0) core.Prune();
+    }
+    RaiseScope(const RaiseScope&) = delete;
+    RaiseScope& operator=(const RaiseScope&) = delete;
   };
   std::shared_ptr<Core> _core;
 };

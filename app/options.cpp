@@ -1,0 +1,66 @@
+#include "app/options.h"
+
+#include <charconv>
+#include <stdexcept>
+
+namespace app {
+
+namespace {
+const std::string& NeedValue(const std::vector<std::string>& args, size_t& i) {
+  if (i + 1 >= args.size()) throw std::invalid_argument(args[i] + " needs a value");
+  return args[++i];
+}
+
+int64_t ParseCount(const std::string& flag, const std::string& text) {
+  int64_t value = 0;
+  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || ptr != text.data() + text.size() || value <= 0) {
+    throw std::invalid_argument(flag + " expects a positive whole number, got '" + text + "'");
+  }
+  return value;
+}
+}  // namespace
+
+Options ParseOptions(const std::vector<std::string>& args) {
+  Options o;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--window") {
+      o.forceWindow = true;
+    } else if (a == "--frames") {
+      o.frames = ParseCount(a, NeedValue(args, i));
+    } else if (a == "--screenshot") {
+      o.screenshot = NeedValue(args, i);
+    } else if (a == "--data-dir") {
+      o.dataDir = NeedValue(args, i);
+    } else if (a == "--input") {
+      o.inputScript = NeedValue(args, i);
+    } else if (a == "--offline") {
+      o.offline = true;
+    } else if (a == "--auto-consent") {
+      o.autoConsent = true;
+    } else if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else {
+      throw std::invalid_argument("unknown flag '" + a + "' (see --help)");
+    }
+  }
+  if (o.headless && o.forceWindow) throw std::invalid_argument("--headless and --window exclude each other");
+  return o;
+}
+
+const char* UsageText() {
+  return "usage: hideaway [flags]\n"
+         "  --headless          run without a window (the default when no display exists)\n"
+         "  --window            open a window even if no display is detected\n"
+         "  --frames N          run N frames, then quit as a closed window does\n"
+         "  --screenshot FILE   save the last frame as PNG\n"
+         "  --data-dir DIR      keep player data in DIR\n"
+         "  --input FILE        play an input script (taps, drags, pinches) in a headless run\n"
+         "  --offline           never touch the network\n"
+         "  --auto-consent      accept the privacy dialog as a player would (headless runs do this)\n";
+}
+
+}  // namespace app

@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "platform/app/clock.h"
+#include "platform/storage/preference_store.h"
+
+namespace game {
+
+struct GameHostOptions {
+  bool headless = true;
+  std::optional<int64_t> frames;                     // quit after this many frames
+  std::optional<std::filesystem::path> screenshot;   // the last frame as PNG
+  std::filesystem::path dataDir;                     // player data; must exist
+  std::filesystem::path contentDir;                  // content/ of the game
+  std::optional<std::filesystem::path> inputScript;  // headless taps, drags and pinches
+  bool offline = false;
+  bool autoConsent = false;
+  // Tests hand in their own store and clock; otherwise the SQLite store in dataDir and, headless, a
+  // manual clock with fixed frames (a window runs on the system clock).
+  std::shared_ptr<platform::storage::IPreferenceStore> preferenceStore;
+  std::shared_ptr<platform::app::IClock> clock;
+};
+
+}  // namespace game

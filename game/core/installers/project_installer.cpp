@@ -1,0 +1,46 @@
+#include "game/core/installers/project_installer.h"
+
+#include "game/core/focus/application_manager.h"
+#include "game/core/loading/game_loader.h"
+#include "game/core/scenes/async_manager.h"
+#include "game/core/scenes/scene_manager.h"
+#include "game/core/states/game_manager.h"
+#include "game/core/states/game_state_loader.h"
+#include "game/core/storage/game_fast_data.h"
+#include "game/core/storage/game_play_data.h"
+#include "game/core/storage/game_play_data_service.h"
+#include "game/services/consent/consent_service.h"
+#include "game/services/consent/gdrp_provider.h"
+#include "game/services/sdk_init/social_sdk_manager_installer.h"
+
+namespace game {
+
+void ProjectInstaller::InstallBindings(platform::di::Container& container) {
+  // The signal bus row binds nothing: the game declares no signal on it.
+  container.BindInterfacesAndSelfTo<ApplicationManager, platform::di::IInitializable, platform::di::IDisposable>()
+      .AsSingle()
+      .NonLazy();
+  container.Bind<AsyncManager>().FromInstance(std::make_shared<AsyncManager>());
+  // The delayed-call service comes with the device services.
+  container.Bind<SceneManager>().AsSingle().NonLazy();
+  container.Bind<GameManager>().AsSingle().NonLazy();
+
+  container.Bind<GameFastData>().AsSingle().NonLazy();
+  container.Bind<GamePlayData>().AsSingle().NonLazy();
+  container.Bind<GamePlayDataService>().AsSingle().NonLazy();
+
+  // The object factory, resources, vibration, stars, pause and vector-picture rows come with their
+  // features.
+  container.Install<SocialSdkManagerInstaller>();
+
+  auto provider = container.Instantiate<GDRPProvider>();
+  container.Bind<GDRPProvider>().FromInstance(provider);
+  auto cmp = std::make_shared<CMPService>(provider, container.Resolve<platform::sdk::ConsentManagementSdk>());
+  container.BindInterfacesTo<CMPService, ICMPService>().FromInstance(cmp);
+
+  // The tick and time services come with the clocks.
+  container.BindInterfacesAndSelfTo<GameLoader, platform::di::IInitializable>().AsSingle().NonLazy();
+  container.Bind<GameStateLoader>().AsSingle().NonLazy();
+}
+
+}  // namespace game

@@ -1,0 +1,115 @@
+#include "game/core/loading/game_loader.h"
+
+#include <functional>
+
+#include "game/core/class_extensions.h"
+#include "game/services/analytics/events/technical_analytic_events.h"
+#include "platform/app/engine.h"
+#include "platform/app/log.h"
+#include "platform/async/runtime.h"
+#include "platform/base/format.h"
+
+namespace game {
+
+namespace {
+// One start-up step: an error is logged with the step's tag and the next step still runs.
+void RunGuarded(const char* tag, const std::function<void()>& step) {
+  try {
+    step();
+  } catch (const std::exception& e) {
+    platform::Log::Error(platform::Format("[{0}] Start-up step failed: {1}", tag, e.what()));
+  }
+}
+}  // namespace
+
+GameLoader::GameLoader(std::shared_ptr<ViewBuilder> viewBuilder, std::shared_ptr<GameStateLoader> gameStateLoader,
+                       std::shared_ptr<GamePlayDataService> gamePlayDataService,
+                       std::shared_ptr<BackendSdkSystem> backendSdkSystem,
+                       std::shared_ptr<IAnalyticsService> analyticsService, std::shared_ptr<ICMPService> cmpService,
+                       std::shared_ptr<ISDKInitializerService> sdkInitializerService,
+                       std::shared_ptr<platform::sdk::IMediationSdk> mediationSdk)
+    : _viewBuilder(ClassExtensions::ThrowIfNull(viewBuilder, "viewBuilder")),
+      _gameStateLoader(ClassExtensions::ThrowIfNull(gameStateLoader, "gameStateLoader")),
+      _gamePlayDataService(ClassExtensions::ThrowIfNull(gamePlayDataService, "gamePlayDataService")),
+      _backendSdkSystem(ClassExtensions::ThrowIfNull(backendSdkSystem, "backendSdkSystem")),
+      _analyticsService(ClassExtensions::ThrowIfNull(analyticsService, "analyticsService")),
+      _cmpService(ClassExtensions::ThrowIfNull(cmpService, "cmpService")),
+      _sdkInitializerService(ClassExtensions::ThrowIfNull(sdkInitializerService, "sdkInitializerService")),
+      _mediationSdk(ClassExtensions::ThrowIfNull(mediationSdk, "mediationSdk")) {}
+
+void GameLoader::Initialize() {
+  if (auto* engine = platform::app::Engine::Current()) engine->SetTargetFrameRate(kTargetFrameRate);
+  std::weak_ptr<GameLoader> weak = weak_from_this();
+  _viewBuilder->Initialization([weak] {
+    if (auto self = weak.lock()) self->Init();
+  });
+}
+
+void GameLoader::Init() {
+  if (_cmpService->Consent().HasUserConsent()) {
+    OpenGate();
+    return;
+  }
+  platform::Log::Info("[ConsentFlow] Consent requested");
+  std::weak_ptr<GameLoader> weak = weak_from_this();
+  _consentSubscription = _cmpService->Consent().OnConsentRequestComplete.Subscribe([weak](bool hasConsent) {
+    if (auto self = weak.lock()) self->RequestConsentCompletedHandler(hasConsent);
+  });
+  RequestConsent();
+}
+
+void GameLoader::RequestConsent() {
+  try {
+    _cmpService->RequestConsent().Forget();
+  } catch (const std::exception& e) {
+    platform::Log::Error(platform::Format("[ConsentFlow] Consent request failed: {0}", e.what()));
+  }
+}
+
+void GameLoader::RequestConsentCompletedHandler(bool hasConsent) {
+  platform::Log::Info(platform::Format("[ConsentFlow] Consent request finished with status: {0}", hasConsent));
+  if (hasConsent) {
+    _consentSubscription.Disconnect();
+    OpenGate();
+    return;
+  }
+  const auto error = _cmpService->Consent().RequestError();
+  platform::Log::Error(platform::Format("[ConsentFlow] Consent request error: ({0}){1}",
+                                        error ? platform::ToInvariantString(error->InternalCode) : std::string(),
+                                        error ? error->Message : std::string()));
+  // Sending goes off before the new request: a nested completion could otherwise turn it on and then
+  // see it turned off again.
+  _analyticsService->SetSendingActive(false);
+  std::weak_ptr<GameLoader> weak = weak_from_this();
+  platform::async::Runtime::Current()->Post([weak] {
+    if (auto self = weak.lock(); self && !self->_gateOpened) self->RequestConsent();
+  });
+}
+
+void GameLoader::OpenGate() {
+  if (_gateOpened) return;
+  _gateOpened = true;
+  RunGuarded("AdSystem", [this] { _mediationSdk->SetHasUserConsent(true); });
+  RunGuarded("BackendSdkSystem", [this] { _backendSdkSystem->Initialize(); });
+  RunGuarded("SDKIntegrator", [this] { _sdkInitializerService->InitializeAdapters(); });
+  RunGuarded("Analytics", [this] { _analyticsService->SetSendingActive(true); });
+  RunGuarded("GameLoader", [this] { LoadMenu(); });
+}
+
+void GameLoader::LoadMenu() {
+  const bool isFirstLaunch = _gamePlayDataService->GameFastData()->IsFirstLaunch();
+  _analyticsService->SendEvent(std::make_shared<AppStartTechnicalAnalyticEvent>(isFirstLaunch), false);
+  auto analytics = _analyticsService;
+  _gameStateLoader->LoadMenu(
+      [analytics, isFirstLaunch] {
+        analytics->SendEvent(std::make_shared<InitStartTechnicalAnalyticEvent>(isFirstLaunch), false);
+      },
+      [analytics, isFirstLaunch] {
+        analytics->SendEvent(std::make_shared<MainScreenTechnicalAnalyticEvent>(isFirstLaunch), false);
+      },
+      [analytics, isFirstLaunch] {
+        analytics->SendEvent(std::make_shared<InitFinishTechnicalAnalyticEvent>(isFirstLaunch), false);
+      });
+}
+
+}  // namespace game

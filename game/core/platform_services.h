@@ -1,0 +1,23 @@
+#pragma once
+// What the app makes before the container and hands to it: the preference store, the content
+// store, the outside SDK simulations and the loaded settings. They belong to the app, not to the
+// container, and outlive it.
+#include <memory>
+
+#include "game/core/settings/game_play_settings.h"
+#include "platform/content/content_store.h"
+#include "platform/sdk/consent_management_sdk.h"
+#include "platform/sdk/sdk_suite.h"
+#include "platform/storage/preference_store.h"
+
+namespace game {
+
+struct PlatformServices {
+  std::shared_ptr<platform::storage::IPreferenceStore> preferenceStore;
+  std::shared_ptr<platform::content::ContentStore> contentStore;
+  std::shared_ptr<platform::sdk::SdkSuite> sdks;
+  std::shared_ptr<platform::sdk::ConsentManagementSdk> consentSdk;
+  std::shared_ptr<GamePlaySettings> gamePlaySettings;
+};
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+
+namespace game {
+
+// Thresholds of the no-internet block.
+struct BlockContentSettings {
+  int delayAfterFirstEntry = 86400;  // seconds after the first launch before the block may apply
+  int minLevel = 30;
+  int levelMod = 3;
+
+  // Read-only text for tools: "Time after Install: " and the delay as a timer text.
+  std::string Time() const;
+};
+
+}  // namespace game

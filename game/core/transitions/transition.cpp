@@ -1,0 +1,28 @@
+#include "game/core/transitions/transition.h"
+
+#include "platform/async/frame.h"
+#include "platform/async/wait_until.h"
+#include "platform/base/exceptions.h"
+
+namespace game {
+
+Transition::Transition(ProgressFactory progressHandler, bool isAllowed)
+    : _progressHandler(std::move(progressHandler)), _isAllowed(isAllowed) {
+  if (!_progressHandler) throw platform::ArgumentNullException("progressHandler");
+}
+
+void Transition::Invoke() {
+  if (_progress) throw platform::InvalidOperationException("[Transition] The transition was already invoked.");
+  _progress = _progressHandler();
+  if (!_progress) throw platform::InvalidOperationException("[Transition] The work returned no progress handler.");
+}
+
+platform::async::Task<void> Transition::WaitUntilDoneAsync(platform::async::CancellationToken token) {
+  if (!_progress) throw platform::InvalidOperationException("[Transition] Waiting on a transition never invoked.");
+  auto progress = _progress;
+  co_await platform::async::WaitUntil([progress] { return progress->IsDone(); }, token);
+  onProgressCompleted.Raise();
+  co_await platform::async::WaitUntil([this] { return _isAllowed; }, token);
+}
+
+}  // namespace game

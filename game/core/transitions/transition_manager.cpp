@@ -1,0 +1,116 @@
+#include "game/core/transitions/transition_manager.h"
+
+#include "game/core/class_extensions.h"
+#include "platform/app/log.h"
+#include "platform/async/frame.h"
+#include "platform/async/wait_until.h"
+#include "platform/base/format.h"
+
+namespace game {
+
+namespace {
+constexpr float kProgressDone = 100.0f;
+
+void Call(const TransitionManager::Action& action) {
+  if (action) action();
+}
+}  // namespace
+
+TransitionManager::TransitionManager(std::shared_ptr<SceneManager> sceneManager,
+                                     std::shared_ptr<AsyncManager> asyncManager,
+                                     std::shared_ptr<InfinityLoading> infinityLoading,
+                                     std::shared_ptr<LocalizationService> localizationService)
+    : _sceneManager(ClassExtensions::ThrowIfNull(sceneManager, "sceneManager")),
+      _asyncManager(ClassExtensions::ThrowIfNull(asyncManager, "asyncManager")),
+      _infinityLoading(ClassExtensions::ThrowIfNull(infinityLoading, "infinityLoading")),
+      _localizationService(ClassExtensions::ThrowIfNull(localizationService, "localizationService")) {
+  _infinityLoading->Enable(false);
+  for (auto& text : _infinityLoading->TranslatableTexts()) _localizationService->AddObserver(text);
+}
+
+bool TransitionManager::RefuseIfRunning(const char* what) {
+  if (!_currentTransition) return false;
+  platform::Log::Error(platform::Format(
+      "[TransitionManager] Cannot start the {0} transition: another transition is still running.", what));
+  return true;
+}
+
+platform::async::Task<void> TransitionManager::StartInfinityLoadingToSceneAsync(int buildIndex, Action onShown,
+                                                                                Action onHidden, Action callback) {
+  if (RefuseIfRunning("scene")) co_return;
+  auto sceneManager = _sceneManager;
+  auto transition = std::make_shared<Transition>(
+      [sceneManager, buildIndex] {
+        sceneManager->LoadSceneFromBuild(buildIndex, true);
+        return sceneManager->ProgressHandler();
+      },
+      true);
+  _currentTransition = transition;
+  co_await SceneRoutine(transition, std::move(onShown), std::move(onHidden), std::move(callback));
+}
+
+platform::async::Task<void> TransitionManager::StartInfinityLoadingFictAsync(bool allow, Action onShown,
+                                                                             Action onHidden, Action callback) {
+  if (RefuseIfRunning("simulated")) co_return;
+  auto fict = std::make_shared<FictProgressHandler>();
+  _fictProgress = fict;
+  auto transition = std::make_shared<Transition>([fict] { return fict; }, allow);
+  _currentTransition = transition;
+  const bool finished = co_await FictRoutine(transition, std::move(onShown), std::move(onHidden));
+  if (!finished) co_return;
+  _fictProgress.reset();
+  Call(callback);
+}
+
+void TransitionManager::Allow() {
+  if (_currentTransition) _currentTransition->Allow();
+}
+
+platform::async::Task<void> TransitionManager::ShowAndRunWork(Transition& transition, const Action& onShown) {
+  const auto token = _asyncManager->Token();
+  _infinityLoading->SetProgress(0.0f);
+  _infinityLoading->Show(nullptr);
+  auto view = _infinityLoading;
+  co_await platform::async::WaitUntil([view] { return !view->IsInProcess(); }, token);
+  Call(onShown);
+  transition.Invoke();
+  auto progress = transition.Progress();
+  while (!progress->IsDone()) {
+    _infinityLoading->SetProgress(progress->GetProgress());
+    co_await platform::async::NextFrame(token);
+  }
+  _infinityLoading->SetProgress(kProgressDone);
+  co_await transition.WaitUntilDoneAsync(token);
+}
+
+platform::async::Task<void> TransitionManager::SceneRoutine(std::shared_ptr<Transition> transition, Action onShown,
+                                                            Action onHidden, Action callback) {
+  try {
+    co_await ShowAndRunWork(*transition, onShown);
+  } catch (const platform::OperationCanceledException&) {
+    co_return;
+  } catch (const std::exception& e) {
+    platform::Log::Error(platform::Format("[TransitionManager] Scene transition failed: {0}", e.what()));
+    co_return;
+  }
+  _currentTransition.reset();
+  Call(callback);
+  _infinityLoading->Hide(std::move(onHidden));
+}
+
+platform::async::Task<bool> TransitionManager::FictRoutine(std::shared_ptr<Transition> transition, Action onShown,
+                                                           Action onHidden) {
+  try {
+    co_await ShowAndRunWork(*transition, onShown);
+  } catch (const platform::OperationCanceledException&) {
+    co_return false;
+  } catch (const std::exception& e) {
+    platform::Log::Error(platform::Format("[TransitionManager] Simulated transition failed: {0}", e.what()));
+    co_return false;
+  }
+  _currentTransition.reset();
+  _infinityLoading->Hide(std::move(onHidden));
+  co_return true;
+}
+
+}  // namespace game

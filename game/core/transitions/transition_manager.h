@@ -1,0 +1,60 @@
+#pragma once
+// Runs one loading-screen transition at a time: fade the loading view in, start the work behind it,
+// feed its progress to the view every frame, wait until it is done and allowed, fade out.
+//
+// Callback order: onShown; then, when done and allowed, the callback and the start of the fade-out
+// (scene transition: callback first; simulated transition: fade-out first); onHidden when the fade-out
+// ends. Every callback may be empty.
+//
+// A transition started while another runs is refused with an error line: both routines read the
+// current transition, so a second one would corrupt the first.
+#include <functional>
+#include <memory>
+
+#include "game/core/scenes/async_manager.h"
+#include "game/core/scenes/fict_progress_handler.h"
+#include "game/core/scenes/scene_manager.h"
+#include "game/core/transitions/transition.h"
+#include "game/ui/l10n/localization_service.h"
+#include "game/ui/loading/infinity_loading.h"
+#include "platform/async/task.h"
+#include "platform/di/container.h"
+
+namespace game {
+
+class TransitionManager {
+ public:
+  using Action = std::function<void()>;
+  using Inject = platform::di::Deps<SceneManager, AsyncManager, InfinityLoading, LocalizationService>;
+
+  TransitionManager(std::shared_ptr<SceneManager> sceneManager, std::shared_ptr<AsyncManager> asyncManager,
+                    std::shared_ptr<InfinityLoading> infinityLoading,
+                    std::shared_ptr<LocalizationService> localizationService);
+
+  platform::async::Task<void> StartInfinityLoadingToSceneAsync(int buildIndex, Action onShown, Action onHidden,
+                                                               Action callback);
+  platform::async::Task<void> StartInfinityLoadingFictAsync(bool allow, Action onShown, Action onHidden,
+                                                            Action callback);
+
+  // Lets the running transition finish; without one it does nothing (nothing is remembered).
+  void Allow();
+
+  bool IsRunning() const { return _currentTransition != nullptr; }
+  const std::shared_ptr<Transition>& CurrentTransition() const { return _currentTransition; }
+
+ private:
+  bool RefuseIfRunning(const char* what);
+  platform::async::Task<void> SceneRoutine(std::shared_ptr<Transition> transition, Action onShown, Action onHidden,
+                                           Action callback);
+  platform::async::Task<bool> FictRoutine(std::shared_ptr<Transition> transition, Action onShown, Action onHidden);
+  platform::async::Task<void> ShowAndRunWork(Transition& transition, const Action& onShown);
+
+  std::shared_ptr<SceneManager> _sceneManager;
+  std::shared_ptr<AsyncManager> _asyncManager;
+  std::shared_ptr<InfinityLoading> _infinityLoading;
+  std::shared_ptr<LocalizationService> _localizationService;
+  std::shared_ptr<Transition> _currentTransition;
+  std::shared_ptr<FictProgressHandler> _fictProgress;
+};
+
+}  // namespace game

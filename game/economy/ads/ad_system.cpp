@@ -1,0 +1,30 @@
+#include "game/economy/ads/ad_system.h"
+
+#include "platform/app/log.h"
+#include "platform/base/exceptions.h"
+
+namespace game {
+
+AdSystem::AdSystem(std::shared_ptr<AdSettings> settings, std::shared_ptr<platform::sdk::IMediationSdk> sdk)
+    : _settings(std::move(settings)), _sdk(std::move(sdk)) {
+  if (!_settings) throw platform::ArgumentNullException("settings");
+  if (!_sdk) throw platform::ArgumentNullException("sdk");
+  // The connection is a member, dropped in Dispose or with this object, so the handler never sees a dead `this`.
+  _sdkInitialized = _sdk->OnSdkInitialized.Subscribe([this] { OnSdkInitialized(); });
+  platform::Log::Info("[AdSystem] SDK initialisation starts");
+  _sdk->SetSdkKey(_settings->MediationSettings.SDKKey);
+  _sdk->InitializeSdk();
+}
+
+void AdSystem::SetHasUserConsent(bool hasConsent) { _sdk->SetHasUserConsent(hasConsent); }
+
+void AdSystem::OnSdkInitialized() {
+  _sdk->SetVerboseLogging(true);
+  _sdk->SetIsAgeRestrictedUser(false);
+  _sdk->SetCreativeDebuggerEnabled(false);
+  platform::Log::Info("[AdSystem] SDK initialised");
+}
+
+void AdSystem::Dispose() { _sdkInitialized.Disconnect(); }
+
+}  // namespace game

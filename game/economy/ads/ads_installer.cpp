@@ -1,0 +1,15 @@
+#include "game/economy/ads/ads_installer.h"
+
+#include "game/economy/ads/ad_system.h"
+#include "platform/di/container.h"
+
+namespace game {
+
+AdsInstaller::AdsInstaller(AdSettings settings) : _settings(std::move(settings)) {}
+
+void AdsInstaller::InstallBindings(platform::di::Container& container) {
+  container.Bind<AdSettings>().FromInstance(std::make_shared<AdSettings>(_settings));
+  container.BindInterfacesAndSelfTo<AdSystem>().AsSingle().NonLazy();
+}
+
+}  // namespace game

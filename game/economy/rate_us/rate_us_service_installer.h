@@ -1,0 +1,13 @@
+#pragma once
+#include "platform/di/container.h"
+
+namespace game {
+
+// Binds the rate-us service. Its place in the composition root is fixed; the feature's services have no
+// bindings yet, so nothing of it exists at run time.
+class RateUsServiceInstaller final : public platform::di::IInstaller {
+ public:
+  void InstallBindings(platform::di::Container&) override {}
+};
+
+}  // namespace game

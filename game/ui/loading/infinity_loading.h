@@ -1,0 +1,34 @@
+#pragma once
+// The loading view: a full-screen fading view above everything, with a progress bar. It lives for
+// the whole process and is off between transitions.
+#include <memory>
+#include <vector>
+
+#include "game/ui/kit/ui_view.h"
+#include "game/ui/l10n/localized_text.h"
+#include "platform/base/ref.h"
+#include "platform/gui/rect_transform.h"
+
+namespace game {
+
+class InfinityLoading final : public UIViewFade {
+ public:
+  static constexpr int kSortingOrder = 5000;
+
+  // Builds the view's nodes on a persistent root.
+  static std::shared_ptr<InfinityLoading> Create();
+  explicit InfinityLoading(platform::scene::GameObject& root);
+
+  // 0..1 while working and 100 when done; the bar shows it clamped to 0..1.
+  void SetProgress(float progress);
+  float DisplayedProgress() const { return _displayed; }
+
+  const std::vector<std::shared_ptr<ILocalizeObserver>>& TranslatableTexts() const { return _texts; }
+
+ private:
+  platform::Ref<platform::gui::RectTransform> _fill;
+  std::vector<std::shared_ptr<ILocalizeObserver>> _texts;
+  float _displayed = 0.0f;
+};
+
+}  // namespace game

@@ -1,0 +1,36 @@
+#include "platform/input/input_queue.h"
+
+#include "platform/app/engine.h"
+
+namespace platform::input {
+
+const char* PointerKindName(PointerEvent::Kind kind) {
+  switch (kind) {
+    case PointerEvent::Down: return "Down";
+    case PointerEvent::Move: return "Move";
+    case PointerEvent::Up: return "Up";
+    case PointerEvent::Wheel: return "Wheel";
+  }
+  return "?";
+}
+
+InputQueue::InputQueue(app::Engine& engine) : _engine(&engine) {
+  // Removed in the destructor, so the raw `this` never outlives the queue.
+  _handler = engine.AddPhaseHandler(app::FramePhase::Events, [this] { Dispatch(); });
+}
+
+InputQueue::~InputQueue() {
+  if (_handler && app::Engine::Current() == _engine) _engine->RemovePhaseHandler(*_handler);
+}
+
+void InputQueue::Dispatch() {
+  Ref<InputQueue> self(this);
+  while (!_pending.empty()) {
+    const PointerEvent event = _pending.front();
+    _pending.pop_front();
+    OnPointer.Raise(event);
+    if (!self) return;  // a listener destroyed the queue
+  }
+}
+
+}  // namespace platform::input

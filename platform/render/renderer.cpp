@@ -1,0 +1,215 @@
+#include "platform/render/renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+#include <system_error>
+#include <vector>
+
+#include "platform/app/log.h"
+#include "platform/base/exceptions.h"
+#include "platform/base/format.h"
+#include "platform/render/font_library.h"
+#include "platform/render/sdl_context.h"
+#include "platform/render/text_cache.h"
+#include "platform/render/texture.h"
+#include "platform/render/texture_cache.h"
+
+namespace platform::render {
+
+namespace {
+
+SDL_Color ToSdl(Color c) { return SDL_Color{c.R8(), c.G8(), c.B8(), c.A8()}; }
+
+// A matrix without shear or rotation maps rectangles to rectangles, which SDL draws directly.
+bool IsAxisAligned(const Matrix2D& m) { return std::fabs(m.b) < 1e-6f && std::fabs(m.c) < 1e-6f; }
+
+Rect MapAxisAligned(const Matrix2D& m, const Rect& local) {
+  const Vector2 p0 = m.Apply(local.Min());
+  const Vector2 p1 = m.Apply(local.Max());
+  return Rect::MinMax({std::fmin(p0.x, p1.x), std::fmin(p0.y, p1.y)}, {std::fmax(p0.x, p1.x), std::fmax(p0.y, p1.y)});
+}
+
+}  // namespace
+
+std::unique_ptr<Renderer> Renderer::CreateWindowed(const std::string& title, int width, int height) {
+  auto sdl = SdlContext::Acquire(SdlContext::Video::Needed);
+  if (!sdl->HasVideo()) return nullptr;
+  SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                        SDL_WINDOW_RESIZABLE);
+  if (!window) {
+    Log::Error(Format("[Renderer] cannot open a {0}x{1} window: {2}", width, height, SDL_GetError()));
+    return nullptr;
+  }
+  SDL_Renderer* native = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  if (!native) native = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!native) {
+    Log::Error(Format("[Renderer] cannot make a renderer for the window: {0}", SDL_GetError()));
+    SDL_DestroyWindow(window);
+    return nullptr;
+  }
+  return std::unique_ptr<Renderer>(new Renderer(std::move(sdl), window, native, nullptr));
+}
+
+std::unique_ptr<Renderer> Renderer::CreateOffscreen(int width, int height) {
+  if (width <= 0 || height <= 0) {
+    throw ArgumentException(Format("Renderer::CreateOffscreen: the size {0}x{1} is not positive", width, height));
+  }
+  auto sdl = SdlContext::Acquire();
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!surface) {
+    Log::Error(Format("[Renderer] cannot make a {0}x{1} offscreen surface: {2}", width, height, SDL_GetError()));
+    return nullptr;
+  }
+  SDL_Renderer* native = SDL_CreateSoftwareRenderer(surface.get());
+  if (!native) {
+    Log::Error(Format("[Renderer] cannot make the offscreen software renderer: {0}", SDL_GetError()));
+    return nullptr;
+  }
+  return std::unique_ptr<Renderer>(new Renderer(std::move(sdl), nullptr, native, std::move(surface)));
+}
+
+Renderer::Renderer(std::shared_ptr<SdlContext> sdl, SDL_Window* window, SDL_Renderer* native, SurfacePtr surface)
+    : _sdl(std::move(sdl)), _window(window), _native(native), _surface(std::move(surface)) {
+  SDL_SetRenderDrawBlendMode(_native, SDL_BLENDMODE_BLEND);
+  _textures = std::make_unique<TextureCache>(*this);
+  _text = std::make_unique<TextCache>(*this, std::make_shared<FontLibrary>());
+}
+
+Renderer::~Renderer() {
+  // Cached textures go while the SDL renderer can still free them; any held elsewhere are then
+  // told the renderer is gone before SDL frees them with it.
+  _text.reset();
+  _textures.reset();
+  MarkDestroyed();
+  SDL_DestroyRenderer(_native);
+  if (_window) SDL_DestroyWindow(_window);
+  _surface.reset();
+}
+
+FontLibrary& Renderer::Fonts() { return _text->Fonts(); }
+
+int Renderer::Width() const {
+  if (_surface) return _surface->w;
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(_native, &w, &h);
+  return w;
+}
+
+int Renderer::Height() const {
+  if (_surface) return _surface->h;
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(_native, &w, &h);
+  return h;
+}
+
+void Renderer::BeginFrame(Color clear) {
+  SDL_SetRenderDrawBlendMode(_native, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(_native, clear.R8(), clear.G8(), clear.B8(), clear.A8());
+  SDL_RenderClear(_native);
+  SDL_SetRenderDrawBlendMode(_native, SDL_BLENDMODE_BLEND);
+}
+
+void Renderer::FillRect(const Rect& screen, Color color) {
+  if (color.a <= 0.0f || screen.width <= 0.0f || screen.height <= 0.0f) return;
+  SDL_SetRenderDrawColor(_native, color.R8(), color.G8(), color.B8(), color.A8());
+  const SDL_FRect dst{screen.x, SdlY(screen.YMax()), screen.width, screen.height};
+  SDL_RenderFillRectF(_native, &dst);
+}
+
+void Renderer::FillQuad(const Matrix2D& toScreen, const Rect& local, Color color) {
+  if (IsAxisAligned(toScreen)) {
+    FillRect(MapAxisAligned(toScreen, local), color);
+    return;
+  }
+  const Vertex quad[4] = {{toScreen.Apply({local.XMin(), local.YMax()}), color, {}},
+                          {toScreen.Apply({local.XMax(), local.YMax()}), color, {}},
+                          {toScreen.Apply({local.XMax(), local.YMin()}), color, {}},
+                          {toScreen.Apply({local.XMin(), local.YMin()}), color, {}}};
+  static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+  DrawGeometry(nullptr, quad, kIndices);
+}
+
+void Renderer::DrawTexture(const Texture& texture, const Rect& screen, Color tint) {
+  SDL_Texture* native = texture.Native();
+  if (!native || tint.a <= 0.0f) return;
+  SDL_SetTextureColorMod(native, tint.R8(), tint.G8(), tint.B8());
+  SDL_SetTextureAlphaMod(native, tint.A8());
+  const SDL_FRect dst{screen.x, SdlY(screen.YMax()), screen.width, screen.height};
+  SDL_RenderCopyF(_native, native, nullptr, &dst);
+}
+
+void Renderer::DrawTexture(const Texture& texture, const Matrix2D& toScreen, const Rect& local, Color tint) {
+  SDL_Texture* native = texture.Native();
+  if (!native || tint.a <= 0.0f) return;
+  if (IsAxisAligned(toScreen)) {
+    const Rect screen = MapAxisAligned(toScreen, local);
+    int flip = SDL_FLIP_NONE;
+    if (toScreen.a < 0.0f) flip |= SDL_FLIP_HORIZONTAL;
+    if (toScreen.d < 0.0f) flip |= SDL_FLIP_VERTICAL;
+    SDL_SetTextureColorMod(native, tint.R8(), tint.G8(), tint.B8());
+    SDL_SetTextureAlphaMod(native, tint.A8());
+    const SDL_FRect dst{screen.x, SdlY(screen.YMax()), screen.width, screen.height};
+    SDL_RenderCopyExF(_native, native, nullptr, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    return;
+  }
+  const Vertex quad[4] = {{toScreen.Apply({local.XMin(), local.YMax()}), tint, {0, 0}},
+                          {toScreen.Apply({local.XMax(), local.YMax()}), tint, {1, 0}},
+                          {toScreen.Apply({local.XMax(), local.YMin()}), tint, {1, 1}},
+                          {toScreen.Apply({local.XMin(), local.YMin()}), tint, {0, 1}}};
+  static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+  DrawGeometry(&texture, quad, kIndices);
+}
+
+void Renderer::DrawGeometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) {
+  if (vertices.empty()) return;
+  SDL_Texture* native = nullptr;
+  if (texture) {
+    native = texture->Native();
+    if (!native) return;
+    // The vertex colours carry the tint; a colour mod left from a rectangle draw must not apply twice.
+    SDL_SetTextureColorMod(native, 255, 255, 255);
+    SDL_SetTextureAlphaMod(native, 255);
+  }
+  std::vector<SDL_Vertex> sdlVertices;
+  sdlVertices.reserve(vertices.size());
+  for (const Vertex& v : vertices) {
+    sdlVertices.push_back(SDL_Vertex{SDL_FPoint{v.position.x, SdlY(v.position.y)}, ToSdl(v.color), SDL_FPoint{v.uv.x, v.uv.y}});
+  }
+  SDL_RenderGeometry(_native, native, sdlVertices.data(), static_cast<int>(sdlVertices.size()),
+                     indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
+}
+
+void Renderer::EndFrame() {
+  if (_pendingScreenshot) {
+    const std::filesystem::path file = std::move(*_pendingScreenshot);
+    _pendingScreenshot.reset();
+    SaveScreenshot(file);
+  }
+  SDL_RenderPresent(_native);
+}
+
+bool Renderer::SaveScreenshot(const std::filesystem::path& file) {
+  const int w = Width(), h = Height();
+  SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!shot) {
+    Log::Error(Format("[Renderer] screenshot '{0}' failed: {1}", file.string(), SDL_GetError()));
+    return false;
+  }
+  if (SDL_RenderReadPixels(_native, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) != 0) {
+    Log::Error(Format("[Renderer] screenshot '{0}': cannot read the frame: {1}", file.string(), SDL_GetError()));
+    return false;
+  }
+  if (file.has_parent_path()) {
+    std::error_code ignored;
+    std::filesystem::create_directories(file.parent_path(), ignored);
+  }
+  if (IMG_SavePNG(shot.get(), file.string().c_str()) != 0) {
+    Log::Error(Format("[Renderer] screenshot '{0}': cannot write the PNG: {1}", file.string(), IMG_GetError()));
+    return false;
+  }
+  return true;
+}
+
+}  // namespace platform::render

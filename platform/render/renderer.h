@@ -1,0 +1,108 @@
+#pragma once
+// Renderer: the one SDL renderer that draws the level and the UI, over a window or, headless, over
+// an offscreen software surface. Implemented:
+//   [x] window (hardware, or software when no accelerated driver) and offscreen software surface
+//   [x] clear, filled rectangles and quads, textures on rectangles and on transformed quads
+//   [x] raw triangles (SDL_RenderGeometry), alpha blending everywhere
+//   [x] PNG screenshots of the frame, shared texture and text caches
+//
+//   auto renderer = Renderer::CreateOffscreen(540, 960);
+//   renderer->BeginFrame(Color::Black());
+//   renderer->FillRect(Rect(10, 10, 100, 50), Color(1, 0, 0));    // pixels, origin bottom-left, y up
+//   renderer->DrawTexture(*texture, localToScreen, Rect(-50, -50, 100, 100), Color::White());
+//   renderer->EndFrame();                                            // presents; saves an asked screenshot
+//   renderer->SaveScreenshot("frame.png");
+//
+// Coordinates at this API are screen pixels with the origin at the bottom left and y up, as the
+// game sees them; the flip to SDL's y-down happens inside. A texture's top row is drawn at the top
+// (largest y) of its rectangle.
+//
+// Lifetime: the renderer owns its SDL window when windowed; textures made by it may outlive it
+// (they then free nothing). Take a window screenshot before EndFrame (or ask for it with
+// RequestScreenshot) since a presented window buffer is undefined; the offscreen surface keeps its
+// pixels until the next BeginFrame. Main thread only.
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "platform/base/color.h"
+#include "platform/base/matrix.h"
+#include "platform/base/rect.h"
+#include "platform/base/ref.h"
+#include "platform/base/vector.h"
+#include "platform/render/surface.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace platform::render {
+
+class SdlContext;
+class Texture;
+class TextureCache;
+class TextCache;
+class FontLibrary;
+
+// A corner of a triangle for DrawGeometry: screen pixels (y up), colour, texture coordinates
+// (0,0 the texture's top-left).
+struct Vertex {
+  Vector2 position;
+  Color color = Color::White();
+  Vector2 uv;
+};
+
+class Renderer : public Trackable {
+ public:
+  // A resizable window of w x h and its renderer; null when SDL video or the window fails (logged).
+  static std::unique_ptr<Renderer> CreateWindowed(const std::string& title, int width, int height);
+  // A software renderer on a w x h RGBA surface; needs no video. Null when SDL fails (logged).
+  static std::unique_ptr<Renderer> CreateOffscreen(int width, int height);
+
+  ~Renderer() override;
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  int Width() const;
+  int Height() const;
+  Vector2 Size() const { return {static_cast<float>(Width()), static_cast<float>(Height())}; }
+  bool IsOffscreen() const { return _window == nullptr; }
+  SDL_Renderer* Native() const { return _native; }
+  SDL_Window* NativeWindow() const { return _window; }
+
+  void BeginFrame(Color clear);
+  void FillRect(const Rect& screen, Color color);
+  // `local` mapped through `toScreen`: rotated and mirrored quads are exact.
+  void FillQuad(const Matrix2D& toScreen, const Rect& local, Color color);
+  void DrawTexture(const Texture& texture, const Rect& screen, Color tint);
+  void DrawTexture(const Texture& texture, const Matrix2D& toScreen, const Rect& local, Color tint);
+  // Triangles from `indices` into `vertices` (every three make one); an empty index list draws the
+  // vertices in threes. `texture` may be null for coloured triangles.
+  void DrawGeometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices = {});
+  void EndFrame();
+
+  // Writes what has been drawn so far as a PNG; false (logged) when reading or writing fails.
+  bool SaveScreenshot(const std::filesystem::path& file);
+  // Saves at the next EndFrame, before the frame is presented.
+  void RequestScreenshot(std::filesystem::path file) { _pendingScreenshot = std::move(file); }
+  bool HasPendingScreenshot() const { return _pendingScreenshot.has_value(); }
+
+  TextureCache& Textures() { return *_textures; }
+  TextCache& Text() { return *_text; }
+  FontLibrary& Fonts();
+
+ private:
+  Renderer(std::shared_ptr<SdlContext> sdl, SDL_Window* window, SDL_Renderer* native, SurfacePtr surface);
+  float SdlY(float y) const { return static_cast<float>(Height()) - y; }
+
+  std::shared_ptr<SdlContext> _sdl;
+  SDL_Window* _window = nullptr;
+  SDL_Renderer* _native = nullptr;
+  SurfacePtr _surface;
+  std::unique_ptr<TextureCache> _textures;
+  std::unique_ptr<TextCache> _text;
+  std::optional<std::filesystem::path> _pendingScreenshot;
+};
+
+}  // namespace platform::render

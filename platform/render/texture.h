@@ -1,0 +1,45 @@
+#pragma once
+// Texture: a shared, owning handle to one SDL texture of one Renderer.
+//
+//   std::shared_ptr<Texture> t = Texture::FromSurface(renderer, surface);   // the surface stays the caller's
+//   renderer.DrawTexture(*t, Rect(0, 0, t->Width(), t->Height()), Color::White());
+//
+// Lifetime: a texture may outlive its renderer (a cache in a view kept past shut-down); SDL frees
+// every texture with its renderer, so a texture whose renderer is gone frees nothing and reads as
+// invalid. Not copyable: share it through shared_ptr.
+#include <memory>
+
+#include "platform/base/ref.h"
+
+struct SDL_Texture;
+struct SDL_Surface;
+
+namespace platform::render {
+
+class Renderer;
+
+class Texture {
+ public:
+  // Takes ownership of `native`, which `owner` made.
+  Texture(SDL_Texture* native, Renderer& owner);
+  ~Texture();
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  // A texture with the surface's pixels and alpha blending on; nothing when SDL refuses (logged).
+  static std::shared_ptr<Texture> FromSurface(Renderer& renderer, SDL_Surface* surface);
+
+  int Width() const { return _width; }
+  int Height() const { return _height; }
+  bool IsValid() const { return _native != nullptr && _owner.IsAlive(); }
+  // The SDL handle, or null once the renderer is gone.
+  SDL_Texture* Native() const { return IsValid() ? _native : nullptr; }
+
+ private:
+  SDL_Texture* _native = nullptr;
+  Ref<Renderer> _owner;
+  int _width = 0;
+  int _height = 0;
+};
+
+}  // namespace platform::render

@@ -1,0 +1,49 @@
+#include "platform/render/texture_cache.h"
+
+#include "platform/base/exceptions.h"
+#include "platform/render/renderer.h"
+
+namespace platform::render {
+
+std::shared_ptr<Texture> TextureCache::Load(const std::string& key, const std::filesystem::path& file,
+                                            std::optional<PixelSize> svgSize) {
+  if (auto it = _entries.find(key); it != _entries.end()) {
+    ++it->second.refs;
+    return it->second.texture;
+  }
+  SurfacePtr surface = LoadImageSurface(file, svgSize);
+  if (!surface) return nullptr;
+  std::shared_ptr<Texture> texture = Texture::FromSurface(_renderer, surface.get());
+  if (!texture) return nullptr;
+  _entries[key] = Entry{texture, 1};
+  return texture;
+}
+
+std::shared_ptr<Texture> TextureCache::Add(const std::string& key, std::shared_ptr<Texture> texture) {
+  if (!texture) throw ArgumentNullException("texture");
+  Entry& entry = _entries[key];
+  entry.texture = texture;
+  ++entry.refs;
+  return texture;
+}
+
+void TextureCache::Release(const std::string& key) {
+  auto it = _entries.find(key);
+  if (it == _entries.end()) {
+    throw KeyNotFoundException("TextureCache::Release: the texture '" + key +
+                               "' is not held (released more often than loaded?)");
+  }
+  if (--it->second.refs <= 0) _entries.erase(it);
+}
+
+std::shared_ptr<Texture> TextureCache::Find(std::string_view key) const {
+  auto it = _entries.find(key);
+  return it == _entries.end() ? nullptr : it->second.texture;
+}
+
+int TextureCache::RefCount(std::string_view key) const {
+  auto it = _entries.find(key);
+  return it == _entries.end() ? 0 : it->second.refs;
+}
+
+}  // namespace platform::render

@@ -1,0 +1,35 @@
+#pragma once
+// Simulated consent-management platform: the status the game reads before it asks for consent.
+// Scriptable initial status; answers to requests come on the next frame.
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace platform::sdk {
+
+enum class ConsentStatus { Unknown, NotRequired, Required, Obtained };
+
+struct ConsentFormError {
+  int code = 0;
+  std::string message;
+};
+
+class ConsentManagementSdk {
+ public:
+  using Callback = std::function<void(std::optional<ConsentFormError>)>;
+
+  ConsentStatus GetConsentStatus() const { return _status; }
+  void RequestConsentInfoUpdate(bool tagForUnderAgeOfConsent, Callback callback);
+  // The simulated form closes at once and grants consent when it was required.
+  void LoadAndShowConsentFormIfRequired(Callback callback);
+
+  // Test and settings hooks.
+  void ScriptStatus(ConsentStatus status) { _status = status; }
+  void ScriptUpdateError(std::optional<ConsentFormError> error) { _updateError = std::move(error); }
+
+ private:
+  ConsentStatus _status = ConsentStatus::NotRequired;
+  std::optional<ConsentFormError> _updateError;
+};
+
+}  // namespace platform::sdk

@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include "game/services/analytics/analytic_event_with_parameters.h"
+#include "game/services/analytics/base_analytics_parameters_service.h"
+#include "game/services/analytics/corvane_analytics_service.h"
+#include "platform/app/log.h"
+#include "services_fixture.h"
+
+namespace game::testing {
+namespace {
+
+using Journal = std::vector<std::string>;
+
+class AnalyticsPipelineTest : public ServicesFixture {
+ protected:
+  std::unique_ptr<CorvaneAnalyticsService> MakeService(bool attributionThrows = false) {
+    std::vector<std::shared_ptr<IAnalyticsAdapter>> adapters{
+        std::make_shared<RecordingAdapter>("attribution", journal, attributionThrows),
+        std::make_shared<RecordingAdapter>("product", journal)};
+    return std::make_unique<CorvaneAnalyticsService>(adapters, std::make_shared<BaseAnalyticsParametersService>());
+  }
+  void Send(CorvaneAnalyticsService& service, const std::string& name) {
+    service.SendEvent(std::make_shared<TestEvent>(name), true);
+  }
+};
+
+TEST_F(AnalyticsPipelineTest, EventsWaitUntilSendingIsOnThenGoOnePerFrameInOrderToAdaptersInBindingOrder) {
+  auto service = MakeService();
+  Send(*service, "a");
+  Send(*service, "b");
+  Send(*service, "c");
+  Frame(3);
+  EXPECT_TRUE(journal->empty());
+
+  service->SetSendingActive(true);
+  EXPECT_EQ(TakeJournal(), (Journal{"attribution:a", "product:a"})) << "the first event goes inside the call";
+  Frame();
+  EXPECT_EQ(TakeJournal(), (Journal{"attribution:b", "product:b"}));
+  Frame();
+  EXPECT_EQ(TakeJournal(), (Journal{"attribution:c", "product:c"}));
+  Frame(3);
+  EXPECT_TRUE(journal->empty());
+  EXPECT_FALSE(service->Package().Sender().IsSending()) << "the loop ends once the queue is found empty";
+}
+
+TEST_F(AnalyticsPipelineTest, AnEventSentWhileTheLoopRunsJoinsTheNextBatchWithoutASecondLoop) {
+  auto service = MakeService();
+  Send(*service, "a");
+  Send(*service, "b");
+  service->SetSendingActive(true);
+  Send(*service, "late");  // the batch {a, b} is already taken
+  EXPECT_EQ(TakeJournal(), (Journal{"attribution:a", "product:a"}));
+  Frame();
+  EXPECT_EQ(TakeJournal(), (Journal{"attribution:b", "product:b"}));
+  Frame();  // the yield after the batch
+  EXPECT_TRUE(journal->empty());
+  Frame();
+  EXPECT_EQ(TakeJournal(), (Journal{"attribution:late", "product:late"}));
+}
+
+TEST_F(AnalyticsPipelineTest, TheLoopsCancellationSourceExistsExactlyWhileItRuns) {
+  auto service = MakeService();
+  const auto& sender = service->Package().Sender();
+  service->SetSendingActive(true);
+  EXPECT_FALSE(sender.IsSending()) << "an empty queue starts and at once ends a loop";
+
+  Send(*service, "a");  // sending is on: a fresh loop starts and hands it out now
+  EXPECT_EQ(TakeJournal(), (Journal{"attribution:a", "product:a"}));
+  EXPECT_TRUE(sender.IsSending());
+  Frame(2);
+  EXPECT_FALSE(sender.IsSending());
+
+  Send(*service, "b");
+  EXPECT_EQ(TakeJournal(), (Journal{"attribution:b", "product:b"}));
+}
+
+TEST_F(AnalyticsPipelineTest, DisposeHandsOutTheRestOfTheRunningBatchFirstThenTheQueue) {
+  auto service = MakeService();
+  Send(*service, "a");
+  Send(*service, "b");
+  Send(*service, "c");
+  service->SetSendingActive(true);  // batch {a, b, c}; a goes now
+  Send(*service, "queued");         // waits for the next batch
+  TakeJournal();
+
+  service->Dispose();
+  EXPECT_EQ(TakeJournal(), (Journal{"attribution:b", "product:b", "attribution:c", "product:c",
+                                    "attribution:queued", "product:queued"}));
+  EXPECT_FALSE(service->Package().Sender().IsSending());
+  Frame(3);
+  EXPECT_TRUE(journal->empty()) << "nothing is handed out twice";
+}
+
+TEST_F(AnalyticsPipelineTest, DisposeBeforeSendingStartedHandsOutEveryQueuedEventAtOnce) {
+  auto service = MakeService();
+  Send(*service, "a");
+  Send(*service, "b");
+  service->Dispose();
+  EXPECT_EQ(TakeJournal(), (Journal{"attribution:a", "product:a", "attribution:b", "product:b"}));
+}
+
+TEST_F(AnalyticsPipelineTest, AfterDisposeAnEventIsDroppedWithAWarning) {
+  auto service = MakeService();
+  service->Dispose();
+  platform::LogCapture logs;
+  Send(*service, "late");
+  service->SetSendingActive(true);
+  Frame(2);
+  EXPECT_TRUE(journal->empty());
+  EXPECT_TRUE(logs.Contains(platform::LogLevel::Warning, "[CorvaneAnalyticsService] Event 'late' sent after dispose"));
+}
+
+TEST_F(AnalyticsPipelineTest, AnAdapterThatThrowsIsLoggedAndTheNextAdapterStillGetsTheEvent) {
+  auto service = MakeService(/*attributionThrows=*/true);
+  platform::LogCapture logs;
+  Send(*service, "a");
+  Send(*service, "b");
+  service->SetSendingActive(true);
+  Frame();
+  EXPECT_EQ(TakeJournal(), (Journal{"attribution:a", "product:a", "attribution:b", "product:b"}));
+  EXPECT_EQ(logs.Count("failed to send 'a': adapter broke"), 1u);
+  EXPECT_TRUE(logs.Contains(platform::LogLevel::Error, "[AnalyticsEventSender]"));
+}
+
+TEST_F(AnalyticsPipelineTest, QuittingEndsTheLoopAndTheForcedFlushStillHandsOutTheRest) {
+  auto service = MakeService();
+  Send(*service, "a");
+  Send(*service, "b");
+  service->SetSendingActive(true);
+  TakeJournal();
+  engine.Shutdown();  // cancels the quit token: the loop ends at once
+  EXPECT_FALSE(service->Package().Sender().IsSending());
+  EXPECT_TRUE(journal->empty());
+  service->Dispose();
+  EXPECT_EQ(TakeJournal(), (Journal{"attribution:b", "product:b"}));
+}
+
+TEST_F(AnalyticsPipelineTest, SwitchingSendingOffFlushesTheQueueAndLaterEventsWait) {
+  auto service = MakeService();
+  Send(*service, "a");
+  Send(*service, "b");
+  service->SetSendingActive(true);
+  service->SetSendingActive(false);
+  EXPECT_EQ(TakeJournal(), (Journal{"attribution:a", "product:a", "attribution:b", "product:b"}));
+  Send(*service, "c");
+  Frame(2);
+  EXPECT_TRUE(journal->empty());
+}
+
+TEST_F(AnalyticsPipelineTest, BaseParametersAreAppliedOnlyWhenAsked) {
+  class CountingParameters : public IBaseAnalyticsParametersService {
+   public:
+    AnalyticParameters ApplyBaseParameters(const std::shared_ptr<IAnalyticEvent>& e) override {
+      auto parameters = e->Parameters();
+      parameters.Set("stamped", true);
+      return parameters;
+    }
+  };
+  std::vector<std::shared_ptr<IAnalyticEvent>> seen;
+  class Capture : public IAnalyticsAdapter {
+   public:
+    explicit Capture(std::vector<std::shared_ptr<IAnalyticEvent>>& seen) : _seen(seen) {}
+    void SendEvent(const std::shared_ptr<IAnalyticEvent>& e) override { _seen.push_back(e); }
+    std::vector<std::shared_ptr<IAnalyticEvent>>& _seen;
+  };
+  CorvaneAnalyticsService service({std::make_shared<Capture>(seen)}, std::make_shared<CountingParameters>());
+  service.SendEvent(std::make_shared<TestEvent>("with"), true);
+  service.SendEvent(std::make_shared<TestEvent>("without"), false);
+  service.Dispose();
+
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_TRUE(seen[0]->Parameters().Contains("stamped"));
+  EXPECT_NE(AnalyticEventAs<IProductAnalyticsEvent>(*seen[0]), nullptr) << "the stamped event keeps its kind";
+  EXPECT_FALSE(seen[1]->Parameters().Contains("stamped"));
+}
+
+TEST(BaseAnalyticsParametersService, ReturnsTheEventsOwnParametersAndRefusesANullEvent) {
+  AnalyticParameters own;
+  own.Add("level_number", int32_t{3});
+  BaseAnalyticsParametersService service;
+  EXPECT_EQ(service.ApplyBaseParameters(std::make_shared<TestEvent>("e", false, own)), own);
+  EXPECT_THROW(service.ApplyBaseParameters(nullptr), platform::ArgumentNullException);
+}
+
+}  // namespace
+}  // namespace game::testing
