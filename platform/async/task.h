@@ -30,6 +30,12 @@
 // Re-entrancy: `co_await task` resumes the awaiter inline, at the moment the task completes, from
 // whatever code completed it. One coroutine at a time may await a given task.
 //
+// Compiler trap (g++ 12): a lambda written inside a co_await expression has its captures destroyed
+// twice, so a captured shared_ptr loses a reference and its object dies early. Name the lambda first:
+//   auto loaded = [operation] { return operation->IsDone(); };
+//   co_await WaitUntil(loaded, token);
+// Lambdas that capture only references or trivial values are unaffected.
+//
 // UNSUPPORTED: awaiting or completing tasks off the main thread (use RunOnWorker and Post).
 // UNSUPPORTED: destroying the Runtime from inside one of its coroutines.
 #include <exception>

@@ -70,6 +70,10 @@ class RectTransform : public scene::Component {
   // Writes the layout position into the Transform (x and y; z is kept).
   void ApplyLayout();
 
+ protected:
+  void Awake() override { ApplyLayout(); }
+  void OnTransformParentChanged() override { ApplyLayout(); }
+
  private:
   void Changed();
 

@@ -59,7 +59,8 @@ SdlContext::~SdlContext() {
   if (_ttf) TTF_Quit();
   if (_image) IMG_Quit();
   if (_video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  if (_core) SDL_Quit();
+  // A subsystem someone else opened (audio) keeps SDL up; SDL_Quit would close it under them.
+  if (_core && SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
 }  // namespace platform::render

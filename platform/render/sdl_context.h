@@ -6,8 +6,8 @@
 //   auto sdlWithVideo = platform::render::SdlContext::Acquire(SdlContext::Video::Needed);
 //   if (!sdlWithVideo->HasVideo()) { ... no display: fall back to headless ... }
 //
-// Every holder shares one context; SDL shuts down when the last holder lets go. Video, once
-// started, stays up until then. Asking for video when it cannot start is an outside failure: it is
+// Every holder shares one context; SDL shuts down when the last holder lets go, unless another
+// subsystem (audio) opened elsewhere is still up. Video, once started, stays up until then. Asking for video when it cannot start is an outside failure: it is
 // logged and HasVideo() reads false. Main thread only.
 #include <memory>
 

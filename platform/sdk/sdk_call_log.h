@@ -3,7 +3,7 @@
 //
 //   sdk.SetHasUserConsent(true);
 //   EXPECT_TRUE(sdk.CallLog().Contains("SetHasUserConsent", "True"));
-//   EXPECT_LT(log.IndexOf("SetHasUserConsent"), log.IndexOf("LoadInterstitial"));
+//   EXPECT_LT(*log.IndexOf("SetSdkKey"), *log.IndexOf("InitializeSdk"));
 //
 // Secrets (keys, dev keys, app ids) are recorded as "<hidden>", never as their value. Each entry keeps the
 // frame it came in, so a test can tell "inside the call" from "next frame".

@@ -37,7 +37,7 @@
 //
 // UNSUPPORTED (throws InvalidOperationException): changing the delay or loops after the tween
 // started or once it is inside a sequence; Complete, Rewind, Play, Pause or Kill(true) on a tween
-// inside a sequence (drive the sequence); destroying the tween system from a callback.
+// inside a sequence (drive the sequence).
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -1,8 +1,10 @@
 #include "platform/tween/tween_system.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/app/engine.h"
+#include "platform/app/log.h"
 #include "platform/app/time.h"
 #include "platform/base/exceptions.h"
 #include "platform/tween/tween.h"
@@ -21,6 +23,10 @@ TweenSystem::TweenSystem(platform::app::Engine& engine) : _engine(engine) {
 }
 
 TweenSystem::~TweenSystem() {
+  if (_updateDepth > 0) {
+    platform::Log::Error("[TweenSystem] Destroyed from inside a tween callback: UNSUPPORTED, the update still runs");
+    std::abort();
+  }
   if (platform::app::Engine::Current() == &_engine) _engine.RemovePhaseHandler(_phaseHandler);
   // Releasing a tween destroys its captures, whose destructors may still reach for the system
   // (to kill tweens of a dying object, say); the list stays valid while that happens.

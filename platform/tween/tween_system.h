@@ -14,8 +14,8 @@
 // their functions are released then.
 //
 // Destruction kills every tween silently (no callback runs, OnKill included) and releases what
-// they hold. The system must be destroyed before its engine and never from inside a tween
-// callback (UNSUPPORTED).
+// they hold. The system must be destroyed before its engine. UNSUPPORTED: destroying it from
+// inside its own update (a tween callback); that aborts with a log line.
 #include <cstddef>
 #include <memory>
 #include <vector>

@@ -1,5 +1,10 @@
 #include "platform/tween/tweens.h"
 
+#include <cmath>
+
+#include "platform/base/exceptions.h"
+#include "platform/base/format.h"
+
 namespace platform::tween {
 
 std::shared_ptr<Tween> To(std::function<float()> getter, std::function<void(float)> setter, float end,
@@ -23,6 +28,11 @@ std::shared_ptr<Tween> To(std::function<Color()> getter, std::function<void(Colo
 }
 
 std::shared_ptr<Sequence> DelayedCall(float delay, std::function<void()> callback) {
+  // Checked before the sequence exists, so a mistake leaves no empty sequence behind.
+  if (!callback) throw ArgumentNullException("callback");
+  if (!std::isfinite(delay) || delay < 0.0f) {
+    throw ArgumentException(Format("[Tween] DelayedCall({0}): a delay is a finite number of seconds >= 0", delay));
+  }
   auto sequence = Sequence::Create();
   sequence->AppendInterval(delay).AppendCallback(std::move(callback));
   return sequence;

@@ -31,7 +31,8 @@ platform::async::Task<void> SceneManager::LoadRoutine(std::shared_ptr<BuildProgr
                                                       platform::async::CancellationToken token) {
   auto operation = handler->asyncOperation;
   if (operation) {
-    co_await platform::async::WaitUntil([operation] { return operation->IsDone(); }, token);
+    auto loaded = [operation] { return operation->IsDone(); };
+    co_await platform::async::WaitUntil(loaded, token);
   }
   if (!operation || !operation->IsDone()) {
     throw SceneNoLoadedException(platform::Format("[{0}] Can not load scene {1}!", "SceneManager", buildIndex));

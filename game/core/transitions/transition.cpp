@@ -20,9 +20,11 @@ void Transition::Invoke() {
 platform::async::Task<void> Transition::WaitUntilDoneAsync(platform::async::CancellationToken token) {
   if (!_progress) throw platform::InvalidOperationException("[Transition] Waiting on a transition never invoked.");
   auto progress = _progress;
-  co_await platform::async::WaitUntil([progress] { return progress->IsDone(); }, token);
+  auto workDone = [progress] { return progress->IsDone(); };
+  co_await platform::async::WaitUntil(workDone, token);
   onProgressCompleted.Raise();
-  co_await platform::async::WaitUntil([this] { return _isAllowed; }, token);
+  auto allowed = [this] { return _isAllowed; };
+  co_await platform::async::WaitUntil(allowed, token);
 }
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #include "game/core/transitions/transition_manager.h"
 
 #include "game/core/class_extensions.h"
+#include "game/core/scenes/build_progress_handler.h"
+#include "game/core/scenes/scene_no_loaded_exception.h"
 #include "platform/app/log.h"
 #include "platform/async/frame.h"
 #include "platform/async/wait_until.h"
@@ -40,8 +42,14 @@ platform::async::Task<void> TransitionManager::StartInfinityLoadingToSceneAsync(
   if (RefuseIfRunning("scene")) co_return;
   auto sceneManager = _sceneManager;
   auto transition = std::make_shared<Transition>(
-      [sceneManager, buildIndex] {
+      [sceneManager, buildIndex]() -> std::shared_ptr<IProgressHandler> {
         sceneManager->LoadSceneFromBuild(buildIndex, true);
+        // A load the engine refused has no operation, and such a handler reads as done: the
+        // transition must stop here instead of revealing a scene that never came.
+        auto handler = std::dynamic_pointer_cast<BuildProgressHandler>(sceneManager->ProgressHandler());
+        if (handler && !handler->asyncOperation) {
+          throw SceneNoLoadedException(platform::Format("[{0}] Can not load scene {1}!", "SceneManager", buildIndex));
+        }
         return sceneManager->ProgressHandler();
       },
       true);
@@ -71,7 +79,8 @@ platform::async::Task<void> TransitionManager::ShowAndRunWork(Transition& transi
   _infinityLoading->SetProgress(0.0f);
   _infinityLoading->Show(nullptr);
   auto view = _infinityLoading;
-  co_await platform::async::WaitUntil([view] { return !view->IsInProcess(); }, token);
+  auto fadeEnded = [view] { return !view->IsInProcess(); };
+  co_await platform::async::WaitUntil(fadeEnded, token);
   Call(onShown);
   transition.Invoke();
   auto progress = transition.Progress();

@@ -17,8 +17,8 @@ namespace {
 class AttributionTestEvent : public TestEvent, public IAttributionEvent {
  public:
   AttributionTestEvent() : TestEvent("purchase") {}
-  std::string AttributionEventName() const override { return "af_purchase"; }
-  std::map<std::string, std::string> AttributionParameters() const override { return {{"af_revenue", "1.99"}}; }
+  std::string AttributionEventName() const override { return "attributed_purchase"; }
+  std::map<std::string, std::string> AttributionParameters() const override { return {{"revenue", "1.99"}}; }
 };
 
 class AnalyticsAdaptersTest : public ServicesFixture {
@@ -105,8 +105,8 @@ TEST_F(AnalyticsAdaptersTest, TheAttributionAdapterReportsOnlyAttributionEvents)
   ASSERT_EQ(lines.size(), 1u);
   const auto line = nlohmann::json::parse(lines[0]);
   EXPECT_EQ(line["sdk"], "attribution");
-  EXPECT_EQ(line["name"], "af_purchase");
-  EXPECT_EQ(line["params"]["af_revenue"], "1.99");
+  EXPECT_EQ(line["name"], "attributed_purchase");
+  EXPECT_EQ(line["params"]["revenue"], "1.99");
 }
 
 TEST_F(AnalyticsAdaptersTest, AWaitingReportIsDroppedWhenItsAdapterIsGone) {

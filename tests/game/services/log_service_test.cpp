@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <stdexcept>
+
 #include "game/core/log_service.h"
 #include "platform/app/log.h"
 

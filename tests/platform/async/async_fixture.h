@@ -12,6 +12,7 @@
 
 #include "platform/app/clock.h"
 #include "platform/app/engine.h"
+#include "platform/app/log.h"
 #include "platform/app/time.h"
 #include "platform/async/async.h"
 
@@ -25,6 +26,13 @@ struct Counted {
   Counted() { ++alive; }
   Counted(const Counted&) { ++alive; }
   ~Counted() { --alive; }
+};
+
+// Captures the log and keeps expected error lines off the console.
+class QuietLogCapture : public LogCapture {
+ public:
+  QuietLogCapture() { Log::SetConsoleEnabled(false); }
+  ~QuietLogCapture() { Log::SetConsoleEnabled(true); }
 };
 
 class AsyncTest : public ::testing::Test {

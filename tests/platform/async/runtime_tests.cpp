@@ -67,7 +67,7 @@ TEST_F(RuntimeTest, DropPendingPostsDropsQueuedWorkAndTheRestOfARunningBatch) {
 }
 
 TEST_F(RuntimeTest, PostedWorkThatThrowsIsLoggedAndTheRestStillRuns) {
-  LogCapture log;
+  QuietLogCapture log;
   bool ranAfter = false;
   runtime->Post([] { throw std::runtime_error("callback from the store"); });
   runtime->Post([&] { ranAfter = true; });
@@ -85,7 +85,7 @@ Task<void> TickForever(int& ticks) {
 }
 
 TEST_F(RuntimeTest, QuitTokenIsCancelledAtShutdownAndEndsAnEndlessLoopQuietly) {
-  LogCapture log;
+  QuietLogCapture log;
   int ticks = 0;
   Task<void> loop = TickForever(ticks);
   TickForever(ticks).Forget();
@@ -169,34 +169,41 @@ TEST(RuntimeLifetimeTest, DestroyingTheRuntimeDestroysSuspendedFramesWithoutResu
   EXPECT_EQ(Runtime::Current(), nullptr);
 }
 
-TEST(RuntimeLifetimeTest, CancelsRaisedWhileFramesAreDestroyedResumeNothing) {
-  // A local that cancels a source from its destructor must not wake frames being torn down.
-  struct CancelOnDestroy {
+TEST(RuntimeLifetimeTest, CancelsAndCompletionsRaisedWhileFramesAreDestroyedResumeNothing) {
+  // A local whose destructor cancels a source and completes a task must not wake frames that
+  // are being torn down, neither an await on the frame loop nor an await on a task.
+  struct WakeOnDestroy {
     CancellationTokenSource source;
-    ~CancelOnDestroy() { source.Cancel(); }
+    TaskCompletionSource<void> done;
+    ~WakeOnDestroy() {
+      source.Cancel();
+      done.TrySetResult();
+    }
   };
   Trace trace;
   CancellationTokenSource shared;
-  auto owner = [](CancellationTokenSource source) -> Task<void> {
-    CancelOnDestroy guard{source};
+  TaskCompletionSource<void> done;
+  auto owner = [](CancellationTokenSource source, TaskCompletionSource<void> done) -> Task<void> {
+    WakeOnDestroy guard{source, done};
     co_await NextFrame();
   };
-  auto victim = [](CancellationToken token, Trace& trace) -> Task<void> {
-    try {
-      co_await NextFrame(token);
-    } catch (const OperationCanceledException&) {
-      trace.push_back("resumed during teardown");
-    }
+  auto victim = [](Task<void> wait, Trace& trace) -> Task<void> {
+    co_await std::move(wait);
+    trace.push_back("resumed during teardown");
   };
+  Task<void> frameWait;
   {
     platform::app::Engine engine(std::make_shared<platform::app::ManualClock>(), {});
     auto runtime = std::make_unique<Runtime>(engine);
-    victim(shared.Token(), trace).Forget();
-    owner(shared).Forget();
+    frameWait = NextFrame(shared.Token());
+    victim(done.GetTask(), trace).Forget();
+    owner(shared, done).Forget();
     runtime.reset();
   }
   EXPECT_TRUE(shared.IsCancellationRequested());
-  EXPECT_TRUE(trace.empty());
+  EXPECT_TRUE(done.IsCompleted());
+  EXPECT_FALSE(frameWait.IsCompleted()) << "a frame-loop await was resumed during teardown";
+  EXPECT_TRUE(trace.empty()) << "a task await was resumed during teardown";
 }
 
 }  // namespace

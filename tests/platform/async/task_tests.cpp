@@ -183,7 +183,7 @@ class UnobservedExceptionTest : public AsyncTest, public ::testing::WithParamInt
 
 TEST_P(UnobservedExceptionTest, EscapingExceptionIsLoggedOnlyWhenNobodyCanSeeIt) {
   const UnobservedCase& c = GetParam();
-  LogCapture log;
+  QuietLogCapture log;
   TaskCompletionSource<void> gate;
   if (c.faultFirst) gate.SetResult();
   Task<void> task = c.cancel ? CancelledAfter(gate.GetTask()) : FailAfter(gate.GetTask(), "lives file is corrupt");
@@ -210,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TaskTest, ForgottenTaskThatSucceedsLogsNothing) {
-  LogCapture log;
+  QuietLogCapture log;
   Trace trace;
   TraceAroundNextFrame(trace).Forget();
   Step();

@@ -53,7 +53,7 @@ TEST_F(WhenTest, WhenAnyFailsWithTheExceptionOfAFailedWinner) {
 }
 
 TEST_F(WhenTest, WhenAnyLogsALosersLaterFaultButNotItsCancellation) {
-  LogCapture log;
+  QuietLogCapture log;
   CancellationTokenSource source;
   Task<size_t> any = WhenAny(NextFrame(), FailAfter(Delay(0.5, source.Token()), "loser broke"),
                              FailAfter(Delay(0.5), "second loser broke"));
@@ -105,7 +105,7 @@ TEST_F(WhenTest, WhenAllOfVoidTasksCompletesWhenTheLastOneDoes) {
 }
 
 TEST_F(WhenTest, WhenAllWaitsForEveryTaskBeforeFailingWithTheFirstFault) {
-  LogCapture log;
+  QuietLogCapture log;
   CancellationTokenSource source;
   source.Cancel();
   auto all = WhenAll(Delay(0.0, source.Token()), FailAfter(NextFrame(), "first fault"), Delay(0.5),

@@ -70,7 +70,7 @@ TEST_F(CanvasLayoutTest, AnchorsAndPivotPlaceTheRectInTheCanvas) {
 TEST_F(CanvasLayoutTest, ChildIsLaidOutInItsParentsRect) {
   GameObject& canvas = MakeCanvas("Canvas");
   GameObject& panel = MakeNode("Panel", canvas, {100, 50}, {400, 300});
-  auto& corner = MakeNode("Corner", panel, {-10, 10}, {50, 50}).GetComponent<RectTransform>()[0];
+  auto& corner = Rt(MakeNode("Corner", panel, {-10, 10}, {50, 50}));
   corner.SetAnchors({1, 0}, {1, 0});
   corner.SetPivot({1, 0});
   EXPECT_EQ(corner.LayoutPosition(), Vector2(190, -140));
@@ -89,7 +89,7 @@ TEST_F(CanvasLayoutTest, StretchedRectCoversTheCameraViewAtEveryScreenAndMatch) 
   const Case cases[] = {{1536, 2048, 0}, {1536, 2048, 1}, {1080, 2400, 0.5f}, {1000, 1500, 0.5f}, {540, 960, 0}};
   GameObject& canvas = MakeCanvas("Canvas");
   auto& scaler = canvas.AddComponent<CanvasScaler>();
-  auto& full = MakeNode("Full", canvas).GetComponent<RectTransform>()[0];
+  auto& full = Rt(MakeNode("Full", canvas));
   full.Stretch();
   gui.SetCamera({{2, -3, -10}, 6});
   for (const Case& c : cases) {
@@ -113,7 +113,7 @@ class CameraSpaceTest : public GuiFixture {};  // 1080 x 1920: q = 1 for any mat
 TEST_F(CameraSpaceTest, WorldCornersFollowTheCameraWithoutWaitingForAFrame) {
   GameObject& canvas = MakeCanvas("Canvas");
   canvas.AddComponent<CanvasScaler>().SetMatchWidthOrHeight(0.5f);
-  auto& rt = MakeNode("Badge", canvas, {100, 200}, {100, 100}).GetComponent<RectTransform>()[0];
+  auto& rt = Rt(MakeNode("Badge", canvas, {100, 200}, {100, 100}));
   gui.SetCamera({{0, 0, -10}, 9.6f});  // k = 19.2 / 1920 = 0.01 world units per canvas unit
   auto corners = rt.WorldCorners();
   EXPECT_NEAR(corners[0].x, 0.5f, 1e-5f);
@@ -133,7 +133,7 @@ TEST_F(CameraSpaceTest, WorldCornersFollowTheCameraWithoutWaitingForAFrame) {
 
 TEST_F(CameraSpaceTest, RenderPhaseWritesTheTransformsEvenHeadless) {
   GameObject& canvas = MakeCanvas("Canvas");
-  auto& rt = MakeNode("Badge", canvas, {100, 200}).GetComponent<RectTransform>()[0];
+  auto& rt = Rt(MakeNode("Badge", canvas, {100, 200}));
   gui.SetCamera({{1, 2, -10}, 9.6f});
   engine.RunFrame();
   EXPECT_EQ(canvas.transform().Position(), Vector3(1, 2, -5));
@@ -149,7 +149,7 @@ TEST_F(CameraSpaceTest, RenderPhaseWritesTheTransformsEvenHeadless) {
 TEST_F(CameraSpaceTest, TransformRotationAndScaleApplyAboutThePivot) {
   GameObject& canvas = MakeCanvas("Canvas");
   gui.SetCamera({{0, 0, -10}, 9.6f});
-  auto& rt = MakeNode("Bar", canvas, {0, 0}, {200, 100}).GetComponent<RectTransform>()[0];
+  auto& rt = Rt(MakeNode("Bar", canvas, {0, 0}, {200, 100}));
   rt.transform().SetLocalRotationZ(90);
   auto corners = rt.WorldCorners();
   // Local bottom-left (-100, -50) turns a quarter counter-clockwise to (50, -100).
@@ -163,7 +163,7 @@ TEST_F(CameraSpaceTest, TransformRotationAndScaleApplyAboutThePivot) {
 
 TEST_F(CameraSpaceTest, RectUnderALevelObjectIsNotDriven) {
   GameObject& holder = GameObject::Create("LevelItem");
-  auto& rt = MakeNode("WorldLabel", holder, {500, 500}, {80, 40}).GetComponent<RectTransform>()[0];
+  auto& rt = Rt(MakeNode("WorldLabel", holder, {500, 500}, {80, 40}));
   rt.SetPivot({0, 0});
   rt.transform().SetLocalPosition({3, 4, 0});
   engine.RunFrame();
@@ -173,6 +173,16 @@ TEST_F(CameraSpaceTest, RectUnderALevelObjectIsNotDriven) {
   EXPECT_EQ(rt.RootCanvas(), nullptr);
 }
 
+TEST_F(CameraSpaceTest, NodeMovedUnderACanvasIsLaidOutAtOnce) {
+  GameObject& canvas = MakeCanvas("Canvas");
+  GameObject& holder = GameObject::Create("Pool");
+  auto& rt = Rt(MakeNode("Item", holder, {0, 0}, {100, 100}));
+  rt.SetAnchors({0, 0}, {0, 0});
+  rt.transform().SetLocalPosition({7, 7, 1});
+  rt.transform().SetParent(&canvas.transform());
+  EXPECT_EQ(rt.transform().LocalPosition(), Vector3(-540, -960, 1));
+}
+
 TEST_F(CameraSpaceTest, WorldSpaceCanvasIsAnOrdinaryNode) {
   GameObject& canvas = MakeCanvas("Gradient", -1);
   canvas.GetComponent<Canvas>()->SetRenderMode(CanvasRenderMode::WorldSpace);
@@ -180,7 +190,7 @@ TEST_F(CameraSpaceTest, WorldSpaceCanvasIsAnOrdinaryNode) {
   root.SetSizeDelta({20, 10});
   canvas.transform().SetLocalPosition({5, 6, 0});
   canvas.transform().SetLocalScale({0.5f, 0.5f, 1});
-  auto& fill = MakeNode("Fill", canvas).GetComponent<RectTransform>()[0];
+  auto& fill = Rt(MakeNode("Fill", canvas));
   fill.Stretch();
   engine.RunFrame();
   EXPECT_EQ(canvas.transform().LocalPosition(), Vector3(5, 6, 0));

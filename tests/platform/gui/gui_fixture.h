@@ -63,6 +63,8 @@ class GuiFixture : public ::testing::Test {
     return image;
   }
 
+  static RectTransform& Rt(GameObject& object) { return *object.GetComponent<RectTransform>(); }
+
   std::vector<std::string> DrawnNames() const {
     std::vector<std::string> names;
     for (const GraphicItem& item : gui.CollectGraphics()) names.push_back(item.graphic->gameObject().Name());

@@ -128,7 +128,7 @@ TEST(AnalyticsFileText, NonFiniteFloatsAndControlCharactersStayValidJson) {
   const auto text = AnalyticsFile::ParametersJson(
       {{"nan", std::numeric_limits<float>::quiet_NaN()}, {"tab", std::string("a\tb\x01")}, {"neg", -1.5f}});
   EXPECT_EQ(text, R"({"nan":null,"tab":"a\tb\u0001","neg":-1.5})");
-  EXPECT_NO_THROW((void)Json::parse(text));
+  EXPECT_TRUE(Json::accept(text));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "platform/app/log.h"
+#include "platform/base/exceptions.h"
 #include "platform/sdk/sdk_environment.h"
 #include "sdk_fixture.h"
 

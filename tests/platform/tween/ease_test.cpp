@@ -49,7 +49,9 @@ TEST(Ease, SmoothCurvesRiseMonotonicallyAndBouncesStayWithinTheUnitRange) {
       const float v = Evaluate(ease, static_cast<float>(i) / 200.0f);
       EXPECT_GE(v, 0.0f);
       EXPECT_LE(v, 1.0f);
-      if (!bounces) EXPECT_GE(v, previous);
+      if (!bounces) {
+        EXPECT_GE(v, previous);
+      }
       previous = v;
     }
   }

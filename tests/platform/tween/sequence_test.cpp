@@ -200,6 +200,20 @@ TEST_F(SequenceTest, ASequenceInsideASequencePlaysItsOwnSteps) {
   EXPECT_EQ(log, (std::vector<std::string>{"inner end", "outer end"}));
 }
 
+TEST_F(SequenceTest, ADelayedCallRunsOnceItsDelayOfScaledTimeHasPassed) {
+  DelayedCall(0.5f, Record("called"));
+  Frames(3);
+  platform::app::Time::SetTimeScale(0.0f);
+  Frames(10);
+  EXPECT_TRUE(log.empty());
+  platform::app::Time::SetTimeScale(1.0f);
+  Frame();
+  EXPECT_EQ(log, (std::vector<std::string>{"called"}));
+  Frames(10);
+  EXPECT_EQ(log.size(), 1u);
+  EXPECT_THROW(DelayedCall(1.0f, nullptr), ArgumentNullException);
+}
+
 TEST_F(SequenceTest, BuildingMistakesThrowWithTheMistakeNamed) {
   struct Case {
     const char* name;

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "game/economy/ads/ad_system.h"
+#include "game/economy/ads/ads_installer.h"
+#include "game/services/analytics/adapters/attribution_adapter.h"
+#include "game/services/analytics/adapters/product_analytics_adapter.h"
+#include "game/services/analytics/analytics_services_installer.h"
+#include "game/services/analytics/events/technical_analytic_events.h"
+#include "game/services/analytics/i_analytics_service.h"
+#include "game/services/sdk_init/i_sdk_initializer_service.h"
+#include "game/services/sdk_init/backend_sdk_system.h"
+#include "game/services/sdk_init/backend_sdk_system_installer.h"
+#include "game/services/sdk_init/sdk_initializer_services_installer.h"
+#include "game/services/sdk_init/social_sdk_manager.h"
+#include "game/services/sdk_init/social_sdk_manager_installer.h"
+#include "platform/app/log.h"
+#include "platform/di/container.h"
+#include "services_fixture.h"
+
+namespace game::testing {
+namespace {
+
+// The bindings these installers expect from the app: the SDK pieces as instances and the log service.
+class InstallersTest : public ServicesFixture {
+ protected:
+  void InstallAll() {
+    container.Bind<ILogService>().FromInstance(logService);
+    container.Bind<platform::sdk::SdkEnvironment>().FromInstance(sdks.Environment());
+    container.Bind<platform::sdk::ProductAnalyticsSdk>().FromInstance(sdks.ProductAnalytics());
+    container.Bind<platform::sdk::AttributionSdk>().FromInstance(sdks.Attribution());
+    container.Bind<platform::sdk::BackendSdk>().FromInstance(sdks.Backend());
+    container.Bind<platform::sdk::IMediationSdk>().FromInstance(sdks.Mediation());
+    container.Bind<platform::sdk::SocialSdk>().FromInstance(sdks.Social());
+    container.Install<BackendSdkSystemInstaller>();
+    container.Install<SDKInitializerServicesInstaller>(ProductAnalyticsInitSettings{.ApiKey = "pa-key"},
+                                                       AttributionInitSettings{"dev", "app"});
+    container.Install<AdsInstaller>();
+    container.Install<AnalyticsServicesInstaller>();
+    container.Install<SocialSdkManagerInstaller>();
+    container.Build();
+    container.Initialize();
+  }
+
+  platform::di::Container container;
+};
+
+TEST_F(InstallersTest, TheAdaptersAreBoundAttributionFirstAndTheEagerServicesExistAfterBuild) {
+  platform::LogCapture logs;
+  InstallAll();
+  const auto adapters = container.ResolveAll<IAnalyticsAdapter>();
+  ASSERT_EQ(adapters.size(), 2u);
+  EXPECT_NE(std::dynamic_pointer_cast<AttributionAdapter>(adapters[0]), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<ProductAnalyticsAdapter>(adapters[1]), nullptr);
+  EXPECT_EQ(container.ResolveAll<ISDKInitializeAdapter>().size(), 2u);
+
+  EXPECT_TRUE(logs.Contains("[AdSystem] SDK initialisation starts"));
+  EXPECT_TRUE(logs.Contains("[SocialSdkManager] SocialSdk SDK Start Initialization."));
+  EXPECT_EQ(sdks.Mediation()->CallLog().Count("InitializeSdk"), 1u);
+}
+
+TEST_F(InstallersTest, TheConsentGateOrderDeliversQueuedEventsToTheFileAndDisposeFlushesTheRest) {
+  InstallAll();
+  auto analytics = container.Resolve<IAnalyticsService>();
+  analytics->SendEvent(std::make_shared<AppStartTechnicalAnalyticEvent>(true), false);
+  analytics->SendEvent(std::make_shared<InitStartTechnicalAnalyticEvent>(true), false);
+  analytics->SendEvent(std::make_shared<MainScreenTechnicalAnalyticEvent>(true), false);
+  Frame(2);
+  EXPECT_TRUE(AnalyticsLines().empty());
+
+  // The gate: the back-end SDK, the start-up adapters, then sending on.
+  container.Resolve<BackendSdkSystem>()->Initialize();
+  container.Resolve<ISDKInitializerService>()->InitializeAdapters();
+  analytics->SetSendingActive(true);
+  EXPECT_EQ(AnalyticsLines().size(), 1u);
+  Frame();
+  EXPECT_EQ(AnalyticsLines().size(), 2u);
+
+  container.Dispose();  // the third event is still in the running batch
+  const auto lines = AnalyticsLines();
+  ASSERT_EQ(lines.size(), 3u);
+  std::vector<std::string> steps;
+  for (const auto& line : lines) {
+    const auto json = nlohmann::json::parse(line);
+    EXPECT_EQ(json["name"], "technical");
+    EXPECT_EQ(json["params"]["first_start"], true);
+    steps.push_back(json["params"]["step_name"]);
+  }
+  EXPECT_EQ(steps, (std::vector<std::string>{"01_app_start", "02_init_start", "06_main_screen_shown"}));
+  EXPECT_EQ(sdks.ProductAnalytics()->CallLog().Count("SendEventsBuffer"), 3u) << "technical events are forced";
+  EXPECT_TRUE(container.Resolve<BackendSdkSystem>()->IsInitialized());
+}
+
+}  // namespace
+}  // namespace game::testing

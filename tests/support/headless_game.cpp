@@ -1,0 +1,85 @@
+#include "tests/support/headless_game.h"
+
+#include <atomic>
+#include <fstream>
+#include <unistd.h>
+
+#include "platform/json/json_text.h"
+
+namespace testing_support {
+
+namespace {
+std::filesystem::path MakeTempDataDir() {
+  static std::atomic<int> counter{0};
+  auto dir = std::filesystem::temp_directory_path() /
+             ("hideaway-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+std::vector<platform::json::Json> ReadLines(const std::filesystem::path& file) {
+  std::vector<platform::json::Json> lines;
+  std::ifstream in(file);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty()) lines.push_back(platform::json::ParseText(line, file.string()));
+  }
+  return lines;
+}
+}  // namespace
+
+HeadlessGame::HeadlessGame(HeadlessGameOptions options)
+    : _dataDir(MakeTempDataDir()),
+      _store(options.store ? options.store : std::make_shared<platform::storage::MemoryPreferenceStore>()) {
+  game::GameHostOptions host;
+  host.headless = true;
+  host.dataDir = _dataDir;
+  host.contentDir = HIDEAWAY_CONTENT_DIR;
+  host.offline = true;
+  host.autoConsent = options.autoConsent;
+  host.preferenceStore = _store;
+  _host = std::make_unique<game::GameHost>(std::move(host));
+}
+
+HeadlessGame::~HeadlessGame() {
+  _host.reset();
+  std::error_code ignored;
+  std::filesystem::remove_all(_dataDir, ignored);
+}
+
+void HeadlessGame::Step(int frames) {
+  for (int i = 0; i < frames; ++i) _host->RunFrame();
+}
+
+bool HeadlessGame::StepUntil(const std::function<bool()>& predicate, int maxFrames) {
+  for (int i = 0; i < maxFrames; ++i) {
+    if (predicate()) return true;
+    _host->RunFrame();
+  }
+  return predicate();
+}
+
+std::vector<std::string> HeadlessGame::AnalyticsEventNames() const {
+  std::vector<std::string> names;
+  for (const auto& line : ReadLines(_dataDir / "analytics.jsonl")) names.push_back(line.value("name", ""));
+  return names;
+}
+
+std::vector<std::string> HeadlessGame::TechnicalSteps() const {
+  std::vector<std::string> steps;
+  for (const auto& line : ReadLines(_dataDir / "analytics.jsonl")) {
+    if (line.value("name", "") == "technical") steps.push_back(line["params"].value("step_name", ""));
+  }
+  return steps;
+}
+
+std::vector<bool> HeadlessGame::TechnicalFirstStart() const {
+  std::vector<bool> flags;
+  for (const auto& line : ReadLines(_dataDir / "analytics.jsonl")) {
+    if (line.value("name", "") == "technical") flags.push_back(line["params"].value("first_start", false));
+  }
+  return flags;
+}
+
+}  // namespace testing_support

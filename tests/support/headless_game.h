@@ -1,0 +1,55 @@
+#pragma once
+// The whole game headless: the real composition root over an in-memory store, a manual clock, a
+// temporary data folder and the game's content. Tests step frames and read services and files.
+//
+//   HeadlessGame game;                       // first run: nothing stored
+//   game.Store().SetString("is_gdpr_applied", "true");   // before Start: a later run
+//   game.Start();
+//   game.StepUntil([&] { return game.Resolve<GameManager>()->IsMenu(); });
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/core/host/game_host.h"
+#include "platform/storage/memory_preference_store.h"
+
+namespace testing_support {
+
+struct HeadlessGameOptions {
+  bool autoConsent = false;
+  // A store shared between runs plays one device started twice; empty: a fresh store.
+  std::shared_ptr<platform::storage::MemoryPreferenceStore> store;
+};
+
+class HeadlessGame {
+ public:
+  explicit HeadlessGame(HeadlessGameOptions options = {});
+  ~HeadlessGame();
+
+  void Start() { _host->Start(); }
+  void Step(int frames = 1);
+  bool StepUntil(const std::function<bool()>& predicate, int maxFrames = 1200);
+  void Shutdown() { _host->Shutdown(); }
+
+  template <typename T>
+  std::shared_ptr<T> Resolve() {
+    return _host->Resolve<T>();
+  }
+  game::GameHost& Host() { return *_host; }
+  platform::storage::MemoryPreferenceStore& Store() { return *_store; }
+  const std::filesystem::path& DataDir() const { return _dataDir; }
+
+  // The analytics lines written so far, parsed: {"name": ..., "params": {...}}.
+  std::vector<std::string> AnalyticsEventNames() const;
+  std::vector<std::string> TechnicalSteps() const;  // step_name of every "technical" line, in order
+  std::vector<bool> TechnicalFirstStart() const;
+
+ private:
+  std::filesystem::path _dataDir;
+  std::shared_ptr<platform::storage::MemoryPreferenceStore> _store;
+  std::unique_ptr<game::GameHost> _host;
+};
+
+}  // namespace testing_support

@@ -1,1 +1,0 @@
-// Shared helpers for every test program live in this folder.
