@@ -41,7 +41,16 @@ void Label::Draw(const GraphicDrawContext& context) {
   };
   std::vector<Line> lines;
   float totalHeight = 0.0f;
+  const TextMeasure measure = [&](std::string_view piece, const TextStyle& style) {
+    const int pixels = std::max(1, static_cast<int>(std::lround(style.size * pixelsPerUnit)));
+    const render::FontWeight weight = style.bold ? render::FontWeight::Bold : render::FontWeight::Regular;
+    return text.MeasureText(piece, pixels, weight).x / pixelsPerUnit;
+  };
+  std::vector<TextLine> wrapped;
   for (const TextLine& source : Lines()) {
+    for (TextLine& part : WrapTextLine(source, rect.width, measure)) wrapped.push_back(std::move(part));
+  }
+  for (const TextLine& source : wrapped) {
     Line line;
     // An empty line still takes the height of the label's own size.
     int linePixels = std::max(1, static_cast<int>(std::lround(_fontSize * pixelsPerUnit)));
