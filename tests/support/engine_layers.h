@@ -8,13 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/app/clock.h"
-#include "platform/app/engine.h"
-#include "platform/async/runtime.h"
-#include "platform/gui/gui_system.h"
-#include "platform/input/input_queue.h"
-#include "platform/scene/world.h"
-#include "platform/tween/tween_system.h"
+#include "platform/host/engine_stack.h"
 
 namespace testing_support {
 
@@ -23,25 +17,18 @@ class EngineLayers {
   static constexpr double kFrame = 1.0 / 60.0;
 
   EngineLayers();
-  ~EngineLayers();
 
   void Step(int frames = 1);
   // Steps until the predicate holds; false when it still does not after maxFrames.
   bool StepUntil(const std::function<bool()>& predicate, int maxFrames = 1200);
 
-  platform::app::ManualClock& Clock() { return *_clock; }
-  platform::app::Engine& Engine() { return *_engine; }
-  platform::input::InputQueue& Input() { return *_input; }
-  platform::scene::World& World() { return *_world; }
+  platform::app::ManualClock& Clock() { return *_stack.ManualClock(); }
+  platform::app::Engine& Engine() { return _stack.Engine(); }
+  platform::input::InputQueue& Input() { return _stack.Input(); }
+  platform::scene::World& World() { return _stack.World(); }
 
  private:
-  std::shared_ptr<platform::app::ManualClock> _clock;
-  std::unique_ptr<platform::app::Engine> _engine;
-  std::unique_ptr<platform::async::Runtime> _runtime;
-  std::unique_ptr<platform::tween::TweenSystem> _tweens;
-  std::unique_ptr<platform::input::InputQueue> _input;
-  std::unique_ptr<platform::gui::GuiSystem> _gui;
-  std::unique_ptr<platform::scene::World> _world;
+  platform::host::EngineStack _stack{{.headless = true, .windowTitle = "", .clock = nullptr}};
 };
 
 }  // namespace testing_support

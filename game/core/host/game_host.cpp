@@ -3,55 +3,19 @@
 #include "game/core/composition_root.h"
 #include "game/services/consent/auto_consent.h"
 #include "platform/app/log.h"
-#include "platform/app/time.h"
 #include "platform/json/json_text.h"
 #include "platform/json/object_reader.h"
 #include "platform/storage/sqlite_preference_store.h"
 
 namespace game {
 
-namespace {
-std::shared_ptr<platform::app::IClock> MakeClock(const GameHostOptions& options,
-                                                 platform::app::ManualClock*& manual) {
-  if (options.clock) {
-    manual = dynamic_cast<platform::app::ManualClock*>(options.clock.get());
-    return options.clock;
-  }
-  if (options.headless) {
-    auto clock = std::make_shared<platform::app::ManualClock>();
-    manual = clock.get();
-    return clock;
-  }
-  return std::make_shared<platform::app::SystemClock>();
-}
-
-platform::app::EngineConfig MakeEngineConfig(const GameHostOptions& options) {
-  platform::app::EngineConfig config;
-  config.headless = options.headless;
-  // Headless frames last exactly 1/60 s of a manual clock: runs are fast and repeatable.
-  if (!options.headless) config.fixedFrameSeconds.reset();
-  return config;
-}
-}  // namespace
-
 GameHost::GameHost(GameHostOptions options) : _options(std::move(options)) {
-  auto clock = MakeClock(_options, _manualClock);
-  _engine = std::make_unique<platform::app::Engine>(clock, MakeEngineConfig(_options));
-  _runtime = std::make_unique<platform::async::Runtime>(*_engine);
-  _tweens = std::make_unique<platform::tween::TweenSystem>(*_engine);
-  _input = std::make_unique<platform::input::InputQueue>(*_engine);
-  if (!_options.headless) {
-    const auto& device = _engine->Device();
-    _renderer = platform::render::Renderer::CreateWindowed(kWindowTitle, device.screenWidth, device.screenHeight);
-    _window = std::make_unique<platform::input::Window>(*_engine, *_input, _renderer->NativeWindow());
-  }
-  _gui = std::make_unique<platform::gui::GuiSystem>(*_engine, _input.get());
-  if (_renderer) _gui->SetRenderer(_renderer.get());
-  _world = std::make_unique<platform::scene::World>(*_engine);
+  _stack = std::make_unique<platform::host::EngineStack>(platform::host::EngineStackOptions{
+      .headless = _options.headless, .windowTitle = kWindowTitle, .clock = _options.clock});
 
   if (_options.inputScript) {
     _script = platform::input::InputScript::LoadFile(*_options.inputScript);
-    _script->Attach(*_engine, *_input);
+    _script->Attach(_stack->Engine(), _stack->Input());
   }
 
   _services.preferenceStore = _options.preferenceStore
@@ -66,7 +30,7 @@ GameHost::GameHost(GameHostOptions options) : _options(std::move(options)) {
 
 GameHost::~GameHost() {
   Shutdown();
-  if (_container) _container.reset();
+  _container.reset();
 }
 
 void GameHost::LoadSettings() {
@@ -84,10 +48,12 @@ void GameHost::RunProjectContext() {
   _container = std::make_unique<platform::di::Container>();
   CompositionRoot::Install(*_container, _services);
   _container->Build();
-  _tickHandler = _engine->AddPhaseHandler(platform::app::FramePhase::Update, [this] { _container->Tick(); });
-  _lateTickHandler =
-      _engine->AddPhaseHandler(platform::app::FramePhase::LateUpdate, [this] { _container->LateTick(); });
-  if (_options.autoConsent) _autoConsent = std::make_unique<AutoConsent>(*_engine, *_input, _container->Resolve<GDRPProvider>());
+  auto& engine = _stack->Engine();
+  _tickHandler = engine.AddPhaseHandler(platform::app::FramePhase::Update, [this] { _container->Tick(); });
+  _lateTickHandler = engine.AddPhaseHandler(platform::app::FramePhase::LateUpdate, [this] { _container->LateTick(); });
+  if (_options.autoConsent) {
+    _autoConsent = std::make_unique<AutoConsent>(engine, _stack->Input(), _container->Resolve<GDRPProvider>());
+  }
   _container->Initialize();
 }
 
@@ -95,54 +61,57 @@ void GameHost::Start() {
   if (_started) return;
   _started = true;
   LoadSettings();
-  _world->RegisterScene(kStartSceneBuildIndex, kStartSceneName, [this](platform::scene::Scene&) {
+  auto& world = _stack->World();
+  world.RegisterScene(kStartSceneBuildIndex, kStartSceneName, [this](platform::scene::Scene&) {
     platform::scene::GameObject::Create("ProjectContext");
     RunProjectContext();
   });
   // The scene "Game" holds the menu and every level; its content is built by the game at run time.
-  _world->RegisterScene(1, "Game", [](platform::scene::Scene&) {});
-  _world->LoadScene(kStartSceneBuildIndex);
+  world.RegisterScene(1, "Game", [](platform::scene::Scene&) {});
+  world.LoadScene(kStartSceneBuildIndex);
 }
 
-void GameHost::RunFrame() { _engine->RunFrame(); }
+void GameHost::RunFrame() { _stack->Engine().RunFrame(); }
 
 int64_t GameHost::Run() {
+  auto& engine = _stack->Engine();
+  auto& gui = _stack->Gui();
   int64_t frames = 0;
   std::unique_ptr<platform::render::Renderer> offscreen;
-  while (!_engine->IsQuitRequested()) {
+  while (!engine.IsQuitRequested()) {
     const bool last = _options.frames && frames + 1 >= *_options.frames;
-    if (last && _options.screenshot && !_renderer) {
-      const auto& device = _engine->Device();
+    // Headless, only the frame a screenshot wants is drawn.
+    if (last && _options.screenshot && !_stack->WindowRenderer()) {
+      const auto& device = engine.Device();
       offscreen = platform::render::Renderer::CreateOffscreen(device.screenWidth, device.screenHeight);
-      _gui->SetRenderer(offscreen.get());
+      gui.SetRenderer(offscreen.get());
     }
-    _engine->RunFrame();
+    engine.RunFrame();
     ++frames;
     if (last) {
       if (_options.screenshot) {
-        auto* renderer = _renderer ? _renderer.get() : offscreen.get();
+        auto* renderer = _stack->WindowRenderer() ? _stack->WindowRenderer() : offscreen.get();
         if (!renderer || !renderer->SaveScreenshot(*_options.screenshot)) {
           platform::Log::Error("[GameHost] Could not save the screenshot to " + _options.screenshot->string());
         }
       }
-      _engine->RequestQuit();
+      engine.RequestQuit();
     }
   }
   Shutdown();
-  if (offscreen) _gui->SetRenderer(nullptr);
+  if (offscreen) gui.SetRenderer(nullptr);
   return frames;
 }
 
 void GameHost::Shutdown() {
-  if (!_engine || _engine->IsShutDown()) return;
-  _engine->Shutdown();
-  _runtime->DropPendingPosts();
+  if (!_stack || _stack->Engine().IsShutDown()) return;
+  _stack->Shutdown();
   if (_container) {
-    _engine->RemovePhaseHandler(_tickHandler);
-    _engine->RemovePhaseHandler(_lateTickHandler);
+    _stack->Engine().RemovePhaseHandler(_tickHandler);
+    _stack->Engine().RemovePhaseHandler(_lateTickHandler);
     _container->Dispose();
   }
-  _world->FlushDestroyed();
+  _stack->World().FlushDestroyed();
 }
 
 }  // namespace game

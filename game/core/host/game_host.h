@@ -14,16 +14,9 @@
 
 #include "game/core/host/game_host_options.h"
 #include "game/core/platform_services.h"
-#include "platform/app/engine.h"
-#include "platform/async/runtime.h"
 #include "platform/di/container.h"
-#include "platform/gui/gui_system.h"
-#include "platform/input/input_queue.h"
+#include "platform/host/engine_stack.h"
 #include "platform/input/input_script.h"
-#include "platform/input/window.h"
-#include "platform/render/renderer.h"
-#include "platform/scene/world.h"
-#include "platform/tween/tween_system.h"
 
 namespace game {
 
@@ -46,14 +39,11 @@ class GameHost {
   int64_t Run();
   void Shutdown();
 
-  // False when the last frame should be drawn (a screenshot) or a window shows.
-  bool SaveScreenshot(const std::filesystem::path& file);
-
-  platform::app::Engine& Engine() { return *_engine; }
-  platform::input::InputQueue& Input() { return *_input; }
+  platform::app::Engine& Engine() { return _stack->Engine(); }
+  platform::input::InputQueue& Input() { return _stack->Input(); }
   platform::di::Container& Container() { return *_container; }
   const PlatformServices& Services() const { return _services; }
-  platform::app::ManualClock* ManualClock() { return _manualClock; }
+  platform::app::ManualClock* ManualClock() { return _stack->ManualClock(); }
   template <typename T>
   std::shared_ptr<T> Resolve() {
     return _container->Resolve<T>();
@@ -64,16 +54,7 @@ class GameHost {
   void RunProjectContext();
 
   GameHostOptions _options;
-  platform::app::ManualClock* _manualClock = nullptr;
-  std::unique_ptr<platform::app::Engine> _engine;
-  std::unique_ptr<platform::async::Runtime> _runtime;
-  std::unique_ptr<platform::tween::TweenSystem> _tweens;
-  std::unique_ptr<platform::input::InputQueue> _input;
-  std::unique_ptr<platform::render::Renderer> _renderer;
-  std::unique_ptr<platform::input::Window> _window;
-  std::unique_ptr<platform::gui::GuiSystem> _gui;
-  // The scenes go before the layers their objects use.
-  std::unique_ptr<platform::scene::World> _world;
+  std::unique_ptr<platform::host::EngineStack> _stack;
   std::optional<platform::input::InputScript> _script;
   PlatformServices _services;
   std::unique_ptr<platform::di::Container> _container;

@@ -1,0 +1,55 @@
+#include "platform/host/engine_stack.h"
+
+namespace platform::host {
+
+namespace {
+std::shared_ptr<app::IClock> MakeClock(const EngineStackOptions& options, app::ManualClock*& manual) {
+  std::shared_ptr<app::IClock> clock = options.clock;
+  if (!clock) {
+    if (options.headless) {
+      clock = std::make_shared<app::ManualClock>();
+    } else {
+      clock = std::make_shared<app::SystemClock>();
+    }
+  }
+  manual = dynamic_cast<app::ManualClock*>(clock.get());
+  return clock;
+}
+
+app::EngineConfig MakeConfig(const EngineStackOptions& options) {
+  app::EngineConfig config;
+  config.headless = options.headless;
+  // A window paces real frames to the target rate; headless frames last exactly 1/60 s.
+  if (!options.headless) config.fixedFrameSeconds.reset();
+  return config;
+}
+}  // namespace
+
+EngineStack::EngineStack(EngineStackOptions options) {
+  auto clock = MakeClock(options, _manualClock);
+  _engine = std::make_unique<app::Engine>(clock, MakeConfig(options));
+  _runtime = std::make_unique<async::Runtime>(*_engine);
+  _tweens = std::make_unique<tween::TweenSystem>(*_engine);
+  _input = std::make_unique<input::InputQueue>(*_engine);
+  if (!options.headless) {
+    const auto& device = _engine->Device();
+    _renderer = render::Renderer::CreateWindowed(options.windowTitle, device.screenWidth, device.screenHeight);
+    _window = std::make_unique<input::Window>(*_engine, *_input, _renderer->NativeWindow());
+  }
+  _gui = std::make_unique<gui::GuiSystem>(*_engine, _input.get());
+  if (_renderer) _gui->SetRenderer(_renderer.get());
+  _world = std::make_unique<scene::World>(*_engine);
+}
+
+EngineStack::~EngineStack() {
+  Shutdown();
+  _world.reset();
+}
+
+void EngineStack::Shutdown() {
+  if (_engine->IsShutDown()) return;
+  _engine->Shutdown();
+  _runtime->DropPendingPosts();
+}
+
+}  // namespace platform::host

@@ -1,0 +1,63 @@
+#pragma once
+// The engine with every layer the game runs on, made and torn down in the one order that works:
+// engine, tasks, tweens, input, (window and its renderer), UI, scenes. Scenes go first at the end,
+// since their objects use the layers made before them.
+//
+//   EngineStack stack({.headless = true});          // a manual clock with fixed frames
+//   stack.World().RegisterScene(0, "Start", ...);
+//   stack.Engine().RunFrame();
+#include <memory>
+#include <string>
+
+#include "platform/app/clock.h"
+#include "platform/app/engine.h"
+#include "platform/async/runtime.h"
+#include "platform/gui/gui_system.h"
+#include "platform/input/input_queue.h"
+#include "platform/input/window.h"
+#include "platform/render/renderer.h"
+#include "platform/scene/world.h"
+#include "platform/tween/tween_system.h"
+
+namespace platform::host {
+
+struct EngineStackOptions {
+  bool headless = true;
+  std::string windowTitle = "Hideaway";
+  // Empty: a manual clock when headless (frames of exactly 1/60 s), the system clock in a window.
+  std::shared_ptr<app::IClock> clock;
+};
+
+class EngineStack {
+ public:
+  explicit EngineStack(EngineStackOptions options);
+  ~EngineStack();
+  EngineStack(const EngineStack&) = delete;
+  EngineStack& operator=(const EngineStack&) = delete;
+
+  app::Engine& Engine() { return *_engine; }
+  async::Runtime& Runtime() { return *_runtime; }
+  input::InputQueue& Input() { return *_input; }
+  gui::GuiSystem& Gui() { return *_gui; }
+  scene::World& World() { return *_world; }
+  // The window's renderer; null when headless.
+  render::Renderer* WindowRenderer() { return _renderer.get(); }
+  // The clock when it is a manual one (headless and tests), else null.
+  app::ManualClock* ManualClock() { return _manualClock; }
+
+  // Quit as a closed window does: focus lost, the quit token, then pending posts dropped.
+  void Shutdown();
+
+ private:
+  app::ManualClock* _manualClock = nullptr;
+  std::unique_ptr<app::Engine> _engine;
+  std::unique_ptr<async::Runtime> _runtime;
+  std::unique_ptr<tween::TweenSystem> _tweens;
+  std::unique_ptr<input::InputQueue> _input;
+  std::unique_ptr<render::Renderer> _renderer;
+  std::unique_ptr<input::Window> _window;
+  std::unique_ptr<gui::GuiSystem> _gui;
+  std::unique_ptr<scene::World> _world;
+};
+
+}  // namespace platform::host
