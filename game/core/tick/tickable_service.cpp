@@ -1,0 +1,33 @@
+#include "game/core/tick/tickable_service.h"
+
+#include "game/core/time/threading_utils.h"
+#include "platform/async/delay.h"
+#include "platform/async/frame.h"
+
+namespace game {
+
+TickableService::TickableService()
+    : _loops(platform::async::CancellationTokenSource::CreateLinked({ThreadingUtils::QuitToken()})) {
+  // The loops hold a plain pointer: cancelling _loops in the destructor resumes and ends them first.
+  FrameLoop(this, _loops.Token()).Forget();
+  SecondsLoop(this, _loops.Token()).Forget();
+}
+
+TickableService::~TickableService() { _loops.Cancel(); }
+
+platform::async::Task<void> TickableService::FrameLoop(TickableService* self, platform::async::CancellationToken token) {
+  while (!token.IsCancellationRequested()) {
+    if (self->OnUpdate.HasHandlers()) self->OnUpdate.Raise();
+    co_await platform::async::NextFrame(token);
+  }
+}
+
+platform::async::Task<void> TickableService::SecondsLoop(TickableService* self,
+                                                         platform::async::CancellationToken token) {
+  while (!token.IsCancellationRequested()) {
+    if (self->OnSecondsTick.HasHandlers()) self->OnSecondsTick.Raise();
+    co_await platform::async::Delay(1.0, platform::async::TimeKind::Scaled, token);
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,68 @@
+#include "game/core/tick/tickable_service.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/app/time.h"
+#include "platform/async/runtime.h"
+#include "tests/support/engine_layers.h"
+
+namespace game {
+namespace {
+
+TEST(TickableService, TicksEveryFrameAndEverySecondOfGameTime) {
+  testing_support::EngineLayers layers;
+  TickableService tick;
+  int frames = 0, seconds = 0;
+  auto a = tick.OnUpdate.Subscribe([&] { ++frames; });
+  auto b = tick.OnSecondsTick.Subscribe([&] { ++seconds; });
+  layers.Step(121);  // two seconds and a frame at 60 frames a second
+  EXPECT_EQ(frames, 121);
+  EXPECT_EQ(seconds, 2);
+}
+
+TEST(TickableService, TheFirstTicksComeBeforeAnySubscriber) {
+  testing_support::EngineLayers layers;
+  TickableService tick;
+  int seconds = 0;
+  auto b = tick.OnSecondsTick.Subscribe([&] { ++seconds; });
+  layers.Step(59);
+  EXPECT_EQ(seconds, 0);  // the constructor's tick went to nobody
+  layers.Step(2);
+  EXPECT_EQ(seconds, 1);
+}
+
+TEST(TickableService, TimeScaleZeroStallsOnlyTheSeconds) {
+  testing_support::EngineLayers layers;
+  TickableService tick;
+  int frames = 0, seconds = 0;
+  auto a = tick.OnUpdate.Subscribe([&] { ++frames; });
+  auto b = tick.OnSecondsTick.Subscribe([&] { ++seconds; });
+  platform::app::Time::SetTimeScale(0.0f);
+  layers.Step(300);
+  platform::app::Time::SetTimeScale(1.0f);
+  EXPECT_EQ(frames, 300);
+  EXPECT_EQ(seconds, 0);
+}
+
+TEST(TickableService, QuitEndsBothLoops) {
+  testing_support::EngineLayers layers;
+  auto& runtime = *platform::async::Runtime::Current();
+  const size_t idle = runtime.LiveTaskCount();
+  TickableService tick;
+  layers.Step(3);
+  EXPECT_GT(runtime.LiveTaskCount(), idle);
+  layers.Engine().Shutdown();
+  EXPECT_EQ(runtime.LiveTaskCount(), idle);
+}
+
+TEST(TickableService, DestroyingItEndsItsLoops) {
+  testing_support::EngineLayers layers;
+  {
+    TickableService tick;
+    layers.Step(2);
+  }
+  layers.Step(120);  // a loop still running would touch the freed service (AddressSanitizer)
+}
+
+}  // namespace
+}  // namespace game
