@@ -1,37 +1,64 @@
 #pragma once
-// The guard every constructor applies to each collaborator: a missing one is a programming error
-// whose message names the collaborator's type or parameter.
+// ClassExtensions::ThrowIfNull: the guard every constructor applies to each collaborator.
+//
+//   GameLoader::GameLoader(std::shared_ptr<ViewBuilder> viewBuilder, ...)
+//       : _viewBuilder(ClassExtensions::ThrowIfNull(viewBuilder)) {}     // missing: "... 'ViewBuilder'"
+//   _store(ClassExtensions::ThrowIfNull(store, "store"))                 // older form: names the parameter
+//
+// A missing value is a programming error: ArgumentNullException, whose parameter name is the short
+// name of the pointed-to type (no namespace). Anything else comes back unchanged. Works for
+// shared_ptr, unique_ptr, raw pointers, Ref<T> and std::function (named by its own type).
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "game/core/utils/type_names.h"
 #include "platform/base/exceptions.h"
+#include "platform/base/ref.h"
 
 namespace game {
 
 namespace detail {
+
+template <typename P>
+struct NullableTarget {
+  using type = P;
+};
 template <typename T>
-constexpr std::string_view ShortTypeName() {
-  std::string_view name = __PRETTY_FUNCTION__;
-  const auto start = name.find("T = ") + 4;
-  const auto end = name.find_first_of(";]", start);
-  name = name.substr(start, end - start);
-  if (const auto colon = name.rfind("::"); colon != std::string_view::npos) name = name.substr(colon + 2);
-  return name;
-}
+struct NullableTarget<std::shared_ptr<T>> {
+  using type = T;
+};
+template <typename T, typename D>
+struct NullableTarget<std::unique_ptr<T, D>> {
+  using type = T;
+};
+template <typename T>
+struct NullableTarget<T*> {
+  using type = T;
+};
+template <typename T>
+struct NullableTarget<platform::Ref<T>> {
+  using type = T;
+};
+
 }  // namespace detail
 
 class ClassExtensions {
  public:
-  template <typename T>
-  static const std::shared_ptr<T>& ThrowIfNull(const std::shared_ptr<T>& value) {
-    if (!value) throw platform::ArgumentNullException(std::string(detail::ShortTypeName<T>()));
+  template <typename P>
+    requires requires(const P& p) { static_cast<bool>(p); }
+  static const P& ThrowIfNull(const P& value) {
+    using Target = std::remove_cv_t<typename detail::NullableTarget<P>::type>;
+    if (!static_cast<bool>(value)) throw platform::ArgumentNullException(std::string(ShortTypeName<Target>()));
     return value;
   }
-  // The older form that names the parameter instead of the type.
-  template <typename T>
-  static const std::shared_ptr<T>& ThrowIfNull(const std::shared_ptr<T>& value, std::string_view parameter) {
-    if (!value) throw platform::ArgumentNullException(std::string(parameter));
+
+  // The older form, for constructors that name the parameter instead of the type.
+  template <typename P>
+    requires requires(const P& p) { static_cast<bool>(p); }
+  static const P& ThrowIfNull(const P& value, std::string_view parameter) {
+    if (!static_cast<bool>(value)) throw platform::ArgumentNullException(std::string(parameter));
     return value;
   }
 };

@@ -4,6 +4,7 @@
 #include "game/core/audio/audio_service_installer.h"
 #include "game/core/device/blocking_service_installer.h"
 #include "game/core/device/ethernet_service_installer.h"
+#include "game/core/device/rate_us_service_installer.h"
 #include "game/core/installers/core_installer.h"
 #include "game/core/installers/game_installer.h"
 #include "game/core/installers/project_installer.h"
@@ -16,7 +17,6 @@
 #include "game/economy/lives/lives_manager_installer.h"
 #include "game/economy/market/premium_market_system_installer.h"
 #include "game/economy/offers/offer_manager_installer.h"
-#include "game/economy/rate_us/rate_us_service_installer.h"
 #include "game/level/level_system_installer.h"
 #include "game/level/progression/progression_manager_installer.h"
 #include "game/level/touch/touch_system_installer.h"
@@ -38,14 +38,14 @@ void CompositionRoot::Install(platform::di::Container& container, const Platform
   container.Install<SettingsInstaller>(services.gamePlaySettings);
   container.Install<AudioManagerInstaller>();
   container.Install<AudioServiceInstaller>();
-  container.Install<LocalizationSystemInstaller>();
+  container.Install<LocalizationSystemInstaller>(services.stringTables);
   container.Install<VSFXServiceInstaller>();
   container.Install<UIInstaller>();
   container.Install<TouchSystemInstaller>();
   container.Install<LevelSystemInstaller>();
   container.Install<TutorialServiceInstaller>();
   container.Install<ProgressionManagerInstaller>();
-  container.Install<EthernetServiceInstaller>();
+  container.Install<EthernetServiceInstaller>(services.offline ? NetworkProfile::Offline() : NetworkProfile::Online());
   container.Install<BlockingServiceInstaller>();
   container.Install<RateUsServiceInstaller>();
   container.Install<TransitionManagerInstaller>();

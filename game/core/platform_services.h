@@ -6,6 +6,7 @@
 
 #include "game/core/settings/game_play_settings.h"
 #include "platform/content/content_store.h"
+#include "platform/l10n/string_tables.h"
 #include "platform/sdk/consent_management_sdk.h"
 #include "platform/sdk/sdk_suite.h"
 #include "platform/storage/preference_store.h"
@@ -18,6 +19,9 @@ struct PlatformServices {
   std::shared_ptr<platform::sdk::SdkSuite> sdks;
   std::shared_ptr<platform::sdk::ConsentManagementSdk> consentSdk;
   std::shared_ptr<GamePlaySettings> gamePlaySettings;
+  // Loaded before the container: two constructors translate.
+  std::shared_ptr<platform::l10n::StringTables> stringTables;
+  bool offline = false;  // --offline: no probe, no network time, no HTTP check
 };
 
 }  // namespace game

@@ -2,7 +2,8 @@
 
 #include "game/core/class_extensions.h"
 #include "game/ui/kit/ui_nodes.h"
-#include "game/ui/l10n/localized_text.h"
+#include "game/ui/l10n/localization_ids.h"
+#include "game/ui/l10n/localize_string.h"
 #include "platform/gui/canvas_group.h"
 
 namespace game {
@@ -45,15 +46,13 @@ void ViewBuilder::CreateMenuScreen() {
   auto& screen = ui::CreateRect(*parent, "MenuScreen", ui::RectSpec::Stretch());
   screen.AddComponent<platform::gui::CanvasGroup>();
   ui::AddImage(ui::CreateRect(screen, "Background", ui::RectSpec::Stretch()), kMenuBackground);
-  auto& title = ui::AddLabel(ui::CreateRect(screen, "Title", ui::RectSpec::Centered({0, 360}, {1000, 160})), "",
-                             {120.0f, kTitle, platform::gui::TextAlignment::Center, true});
-  auto& subtitle = ui::AddLabel(ui::CreateRect(screen, "Subtitle", ui::RectSpec::Centered({0, 220}, {1000, 80})),
-                                "", {48.0f, kSubtitle, platform::gui::TextAlignment::Center, false});
-  for (auto [label, key] : {std::pair{&title, "ui.main_screen.title"}, std::pair{&subtitle, "ui.main_screen.subtitle"}}) {
-    auto text = std::make_shared<LocalizedText>(*label, key);
-    _localizationService->AddObserver(text);
-    _texts.push_back(text);
-  }
+  auto& title = ui::CreateRect(screen, "Title", ui::RectSpec::Centered({0, 360}, {1000, 160}));
+  ui::AddLabel(title, "", {120.0f, kTitle, platform::gui::TextAlignment::Center, true});
+  title.AddComponent<LocalizeString>(LocalizationIds::UI_MAIN_SCREEN_TITLE);
+  auto& subtitle = ui::CreateRect(screen, "Subtitle", ui::RectSpec::Centered({0, 220}, {1000, 80}));
+  ui::AddLabel(subtitle, "", {48.0f, kSubtitle, platform::gui::TextAlignment::Center, false});
+  subtitle.AddComponent<LocalizeString>(LocalizationIds::UI_MAIN_SCREEN_SUBTITLE);
+  _localizationService->AddObservers(screen);
   _menuScreen = std::make_shared<UIViewFade>(screen);
   _menuScreen->Enable(false);
 }

@@ -43,7 +43,6 @@ class ViewBuilder {
   platform::Ref<platform::scene::GameObject> _dialogsRoot;
   std::shared_ptr<UIViewFade> _navigation;
   std::shared_ptr<UIViewFade> _menuScreen;
-  std::vector<std::shared_ptr<ILocalizeObserver>> _texts;
 };
 
 }  // namespace game

@@ -45,10 +45,10 @@ ContentStore::~ContentStore() {
 bool ContentStore::IsValidKey(std::string_view key) { return !ContentKeyProblem(key).has_value(); }
 
 std::optional<std::filesystem::path> ContentStore::Resolve(std::string_view key,
-                                                           std::initializer_list<std::string_view> extensions) const {
+                                                           std::span<const std::string_view> extensions) const {
   ThrowIfRejected(key);
-  const std::initializer_list<std::string_view> asIs{""};
-  for (std::string_view extension : extensions.size() ? extensions : asIs) {
+  static constexpr std::string_view kAsIs[] = {""};
+  for (std::string_view extension : extensions.empty() ? std::span<const std::string_view>(kAsIs) : extensions) {
     std::filesystem::path candidate = _root / (std::string(key) + NormalizedExtension(extension));
     std::error_code ec;
     if (!std::filesystem::is_regular_file(candidate, ec)) continue;
@@ -63,11 +63,10 @@ std::optional<std::filesystem::path> ContentStore::Resolve(std::string_view key,
   return std::nullopt;
 }
 
-std::string ContentStore::NotFoundMessage(std::string_view key,
-                                          std::initializer_list<std::string_view> extensions) const {
+std::string ContentStore::NotFoundMessage(std::string_view key, std::span<const std::string_view> extensions) const {
   std::string tried;
-  const std::initializer_list<std::string_view> asIs{""};
-  for (std::string_view extension : extensions.size() ? extensions : asIs) {
+  static constexpr std::string_view kAsIs[] = {""};
+  for (std::string_view extension : extensions.empty() ? std::span<const std::string_view>(kAsIs) : extensions) {
     if (!tried.empty()) tried += ", ";
     tried += std::string(key) + NormalizedExtension(extension);
   }
@@ -75,8 +74,9 @@ std::string ContentStore::NotFoundMessage(std::string_view key,
 }
 
 std::string ContentStore::LoadText(std::string_view key, std::string_view extension) const {
-  auto file = Resolve(key, {extension});
-  if (!file) throw KeyNotFoundException(NotFoundMessage(key, {extension}));
+  const std::string_view extensions[] = {extension};
+  auto file = Resolve(key, extensions);
+  if (!file) throw KeyNotFoundException(NotFoundMessage(key, extensions));
   std::ifstream stream(*file, std::ios::binary);
   std::ostringstream text;
   text << stream.rdbuf();
@@ -89,7 +89,7 @@ std::shared_ptr<LoadHandle<std::string>> ContentStore::LoadTextAsync(std::string
                                 [](const std::filesystem::path&, std::string&& bytes) { return std::move(bytes); });
 }
 
-void ContentStore::StartRead(std::string_view key, std::initializer_list<std::string_view> extensions,
+void ContentStore::StartRead(std::string_view key, std::span<const std::string_view> extensions,
                              detail::ReadCallbacks callbacks) {
   EnsureHooked();
   std::optional<std::filesystem::path> file;

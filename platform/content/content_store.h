@@ -15,7 +15,8 @@
 // file or a loader that throws completes the handle with Error() set.
 //
 // Extensions are tried in the order given; "json" and ".json" mean the same, and "" takes the key
-// as the whole file name. Only regular files (or symlinks to them) match.
+// as the whole file name. Only regular files (or symlinks to them) match. Resolve and LoadAsync also
+// take a span of extensions, for lists known only at run time (the asset cache's loaders).
 //
 // Asynchronous loads read kDefaultBytesPerFrame bytes per load per frame in FramePhase::Update and
 // finish on the main thread; the loader runs there once the last byte is in. The store hooks into
@@ -28,6 +29,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -64,7 +66,10 @@ class ContentStore {
   const std::filesystem::path& Root() const { return _root; }
 
   std::optional<std::filesystem::path> Resolve(std::string_view key,
-                                               std::initializer_list<std::string_view> extensions) const;
+                                               std::initializer_list<std::string_view> extensions) const {
+    return Resolve(key, Span(extensions));
+  }
+  std::optional<std::filesystem::path> Resolve(std::string_view key, std::span<const std::string_view> extensions) const;
   bool Exists(std::string_view key, std::initializer_list<std::string_view> extensions) const {
     return Resolve(key, extensions).has_value();
   }
@@ -75,7 +80,14 @@ class ContentStore {
   std::shared_ptr<LoadHandle<std::string>> LoadTextAsync(std::string_view key, std::string_view extension);
   template <typename T>
   std::shared_ptr<LoadHandle<T>> LoadAsync(std::string_view key, std::initializer_list<std::string_view> extensions,
+                                           std::function<T(const std::filesystem::path&, std::string&&)> loader) {
+    return LoadAsync<T>(key, Span(extensions), std::move(loader));
+  }
+  template <typename T>
+  std::shared_ptr<LoadHandle<T>> LoadAsync(std::string_view key, std::span<const std::string_view> extensions,
                                            std::function<T(const std::filesystem::path&, std::string&&)> loader);
+  // The "not found" text of a missing key, naming every file tried.
+  std::string NotFoundMessage(std::string_view key, std::span<const std::string_view> extensions) const;
 
   void Step();                              // one frame's worth of reading
   void SetBytesPerFrame(size_t bytes);      // at least 1
@@ -88,10 +100,11 @@ class ContentStore {
   platform::Event<const std::string&> OnUnreferenced;  // the count of this key reached 0
 
  private:
-  void StartRead(std::string_view key, std::initializer_list<std::string_view> extensions,
-                 detail::ReadCallbacks callbacks);
+  static std::span<const std::string_view> Span(std::initializer_list<std::string_view> list) {
+    return {list.begin(), list.size()};
+  }
+  void StartRead(std::string_view key, std::span<const std::string_view> extensions, detail::ReadCallbacks callbacks);
   void EnsureHooked();
-  std::string NotFoundMessage(std::string_view key, std::initializer_list<std::string_view> extensions) const;
 
   std::filesystem::path _root;
   std::filesystem::path _canonicalRoot;
@@ -103,7 +116,7 @@ class ContentStore {
 
 template <typename T>
 std::shared_ptr<LoadHandle<T>> ContentStore::LoadAsync(
-    std::string_view key, std::initializer_list<std::string_view> extensions,
+    std::string_view key, std::span<const std::string_view> extensions,
     std::function<T(const std::filesystem::path&, std::string&&)> loader) {
   auto handle = std::make_shared<LoadHandle<T>>(std::string(key));
   detail::ReadCallbacks callbacks;

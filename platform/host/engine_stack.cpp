@@ -38,12 +38,14 @@ EngineStack::EngineStack(EngineStackOptions options) {
   }
   _gui = std::make_unique<gui::GuiSystem>(*_engine, _input.get());
   if (_renderer) _gui->SetRenderer(_renderer.get());
+  _audio = std::make_unique<audio::AudioSystem>(*_engine);
   _world = std::make_unique<scene::World>(*_engine);
 }
 
 EngineStack::~EngineStack() {
   Shutdown();
   _world.reset();
+  _audio.reset();
 }
 
 void EngineStack::Shutdown() {

@@ -1,6 +1,6 @@
 #pragma once
 // The engine with every layer the game runs on, made and torn down in the one order that works:
-// engine, tasks, tweens, input, (window and its renderer), UI, scenes. Scenes go first at the end,
+// engine, tasks, tweens, input, (window and its renderer), UI, audio, scenes. Scenes go first at the end,
 // since their objects use the layers made before them.
 //
 //   EngineStack stack({.headless = true});          // a manual clock with fixed frames
@@ -11,6 +11,7 @@
 
 #include "platform/app/clock.h"
 #include "platform/app/engine.h"
+#include "platform/audio/audio_system.h"
 #include "platform/async/runtime.h"
 #include "platform/gui/gui_system.h"
 #include "platform/input/input_queue.h"
@@ -39,6 +40,7 @@ class EngineStack {
   async::Runtime& Runtime() { return *_runtime; }
   input::InputQueue& Input() { return *_input; }
   gui::GuiSystem& Gui() { return *_gui; }
+  audio::AudioSystem& Audio() { return *_audio; }
   scene::World& World() { return *_world; }
   // The window's renderer; null when headless.
   render::Renderer* WindowRenderer() { return _renderer.get(); }
@@ -57,6 +59,7 @@ class EngineStack {
   std::unique_ptr<render::Renderer> _renderer;
   std::unique_ptr<input::Window> _window;
   std::unique_ptr<gui::GuiSystem> _gui;
+  std::unique_ptr<audio::AudioSystem> _audio;
   std::unique_ptr<scene::World> _world;
 };
 

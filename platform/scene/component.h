@@ -21,6 +21,8 @@
 //   OnDisable   whenever it stops being active and enabled, destruction included.
 //   OnDestroy   once, at the logical destruction (see Destroy in game_object.h).
 // Components created during a frame's callbacks get their Start and Update from the next frame.
+// Inside an AwakeBatch (template_awake_batch.h; every template instantiation opens one) Awake and
+// OnEnable wait for the batch's end, so a copied template has its fields and injections first.
 // Components update in the order they were created, across every scene.
 //
 // Lifetime: the GameObject owns its components. After Destroy the memory stays valid until the end
@@ -71,6 +73,7 @@ class Component : public platform::Trackable {
   GameObject* _owner = nullptr;
   bool _enabled = true;
   bool _isOn = false;  // OnEnable delivered and OnDisable not yet
+  bool _awoken = false;  // Awake delivered; an AwakeBatch holds it back (template_awake_batch.h)
   bool _started = false;
   bool _destroyed = false;
 };

@@ -65,6 +65,8 @@ void Lifecycle::Invoke(Component& component, Hook hook, const char* hookName) {
 }
 
 void Lifecycle::Refresh(Component& component) {
+  // A component held back by an AwakeBatch gets no OnEnable before its Awake.
+  if (!component._awoken) return;
   const bool on = !component._destroyed && component._enabled && component._owner->ActiveInHierarchy();
   if (on == component._isOn) return;
   // The delivered state changes before the hook runs, so a hook that flips the state again gets
@@ -108,6 +110,7 @@ GameObject& Lifecycle::CreateObject(World& world, std::string name, Transform* p
   auto transform = std::make_unique<Transform>(TransformKey{});
   transform->_owner = &result;
   result._transform = transform.get();
+  transform->_awoken = true;
   result._components.push_back(std::move(transform));
   world._objects.push_back(std::move(object));
   if (parent) {
@@ -133,9 +136,43 @@ void Lifecycle::Attach(GameObject& object, std::unique_ptr<Component> component)
   Component& added = *component;
   object._components.push_back(std::move(component));
   world._components.push_back(&added);
+  if (world._awakeBatchDepth > 0) {
+    world._deferredAwake.push_back(&added);
+    return;
+  }
   PassGuard guard(world);
+  added._awoken = true;
   Invoke(added, &Component::Awake, "Awake");
   Refresh(added);
+}
+
+void Lifecycle::BeginAwakeBatch(World& world) {
+  ++world._awakeBatchDepth;
+  // Nothing is freed while a batch is open, so the held-back pointers stay valid.
+  ++world._passDepth;
+}
+
+void Lifecycle::EndAwakeBatch(World& world) {
+  PassGuard guard(world);
+  --world._passDepth;
+  if (--world._awakeBatchDepth > 0) return;
+  std::vector<Component*> pending = std::move(world._deferredAwake);
+  world._deferredAwake.clear();
+  // Under HookErrorPolicy::Rethrow a hook may throw; the rest of the batch still wakes, then the
+  // first error goes on to the caller.
+  std::exception_ptr first;
+  for (Component* component : pending) {
+    // A component destroyed before its batch ended never wakes, as a never-active one would not.
+    if (component->_destroyed || component->_owner->_destroyed) continue;
+    component->_awoken = true;
+    try {
+      Invoke(*component, &Component::Awake, "Awake");
+      Refresh(*component);
+    } catch (...) {
+      if (!first) first = std::current_exception();
+    }
+  }
+  if (first) std::rethrow_exception(first);
 }
 
 void Lifecycle::DestroyObject(GameObject& object) {
@@ -155,7 +192,7 @@ void Lifecycle::DestroyObject(GameObject& object) {
     GameObject* o = *it;
     for (size_t i = 0; i < o->_components.size(); ++i) {
       Component& c = *o->_components[i];
-      if (!c._destroyed) Invoke(c, &Component::OnDestroy, "OnDestroy");
+      if (!c._destroyed && c._awoken) Invoke(c, &Component::OnDestroy, "OnDestroy");
     }
   }
 
@@ -188,7 +225,7 @@ void Lifecycle::DestroyComponent(Component& component) {
   PassGuard guard(world);
   component._destroyed = true;
   Refresh(component);
-  Invoke(component, &Component::OnDestroy, "OnDestroy");
+  if (component._awoken) Invoke(component, &Component::OnDestroy, "OnDestroy");
   component.MarkDestroyed();
   ++world._pendingFree;
 }

@@ -32,6 +32,9 @@ class Lifecycle {
   static void DestroyObject(GameObject& object);
   static void DestroyComponent(Component& component);
   static void KeepAcrossLoads(GameObject& object);
+  // Components attached while a batch is open get Awake (and OnEnable) only when the outermost batch ends.
+  static void BeginAwakeBatch(World& world);
+  static void EndAwakeBatch(World& world);
 
   static void RemoveRoot(GameObject& object);
   static void InsertRoot(Scene& scene, GameObject& object);

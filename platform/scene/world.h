@@ -111,6 +111,8 @@ class World {
   std::vector<Component*> _components;                // creation order, the update order
   std::deque<std::shared_ptr<AsyncOperation>> _loads;
   size_t _pendingFree = 0;
+  int _awakeBatchDepth = 0;
+  std::vector<Component*> _deferredAwake;  // attached inside an AwakeBatch, in attach order
   int _passDepth = 0;
   bool _flushWanted = false;
   HookErrorPolicy _hookErrorPolicy = HookErrorPolicy::Log;

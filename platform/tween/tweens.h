@@ -10,7 +10,8 @@
 //
 // Everything here needs a live TweenSystem (tween_system.h); the by-target functions do nothing
 // (and return 0) without one. Life, stop and re-entrancy rules are in tween.h; sequences in
-// sequence.h. Eases: ease.h.
+// sequence.h. Eases: ease.h. Punches and shakes: vibration.h; curved paths: path_tweener.h; both of
+// a scene node: transform_tweens.h. Random draws: random_source.h.
 #include <functional>
 #include <memory>
 
@@ -18,10 +19,13 @@
 #include "platform/base/ref.h"
 #include "platform/base/vector.h"
 #include "platform/tween/ease.h"
+#include "platform/tween/path_tweener.h"
+#include "platform/tween/random_source.h"
 #include "platform/tween/sequence.h"
 #include "platform/tween/tween.h"
 #include "platform/tween/tween_system.h"
 #include "platform/tween/tweener.h"
+#include "platform/tween/vibration.h"
 
 namespace platform::tween {
 

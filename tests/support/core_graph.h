@@ -12,6 +12,8 @@
 #include "game/ui/l10n/localization_service.h"
 #include "game/ui/loading/infinity_loading.h"
 #include "game/ui/view_builder.h"
+#include "platform/content/content_store.h"
+#include "platform/l10n/string_tables.h"
 #include "tests/support/engine_layers.h"
 
 namespace testing_support {
@@ -19,8 +21,13 @@ namespace testing_support {
 struct CoreGraph {
   CoreGraph();
 
+  // Made and initialised as the container would: it subscribes to locale changes in Initialize.
+  static std::shared_ptr<game::LocalizationService> MakeLocalizationService(
+      std::shared_ptr<game::LocalizationSystem> localizationSystem);
+
   EngineLayers layers;
   std::shared_ptr<platform::content::ContentStore> content;
+  std::shared_ptr<platform::l10n::StringTables> stringTables;
   std::shared_ptr<game::LocalizationSystem> localizationSystem;
   std::shared_ptr<game::LocalizationService> localization;
   std::shared_ptr<game::AsyncManager> asyncManager;

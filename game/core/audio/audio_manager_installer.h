@@ -1,13 +1,21 @@
 #pragma once
+// Binds the game side of sound: AudioSettings (content/settings/audio.json) as an instance, whose
+// switches also seed a new player's saved preferences; the clip library every sound is read through;
+// and AudioManager, made at container build, whose initialise step starts the main music.
+//
+//   container.Install<SettingsInstaller>(gamePlaySettings);   // the catalogue it reads
+//   container.Install<AudioManagerInstaller>();
+//   container.Install<AudioServiceInstaller>();                // the IAudioService it needs
+//
+// A platform::audio::AudioClipLibrary bound before this installer runs (a test's) is kept; otherwise
+// one over the bound content store is bound, keeping that store alive for as long as it lives.
 #include "platform/di/container.h"
 
 namespace game {
 
-// Binds the main-music manager and its mixer settings. Its place in the composition root is fixed; the feature's services have no
-// bindings yet, so nothing of it exists at run time.
 class AudioManagerInstaller final : public platform::di::IInstaller {
  public:
-  void InstallBindings(platform::di::Container&) override {}
+  void InstallBindings(platform::di::Container& container) override;
 };
 
 }  // namespace game

@@ -1,13 +1,16 @@
 #pragma once
+// Binds the device side of sound: AudioServiceSettings (content/settings/audio_service.json) as an
+// instance, then, only for AudioService, the pool of PoolSize audio sources (grown when more sounds
+// overlap) and the engine's default mixer (Master with Music and Sound), then AudioService under
+// IAudioService, made at container build. The pool makes its sources then, so a scene::World must
+// exist when the container is built.
 #include "platform/di/container.h"
 
 namespace game {
 
-// Binds the pooled sound-effect service. Its place in the composition root is fixed; the feature's services have no
-// bindings yet, so nothing of it exists at run time.
 class AudioServiceInstaller final : public platform::di::IInstaller {
  public:
-  void InstallBindings(platform::di::Container&) override {}
+  void InstallBindings(platform::di::Container& container) override;
 };
 
 }  // namespace game

@@ -1,10 +1,13 @@
 #include "game/core/host/game_host.h"
 
 #include "game/core/composition_root.h"
+#include "game/core/time/threading_utils.h"
 #include "game/services/consent/auto_consent.h"
 #include "platform/app/log.h"
 #include "platform/json/json_text.h"
 #include "platform/json/object_reader.h"
+#include "platform/l10n/string_tables.h"
+#include "platform/l10n/system_language.h"
 #include "platform/storage/sqlite_preference_store.h"
 
 namespace game {
@@ -26,6 +29,7 @@ GameHost::GameHost(GameHostOptions options) : _options(std::move(options)) {
   _services.sdks = std::make_shared<platform::sdk::SdkSuite>(
       platform::sdk::SdkEnvironment::Open(_options.dataDir, platform::sdk::SdkSimulationSettings{}.seed));
   _services.consentSdk = std::make_shared<platform::sdk::ConsentManagementSdk>();
+  _services.offline = _options.offline;
 }
 
 GameHost::~GameHost() {
@@ -60,7 +64,10 @@ void GameHost::RunProjectContext() {
 void GameHost::Start() {
   if (_started) return;
   _started = true;
+  ThreadingUtils::MainThreadInitialize();
   LoadSettings();
+  _services.stringTables =
+      platform::l10n::StringTables::Load(*_services.contentStore, {platform::l10n::SystemLanguageCode()});
   auto& world = _stack->World();
   world.RegisterScene(kStartSceneBuildIndex, kStartSceneName, [this](platform::scene::Scene&) {
     platform::scene::GameObject::Create("ProjectContext");

@@ -1,5 +1,8 @@
 #include "game/core/installers/project_installer.h"
 
+#include "game/core/device/delayed_call_service_installer.h"
+#include "game/core/factory/create_manager_installer.h"
+#include "game/core/factory/resources_manager_installer.h"
 #include "game/core/focus/application_manager.h"
 #include "game/core/loading/game_loader.h"
 #include "game/core/scenes/async_manager.h"
@@ -12,6 +15,8 @@
 #include "game/services/consent/consent_service.h"
 #include "game/services/consent/gdrp_provider.h"
 #include "game/services/sdk_init/social_sdk_manager_installer.h"
+#include "game/core/tick/tickable_service_installer.h"
+#include "game/core/tick/time_service_installer.h"
 
 namespace game {
 
@@ -21,7 +26,7 @@ void ProjectInstaller::InstallBindings(platform::di::Container& container) {
       .AsSingle()
       .NonLazy();
   container.Bind<AsyncManager>().FromInstance(std::make_shared<AsyncManager>());
-  // The delayed-call service comes with the device services.
+  container.Install<DelayedCallServiceInstaller>();
   container.Bind<SceneManager>().AsSingle().NonLazy();
   container.Bind<GameManager>().AsSingle().NonLazy();
 
@@ -29,8 +34,10 @@ void ProjectInstaller::InstallBindings(platform::di::Container& container) {
   container.Bind<GamePlayData>().AsSingle().NonLazy();
   container.Bind<GamePlayDataService>().AsSingle().NonLazy();
 
-  // The object factory, resources, vibration, stars, pause and vector-picture rows come with their
-  // features.
+  container.Install<CreateManagerInstaller>();
+  container.Install<ResourcesManagerInstaller>();
+
+  // The vibration, stars, pause and vector-picture rows come with their features.
   container.Install<SocialSdkManagerInstaller>();
 
   auto provider = container.Instantiate<GDRPProvider>();
@@ -38,7 +45,8 @@ void ProjectInstaller::InstallBindings(platform::di::Container& container) {
   auto cmp = std::make_shared<CMPService>(provider, container.Resolve<platform::sdk::ConsentManagementSdk>());
   container.BindInterfacesTo<CMPService, ICMPService>().FromInstance(cmp);
 
-  // The tick and time services come with the clocks.
+  container.Install<TickableServiceInstaller>();
+  container.Install<TimeServiceInstaller>();
   container.BindInterfacesAndSelfTo<GameLoader, platform::di::IInitializable>().AsSingle().NonLazy();
   container.Bind<GameStateLoader>().AsSingle().NonLazy();
 }

@@ -1,23 +1,84 @@
 #pragma once
+// GamePlayData: the game document "data", loaded, seeded, repaired and fitted at construction.
+//
+//   auto lives = gamePlayData->StorageData().Lives().GetData();   // never null after construction
+//   lives->SetLivesCount(4);
+//   gamePlayDataService->Save();                                   // the only way to the store
+//
+// Construction, in order (each step logged as save-data.md lists):
+// 1. Load "data" (preferences_save_load.h): absent, not JSON or not an object -> a new document
+//    ("Create new save"; an unreadable text is kept under "data_corrupt" first). The ten record
+//    slots are created; a member that is missing or cannot be read is null.
+// 2. A new document is seeded with every record's first-launch value (AddDataFirstTime), in the
+//    order lifes, preferences, market, stars, help-find, add-time, projector, bonus, stuff,
+//    statistics. Only a new document: a first run that ended without losing focus (a crash, a kill)
+//    still reads "is_first_launch" as true, and seeding on that flag would reset the lives, stars,
+//    boosters, rooms, purchases and statistics it had earned, while single keys such as
+//    "player_level" kept theirs.
+// 3. Every missing record is filled with its first-launch value (AddDataForOldPlayers): projector,
+//    stuff, bonus, statistics, preferences, market, stars, then lifes, help-find and add-time. The
+//    last three are filled too, so no service meets a missing record and no save writes them as null.
+//    When a present record could not be read, the document's text is kept under "data_corrupt"
+//    before the repaired one replaces it.
+// 4. PurgeOldKeys: the single key "game_options" is deleted, the member "player_daily" removed.
+// 5. ResizeStuffData: the hidden-stuff list fitted to the catalogue: longer catalogue -> zeros
+//    appended and "[Stuff] Array Changed on {n}" (warning); shorter -> "[Stuff] Array Decreased!"
+//    (error) and the list kept.
+// 6. One save when anything of 2-5 changed the document.
+//
+// Afterwards the map in memory is the truth: owners change records in place and call Save on
+// GamePlayDataService. Main thread only.
 #include <memory>
 
-#include "platform/di/container.h"
+#include "game/core/audio/audio_settings.h"
+#include "game/core/storage/framework/preferences_save_load.h"
+#include "game/core/storage/game_fast_data.h"
+#include "game/core/storage/game_storage.h"
+#include "game/economy/boosters/boosters_settings.h"
+#include "game/economy/lives/lives_settings.h"
+#include "game/economy/market/market_products_settings.h"
+#include "game/level/stuff/search_stuff_settings.h"
+#include "platform/di/deps.h"
 #include "platform/storage/preference_store.h"
 
 namespace game {
 
-// The saved game document "data".
 class GamePlayData {
  public:
-  static constexpr const char* DATA_KEY = "data";
-
-  using Inject = platform::di::Deps<platform::storage::IPreferenceStore>;
+  using Inject = platform::di::Deps<platform::storage::IPreferenceStore, GameFastData, AudioSettings,
+                                    SearchStuffSettings, LivesSettings, BoostersSettings, MarketProductsSettings>;
+  GamePlayData(std::shared_ptr<platform::storage::IPreferenceStore> store, std::shared_ptr<GameFastData> gameFastData,
+               std::shared_ptr<AudioSettings> audioSettings, std::shared_ptr<SearchStuffSettings> searchStuffSettings,
+               std::shared_ptr<LivesSettings> livesSettings, std::shared_ptr<BoostersSettings> boostersSettings,
+               std::shared_ptr<MarketProductsSettings> marketProducts);
+  // Every setting at its code default (no products, no hidden-stuff levels): for tests and tools.
   explicit GamePlayData(std::shared_ptr<platform::storage::IPreferenceStore> store);
 
-  void Save();
+  // The loaded document (loading it first when none is loaded).
+  storage::GameStorage& StorageData() { return _saveLoadData->GetStorage(); }
+  storage::PreferencesSaveLoad<storage::GameStorage>& SaveLoadData() { return *_saveLoadData; }
 
  private:
+  void InitializeData();
+  void AddDataFirstTime(storage::GameStorage& storage);
+  bool AddDataForOldPlayers(storage::GameStorage& storage);
+  bool PurgeOldKeys(storage::GameStorage& storage);
+  bool ResizeStuffData(storage::GameStorage& storage);
+
+  // The first-launch value of each record.
+  std::shared_ptr<storage::LifesData> NewLives() const;
+  std::shared_ptr<storage::PreferencesData> NewPreferences() const;
+  std::shared_ptr<storage::PremiumMarketData> NewPremiumMarket() const;
+  std::shared_ptr<storage::StuffData> NewStuff() const;
+
   std::shared_ptr<platform::storage::IPreferenceStore> _store;
+  std::shared_ptr<GameFastData> _gameFastData;
+  std::shared_ptr<AudioSettings> _audioSettings;
+  std::shared_ptr<SearchStuffSettings> _searchStuffSettings;
+  std::shared_ptr<LivesSettings> _livesSettings;
+  std::shared_ptr<BoostersSettings> _boostersSettings;
+  std::shared_ptr<MarketProductsSettings> _marketProducts;
+  std::unique_ptr<storage::PreferencesSaveLoad<storage::GameStorage>> _saveLoadData;
 };
 
 }  // namespace game

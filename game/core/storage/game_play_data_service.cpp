@@ -6,7 +6,7 @@ namespace game {
 
 GamePlayDataService::GamePlayDataService(std::shared_ptr<game::GameFastData> gameFastData,
                                          std::shared_ptr<game::GamePlayData> gamePlayData)
-    : _gameFastData(ClassExtensions::ThrowIfNull(gameFastData, "gameFastData")),
-      _gamePlayData(ClassExtensions::ThrowIfNull(gamePlayData, "gamePlayData")) {}
+    : _gameFastData(ClassExtensions::ThrowIfNull(gameFastData)),
+      _gamePlayData(ClassExtensions::ThrowIfNull(gamePlayData)) {}
 
 }  // namespace game

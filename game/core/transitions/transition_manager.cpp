@@ -27,7 +27,7 @@ TransitionManager::TransitionManager(std::shared_ptr<SceneManager> sceneManager,
       _infinityLoading(ClassExtensions::ThrowIfNull(infinityLoading, "infinityLoading")),
       _localizationService(ClassExtensions::ThrowIfNull(localizationService, "localizationService")) {
   _infinityLoading->Enable(false);
-  for (auto& text : _infinityLoading->TranslatableTexts()) _localizationService->AddObserver(text);
+  for (auto* text : _infinityLoading->TranslatableTexts()) _localizationService->AddObserver(*text);
 }
 
 bool TransitionManager::RefuseIfRunning(const char* what) {

@@ -1,13 +1,15 @@
 #pragma once
+#include "game/core/settings/settings_catalogue.h"
+#include "game/economy/boosters/boosters_settings.h"
 #include "platform/di/container.h"
 
 namespace game {
 
-// Binds the boosters. Its place in the composition root is fixed; the feature's services have no
-// bindings yet, so nothing of it exists at run time.
+// Binds the boosters. For now only their settings (BoostersSettings, content/settings/boosters.json)
+// as an instance, which the saved records of a new player read; the services come with the feature.
 class BoosterManagerInstaller final : public platform::di::IInstaller {
  public:
-  void InstallBindings(platform::di::Container&) override {}
+  void InstallBindings(platform::di::Container& container) override { BindSettings<BoostersSettings>(container); }
 };
 
 }  // namespace game

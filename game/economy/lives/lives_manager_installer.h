@@ -1,13 +1,15 @@
 #pragma once
+#include "game/core/settings/settings_catalogue.h"
+#include "game/economy/lives/lives_settings.h"
 #include "platform/di/container.h"
 
 namespace game {
 
-// Binds lives and their refill. Its place in the composition root is fixed; the feature's services have no
-// bindings yet, so nothing of it exists at run time.
+// Binds lives and their refill. For now only its settings (LivesSettings, content/settings/lives.json)
+// as an instance, which the saved records of a new player read; the services come with the feature.
 class LivesManagerInstaller final : public platform::di::IInstaller {
  public:
-  void InstallBindings(platform::di::Container&) override {}
+  void InstallBindings(platform::di::Container& container) override { BindSettings<LivesSettings>(container); }
 };
 
 }  // namespace game

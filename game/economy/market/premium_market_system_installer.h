@@ -1,13 +1,18 @@
 #pragma once
+#include "game/core/settings/settings_catalogue.h"
+#include "game/economy/market/market_products_settings.h"
 #include "platform/di/container.h"
 
 namespace game {
 
-// Binds the premium market. Its place in the composition root is fixed; the feature's services have no
-// bindings yet, so nothing of it exists at run time.
+// Binds the premium market. For now only its product list (MarketProductsSettings,
+// content/settings/market_products.json) as an instance, which the saved market record of a new
+// player is made from; the catalogue objects and services come with the feature.
 class PremiumMarketSystemInstaller final : public platform::di::IInstaller {
  public:
-  void InstallBindings(platform::di::Container&) override {}
+  void InstallBindings(platform::di::Container& container) override {
+    BindSettings<MarketProductsSettings>(container);
+  }
 };
 
 }  // namespace game

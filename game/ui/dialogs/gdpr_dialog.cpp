@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "game/ui/kit/ui_nodes.h"
-#include "game/ui/l10n/localized_text.h"
+#include "game/ui/l10n/localization_ids.h"
+#include "game/ui/l10n/localize_string.h"
 #include "platform/gui/canvas_group.h"
 #include "platform/gui/gui_system.h"
 
@@ -22,7 +23,7 @@ std::shared_ptr<GDPRDialog> GDPRDialog::Create(platform::scene::GameObject& dial
   auto& root = ui::CreateRect(dialogsRoot, "GDPRDialog", ui::RectSpec::Stretch());
   root.AddComponent<platform::gui::CanvasGroup>();
   auto dialog = std::make_shared<GDPRDialog>(root);
-  for (auto& text : dialog->_texts) localization.AddObserver(text);
+  localization.AddObservers(root);
   return dialog;
 }
 
@@ -32,20 +33,21 @@ GDPRDialog::GDPRDialog(platform::scene::GameObject& root) : UIViewFade(root) {
   auto& window = ui::CreateRect(root, "Window", ui::RectSpec::Centered({0, 0}, {900, 860}));
   ui::AddImage(window, kWindow, true);
 
-  auto add = [this, &window](const char* name, const char* key, ui::RectSpec rect, ui::TextSpec spec) {
-    auto& label = ui::AddLabel(ui::CreateRect(window, name, rect), "", spec);
-    _texts.push_back(std::make_shared<LocalizedText>(label, key));
+  auto add = [&window](const char* name, const char* key, ui::RectSpec rect, ui::TextSpec spec) {
+    auto& node = ui::CreateRect(window, name, rect);
+    ui::AddLabel(node, "", spec);
+    node.AddComponent<LocalizeString>(key);
   };
-  add("Title", "ui.gdpr_dialog.title", ui::RectSpec::Centered({0, 320}, {820, 100}),
+  add("Title", LocalizationIds::UI_GDPR_TITLE, ui::RectSpec::Centered({0, 320}, {820, 100}),
       {64.0f, kTitle, platform::gui::TextAlignment::Center, true});
-  add("Text", "ui.gdpr_dialog.text", ui::RectSpec::Centered({0, 60}, {780, 360}),
+  add("Text", LocalizationIds::UI_GDPR_DESCRIPTION, ui::RectSpec::Centered({0, 60}, {780, 360}),
       {40.0f, kText, platform::gui::TextAlignment::Center, false});
 
   auto& button = ui::CreateRect(window, "AcceptButton", ui::RectSpec::Centered({0, -300}, {560, 140}));
   ui::AddImage(button, kButton, true);
   auto& area = button.AddComponent<UIClickArea>();
   _clicked = area.OnClicked.Subscribe([this] { OnAcceptClicked.Raise(); });
-  add("AcceptLabel", "ui.gdpr_dialog.accept", ui::RectSpec::Centered({0, -300}, {560, 140}),
+  add("AcceptLabel", LocalizationIds::SIMPLE_ACCEPT, ui::RectSpec::Centered({0, -300}, {560, 140}),
       {56.0f, platform::Color::White(), platform::gui::TextAlignment::Center, true});
   _acceptButton = &button;
 }

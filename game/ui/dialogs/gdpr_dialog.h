@@ -34,7 +34,6 @@ class GDPRDialog final : public UIViewFade {
 
  private:
   platform::Ref<platform::scene::GameObject> _acceptButton;
-  std::vector<std::shared_ptr<ILocalizeObserver>> _texts;
   platform::ScopedConnection _clicked;
 };
 

@@ -3,26 +3,47 @@
 #include <algorithm>
 
 #include "game/core/class_extensions.h"
+#include "platform/scene/game_object.h"
 
 namespace game {
 
 LocalizationService::LocalizationService(std::shared_ptr<LocalizationSystem> localizationSystem)
-    : _localizationSystem(ClassExtensions::ThrowIfNull(localizationSystem, "localizationSystem")) {
-  _changed = _localizationSystem->OnLocalizationChanged.Subscribe([this] { Refresh(); });
+    : _localizationSystem(ClassExtensions::ThrowIfNull(localizationSystem, "localizationSystem")) {}
+
+void LocalizationService::Initialize() {
+  // The connection is a member and Dispose drops it, so the raw `this` never outlives the service.
+  _localizationChanged = _localizationSystem->OnLocalizationChanged.Subscribe([this] { OnLocalizationChanged(); });
 }
 
-void LocalizationService::AddObserver(const std::shared_ptr<ILocalizeObserver>& observer) {
-  if (!observer) return;
-  _observers.push_back(observer);
-  observer->Localize(*_localizationSystem);
+void LocalizationService::Dispose() { _localizationChanged.Disconnect(); }
+
+void LocalizationService::AddObserver(const platform::Ref<LocalizeString>& label) {
+  auto* live = label.Get();
+  if (!live) throw platform::ArgumentNullException("label");
+  Observer::AddObserver(label);
+  live->_service = weak_from_this();
+  Localize(*live);
 }
 
-void LocalizationService::Refresh() {
-  std::erase_if(_observers, [](const auto& weak) { return weak.expired(); });
-  const auto snapshot = _observers;
-  for (const auto& weak : snapshot) {
-    if (auto observer = weak.lock()) observer->Localize(*_localizationSystem);
+void LocalizationService::AddObservers(const platform::scene::GameObject& root) {
+  for (auto* label : root.GetComponentsInChildren<LocalizeString>(true)) AddObserver(*label);
+}
+
+void LocalizationService::Forget(LocalizeString& label) {
+  // Refs compare by address, which still holds while the label's OnDestroy runs.
+  const platform::Ref<LocalizeString> ref(&label);
+  while (std::find(Observers().begin(), Observers().end(), ref) != Observers().end()) RemoveObserver(ref);
+}
+
+void LocalizationService::OnLocalizationChanged() {
+  const auto snapshot = Observers();
+  for (const auto& label : snapshot) {
+    if (auto* live = label.Get()) Localize(*live);
   }
+}
+
+void LocalizationService::Localize(LocalizeString& label) const {
+  label.SetText(_localizationSystem->Translate(label.Id()));
 }
 
 }  // namespace game

@@ -3,47 +3,50 @@
 #include <cctype>
 
 #include "game/core/class_extensions.h"
-#include "platform/app/log.h"
-#include "platform/json/json_text.h"
 
 namespace game {
 
-LocalizationSystem::LocalizationSystem(std::shared_ptr<platform::content::ContentStore> content)
-    : _content(ClassExtensions::ThrowIfNull(content, "content")) {}
-
-void LocalizationSystem::SetLocale(const std::string& locale) {
-  _locale = locale;
-  OnLocalizationChanged.Raise();
+LocalizationSystem::LocalizationSystem(std::shared_ptr<platform::l10n::StringTables> tables)
+    : _tables(ClassExtensions::ThrowIfNull(tables, "tables")) {
+  // The connection is a member: the handler leaves the tables' event when this object dies, so the
+  // raw `this` it holds is never used afterwards. Dispose cuts the link earlier.
+  _localeChanged = _tables->OnSelectedLocaleChanged.Subscribe([this] { OnLocalizationChanged.Raise(); });
 }
 
-const std::map<std::string, std::string>& LocalizationSystem::Table(const std::string& locale,
-                                                                   const std::string& table) const {
-  const std::string id = locale + "/" + table;
-  if (auto it = _tables.find(id); it != _tables.end()) return it->second;
-  auto& entries = _tables[id];
-  const std::string key = "l10n/" + id;
-  if (auto file = _content->Resolve(key, {".json"})) {
-    try {
-      const auto json = platform::json::LoadFile(*file, "content/" + key + ".json");
-      for (const auto& [k, v] : json.items()) {
-        if (v.is_string()) entries[k] = v.get<std::string>();
-      }
-    } catch (const std::exception& e) {
-      platform::Log::Error(std::string("[LocalizationSystem] ") + e.what());
-    }
-  }
-  return entries;
-}
+void LocalizationSystem::Dispose() { _localeChanged.Disconnect(); }
 
-std::string LocalizationSystem::Translate(const std::string& key) const {
-  std::string table = key.substr(0, key.find('.'));
+std::string LocalizationSystem::GetTableById(std::string_view id) {
+  std::string table(id.substr(0, id.find('.')));
   for (auto& c : table) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  for (const auto& locale : {_locale, std::string(kDefaultLocale)}) {
-    const auto& entries = Table(locale, table);
-    if (auto it = entries.find(key); it != entries.end()) return it->second;
-  }
-  if (_warned.insert(key).second) platform::Log::Warning("[LocalizationSystem] Missing translation: " + key);
-  return key;
+  return table;
 }
+
+std::string LocalizationSystem::Translate(std::string_view id) const {
+  return _tables->GetLocalizedString(GetTableById(id), id);
+}
+
+bool LocalizationSystem::CurrentLocaleIs(platform::l10n::SystemLanguage language) const {
+  const auto* locale = _tables->SelectedLocale();
+  return locale && locale->englishName == platform::l10n::EnglishName(language);
+}
+
+std::string LocalizationSystem::CurrentLocaleCode() const {
+  const auto* locale = _tables->SelectedLocale();
+  return locale ? locale->code : std::string();
+}
+
+platform::async::Task<void> LocalizationSystem::SetLocale(int index) {
+  // Checked before the coroutine starts: inside it the error would only reach an awaiting caller.
+  _tables->Catalog().At(index);
+  return SelectWhenInitialized(_tables, index);
+}
+
+platform::async::Task<void> LocalizationSystem::SelectWhenInitialized(
+    std::shared_ptr<platform::l10n::StringTables> tables, int index) {
+  co_await tables->WhenInitialized();
+  tables->SelectLocale(index);
+}
+
+void LocalizationSystem::ChangeLocale(int index) { SetLocale(index).Forget(); }
 
 }  // namespace game

@@ -1,38 +1,59 @@
 #pragma once
-// Translates keys in the selected language. The table is the key's first segment; a key missing
-// from the selected and the default locale translates to itself, with one warning per key.
-#include <filesystem>
-#include <map>
+// LocalizationSystem: the game's translation front over the string tables.
+//
+//   std::string title = localizationSystem->Translate(LocalizationIds::UI_LIVES_DIALOG_TITLE);
+//   std::string level = platform::Format(localizationSystem->Translate("ui.main_screen.play_level"), 3);
+//   if (localizationSystem->CurrentLocaleIs(platform::l10n::SystemLanguage::Russian)) { ... }
+//   localizationSystem->ChangeLocale(1);   // raises OnLocalizationChanged once the locale changed
+//
+// A key's first segment, lower-cased, names its table ("UI.x" still looks in "ui"); the entry is the
+// whole key with its case. Texts come back unformatted: callers fill placeholders with
+// platform::Format, which leaves a bad placeholder as written and never throws.
+//
+// Lifetime: made at container build, after the tables were loaded; the constructor subscribes to the
+// tables' locale change and Dispose unsubscribes. OnLocalizationChanged runs its handlers
+// synchronously inside the locale change, before SetLocale's task completes.
 #include <memory>
-#include <set>
 #include <string>
+#include <string_view>
 
+#include "platform/async/task.h"
 #include "platform/base/event.h"
-#include "platform/content/content_store.h"
 #include "platform/di/container.h"
+#include "platform/l10n/string_tables.h"
+#include "platform/l10n/system_language.h"
 
 namespace game {
 
-class LocalizationSystem {
+class LocalizationSystem final : public platform::di::IDisposable {
  public:
-  static constexpr const char* kDefaultLocale = "en";
+  using Inject = platform::di::Deps<platform::l10n::StringTables>;
+  explicit LocalizationSystem(std::shared_ptr<platform::l10n::StringTables> tables);
 
-  using Inject = platform::di::Deps<platform::content::ContentStore>;
-  explicit LocalizationSystem(std::shared_ptr<platform::content::ContentStore> content);
+  std::string Translate(std::string_view id) const;
+  static std::string GetTableById(std::string_view id);
+  // False before a locale is selected.
+  bool CurrentLocaleIs(platform::l10n::SystemLanguage language) const;
+  // The selected locale's code ("en"), or "" before one is selected.
+  std::string CurrentLocaleCode() const;
 
-  std::string Translate(const std::string& key) const;
-  const std::string& CurrentLocale() const { return _locale; }
-  void SetLocale(const std::string& locale);
+  // Waits for the tables' initialisation, then selects the locale at `index` of the catalogue.
+  // std::out_of_range at once for an index outside it.
+  platform::async::Task<void> SetLocale(int index);
+  // SetLocale without waiting (the same range check).
+  void ChangeLocale(int index);
+
+  const platform::l10n::StringTables& Tables() const { return *_tables; }
+  void Dispose() override;
 
   platform::Event<> OnLocalizationChanged;
 
  private:
-  const std::map<std::string, std::string>& Table(const std::string& locale, const std::string& table) const;
+  static platform::async::Task<void> SelectWhenInitialized(std::shared_ptr<platform::l10n::StringTables> tables,
+                                                           int index);
 
-  std::shared_ptr<platform::content::ContentStore> _content;
-  std::string _locale = kDefaultLocale;
-  mutable std::map<std::string, std::map<std::string, std::string>> _tables;  // "en/ui" -> entries
-  mutable std::set<std::string> _warned;
+  std::shared_ptr<platform::l10n::StringTables> _tables;
+  platform::ScopedConnection _localeChanged;
 };
 
 }  // namespace game

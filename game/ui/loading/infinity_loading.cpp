@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/ui/kit/ui_nodes.h"
+#include "game/ui/l10n/localization_ids.h"
 
 namespace game {
 
@@ -27,12 +28,12 @@ InfinityLoading::InfinityLoading(platform::scene::GameObject& root) : UIViewFade
   ui::AddImage(ui::CreateRect(root, "Background", ui::RectSpec::Stretch()), kBackground, true);
 
   auto& title = ui::CreateRect(root, "Title", ui::RectSpec::Centered({0, 120}, {900, 120}));
-  auto& titleLabel = ui::AddLabel(title, "", {88.0f, kTitle, platform::gui::TextAlignment::Center, true});
-  _texts.push_back(std::make_shared<LocalizedText>(titleLabel, "ui.loading.title"));
+  ui::AddLabel(title, "", {88.0f, kTitle, platform::gui::TextAlignment::Center, true});
+  title.AddComponent<LocalizeString>(LocalizationIds::SIMPLE_LOADING);
 
   auto& hint = ui::CreateRect(root, "Hint", ui::RectSpec::Centered({0, -260}, {960, 80}));
-  auto& hintLabel = ui::AddLabel(hint, "", {38.0f, kHint, platform::gui::TextAlignment::Center, false});
-  _texts.push_back(std::make_shared<LocalizedText>(hintLabel, "ui.loading.hint"));
+  ui::AddLabel(hint, "", {38.0f, kHint, platform::gui::TextAlignment::Center, false});
+  hint.AddComponent<LocalizeString>(LocalizationIds::UI_LOADING_HINT);
 
   auto& track = ui::CreateRect(root, "ProgressTrack", ui::RectSpec::Centered({0, -60}, {kBarWidth, kBarHeight}));
   ui::AddImage(track, kTrack);
@@ -40,6 +41,11 @@ InfinityLoading::InfinityLoading(platform::scene::GameObject& root) : UIViewFade
   ui::AddImage(fill, kFill);
   _fill = fill.GetComponent<platform::gui::RectTransform>();
   SetProgress(0.0f);
+}
+
+std::vector<LocalizeString*> InfinityLoading::TranslatableTexts() const {
+  auto* root = Root();
+  return root ? root->GetComponentsInChildren<LocalizeString>(true) : std::vector<LocalizeString*>{};
 }
 
 void InfinityLoading::SetProgress(float progress) {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/ui/kit/ui_view.h"
-#include "game/ui/l10n/localized_text.h"
+#include "game/ui/l10n/localize_string.h"
 #include "platform/base/ref.h"
 #include "platform/gui/rect_transform.h"
 
@@ -23,11 +23,11 @@ class InfinityLoading final : public UIViewFade {
   void SetProgress(float progress);
   float DisplayedProgress() const { return _displayed; }
 
-  const std::vector<std::shared_ptr<ILocalizeObserver>>& TranslatableTexts() const { return _texts; }
+  // The translated labels of the view, for the localisation service.
+  std::vector<LocalizeString*> TranslatableTexts() const;
 
  private:
   platform::Ref<platform::gui::RectTransform> _fill;
-  std::vector<std::shared_ptr<ILocalizeObserver>> _texts;
   float _displayed = 0.0f;
 };
 

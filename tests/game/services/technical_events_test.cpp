@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <regex>
 
-#include "game/services/analytics/analytic_parameters_text.h"
+#include "game/core/utils/dictionary_extensions.h"
 #include "game/services/analytics/events/technical_analytic_events.h"
-#include "game/services/analytics/events/technical_device_facts.h"
 #include "services_fixture.h"
 
 namespace game::testing {
@@ -60,18 +60,6 @@ TEST_F(TechnicalEventsTest, TheParametersAreBuiltAfreshOnEveryReadFromTheCachedS
   EXPECT_TRUE(std::holds_alternative<float>(*event.StepParameters().Find("bootstrap_time")));
 }
 
-TEST(TechnicalDeviceFacts, TheOperatingSystemTextIsCutBeforeItsFirstSlash) {
-  EXPECT_EQ(TechnicalDeviceFacts::CutOperatingSystem("Android OS 14 / API-34"), "Android OS 14 ");
-  EXPECT_EQ(TechnicalDeviceFacts::CutOperatingSystem("Linux"), "Linux");
-  EXPECT_EQ(TechnicalDeviceFacts::CutOperatingSystem(""), "");
-}
-
-TEST(TechnicalDeviceFacts, WithoutAnEngineTheDesktopDefaultsAreUsed) {
-  EXPECT_EQ(TechnicalDeviceFacts::Resolution(), "960:540");
-  EXPECT_EQ(TechnicalDeviceFacts::Orientation(), "Portrait");
-  EXPECT_GT(TechnicalDeviceFacts::SystemMemoryMegabytes(), 0);
-}
-
 TEST(AnalyticParametersText, SlashAndDebugFormsFollowTheirRules) {
   AnalyticParameters none;
   AnalyticParameters one;
@@ -82,13 +70,13 @@ TEST(AnalyticParametersText, SlashAndDebugFormsFollowTheirRules) {
   many.Add("f", 1.5f);
   many.Add("t", true);
   many.Add("l", int64_t{-7});
-  EXPECT_EQ(ParseViaSlash(none), "");
-  EXPECT_EQ(ParseViaSlash(one), "step:1");
-  EXPECT_EQ(ParseViaSlash(many), "a:1/b:x/f:1.5/t:True/l:-7");
-  EXPECT_EQ(ToDebugString(none), "{}");
-  EXPECT_EQ(ToDebugString(one), "{step:1,}");
-  EXPECT_EQ(ToDebugString(many), "{a:1,b:x,f:1.5,t:True,l:-7,}");
-  EXPECT_EQ(ToDebugString(std::map<std::string, std::string>{{"k", "v"}}), "{k:v,}");
+  EXPECT_EQ(DictionaryExtensions::ParseViaSlash(none), "");
+  EXPECT_EQ(DictionaryExtensions::ParseViaSlash(one), "step:1");
+  EXPECT_EQ(DictionaryExtensions::ParseViaSlash(many), "a:1/b:x/f:1.5/t:True/l:-7");
+  EXPECT_EQ(DictionaryExtensions::ToDebugString(none), "{}");
+  EXPECT_EQ(DictionaryExtensions::ToDebugString(one), "{step:1,}");
+  EXPECT_EQ(DictionaryExtensions::ToDebugString(many), "{a:1,b:x,f:1.5,t:True,l:-7,}");
+  EXPECT_EQ(DictionaryExtensions::ToDebugString(std::map<std::string, std::string>{{"k", "v"}}), "{k:v,}");
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "game/services/analytics/adapters/attribution_adapter.h"
 
+#include "game/core/utils/dictionary_extensions.h"
 #include "game/services/analytics/analytic_event_with_parameters.h"
-#include "game/services/analytics/analytic_parameters_text.h"
 #include "game/services/analytics/i_attribution_event.h"
 #include "game/services/sdk_init/attribution_sdk_initialize_adapter.h"
 
@@ -22,7 +22,7 @@ void AttributionAdapter::SendEvent(const std::shared_ptr<IAnalyticEvent>& analyt
         if (!attribution) return;
         const auto name = attribution->AttributionEventName();
         const auto parameters = attribution->AttributionParameters();
-        self->Log("ReportEvent -> name: " + name + ", params: " + ToDebugString(parameters));
+        self->Log("ReportEvent -> name: " + name + ", params: " + DictionaryExtensions::ToDebugString(parameters));
         sdk->SendEvent(name, parameters);
       });
 }

@@ -1,7 +1,7 @@
 #include "game/services/analytics/adapters/product_analytics_adapter.h"
 
+#include "game/core/utils/dictionary_extensions.h"
 #include "game/services/analytics/analytic_event_with_parameters.h"
-#include "game/services/analytics/analytic_parameters_text.h"
 #include "game/services/sdk_init/product_analytics_sdk_initialize_adapter.h"
 
 namespace game {
@@ -19,7 +19,7 @@ void ProductAnalyticsAdapter::SendEvent(const std::shared_ptr<IAnalyticEvent>& a
         if (!self) return;
         const auto name = analyticEvent->Name();
         const auto parameters = analyticEvent->Parameters();
-        self->Log("ReportEvent -> name: " + name + ", params: " + ToDebugString(parameters));
+        self->Log("ReportEvent -> name: " + name + ", params: " + DictionaryExtensions::ToDebugString(parameters));
         sdk->ReportEvent(name, parameters.Entries());
         if (analyticEvent->IsForcedSend()) sdk->SendEventsBuffer();
       });

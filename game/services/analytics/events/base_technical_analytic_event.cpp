@@ -1,9 +1,9 @@
 #include "game/services/analytics/events/base_technical_analytic_event.h"
 
-#include "game/services/analytics/analytic_parameters_text.h"
+#include "game/core/utils/device_info.h"
+#include "game/core/utils/dictionary_extensions.h"
 #include "game/services/analytics/events/event_names.h"
 #include "game/services/analytics/events/event_parameters.h"
-#include "game/services/analytics/events/technical_device_facts.h"
 #include "platform/app/time.h"
 
 namespace game {
@@ -16,16 +16,16 @@ BaseTechnicalAnalyticEvent::BaseTechnicalAnalyticEvent(bool isFirstLaunch, Analy
 std::string BaseTechnicalAnalyticEvent::Name() const { return EventNames::TECHNICAL; }
 
 void BaseTechnicalAnalyticEvent::ApplyBaseTechParameters(AnalyticParameters& parameters) {
-  parameters.Add(EventParameters::DEVICE_AVAILABLE_RAM, TechnicalDeviceFacts::AvailableHeapMegabytes());
+  parameters.Add(EventParameters::DEVICE_AVAILABLE_RAM, DeviceInfo::GetAvailableReservedMegabytes());
   parameters.Add(EventParameters::BOOTSTRAP_TIME, static_cast<float>(platform::app::Time::RealtimeSinceStartup()));
-  parameters.Add(EventParameters::DEVICE_BATTERY, TechnicalDeviceFacts::BatteryLevel());
+  parameters.Add(EventParameters::DEVICE_BATTERY, DeviceInfo::GetBatteryLevel());
 }
 
 AnalyticParameters BaseTechnicalAnalyticEvent::Parameters() const {
   AnalyticParameters parameters;
   parameters.Add(EventParameters::STEP_NAME, StepName());
   parameters.Add(EventParameters::FIRST_START, _isFirstLaunch);
-  parameters.Add(EventParameters::PARAMETERS, ParseViaSlash(_stepParameters));
+  parameters.Add(EventParameters::PARAMETERS, DictionaryExtensions::ParseViaSlash(_stepParameters));
   return parameters;
 }
 

@@ -1,19 +1,20 @@
 #include "game/services/analytics/events/technical_analytic_events.h"
 
+#include "game/core/utils/device_info.h"
+#include "game/core/utils/enum_names.h"
 #include "game/services/analytics/events/event_names.h"
 #include "game/services/analytics/events/event_parameters.h"
-#include "game/services/analytics/events/technical_device_facts.h"
 
 namespace game {
 
 namespace {
 AnalyticParameters AppStartParameters() {
   AnalyticParameters parameters;
-  parameters.Add(EventParameters::DEVICE_OC, TechnicalDeviceFacts::OperatingSystem());
-  parameters.Add(EventParameters::DEVICE_API, TechnicalDeviceFacts::ApiLevel());
-  parameters.Add(EventParameters::DEVICE_ORIENTATION, TechnicalDeviceFacts::Orientation());
-  parameters.Add(EventParameters::DEVICE_RESOLUTION, TechnicalDeviceFacts::Resolution());
-  parameters.Add(EventParameters::DEVICE_RAM, TechnicalDeviceFacts::SystemMemoryMegabytes());
+  parameters.Add(EventParameters::DEVICE_OC, DeviceInfo::GetOC());
+  parameters.Add(EventParameters::DEVICE_API, DeviceInfo::GetApiLevel());
+  parameters.Add(EventParameters::DEVICE_ORIENTATION, EnumText(DeviceInfo::GetOrientation()));
+  parameters.Add(EventParameters::DEVICE_RESOLUTION, DeviceInfo::GetResolution());
+  parameters.Add(EventParameters::DEVICE_RAM, DeviceInfo::GetRAM());
   return parameters;
 }
 

@@ -1,0 +1,13 @@
+#include "game/core/utils/engine/image_extensions.h"
+
+#include "platform/gui/image.h"
+
+namespace game {
+
+void ImageExtensions::Copy(platform::gui::Image& image, const platform::gui::Image& target) {
+  if (&image == &target) return;
+  image.SetColor(target.Color());
+  image.SetSprite(target.Sprite());
+}
+
+}  // namespace game
