@@ -35,7 +35,7 @@ void CompositionRoot::Install(platform::di::Container& container, const Platform
   // What the engine and the outside SDKs provide, made by the app before the container.
   container.Install<PlatformServicesInstaller>(services);
 
-  container.Install<SettingsInstaller>(services.gamePlaySettings);
+  container.Install<SettingsInstaller>(services.settings);
   container.Install<AudioManagerInstaller>();
   container.Install<AudioServiceInstaller>();
   container.Install<LocalizationSystemInstaller>(services.stringTables);

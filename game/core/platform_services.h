@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "game/core/settings/game_play_settings.h"
+#include "game/core/settings/settings_catalogue.h"
 #include "platform/content/content_store.h"
 #include "platform/l10n/string_tables.h"
 #include "platform/sdk/consent_management_sdk.h"
@@ -18,6 +19,7 @@ struct PlatformServices {
   std::shared_ptr<platform::content::ContentStore> contentStore;
   std::shared_ptr<platform::sdk::SdkSuite> sdks;
   std::shared_ptr<platform::sdk::ConsentManagementSdk> consentSdk;
+  std::shared_ptr<SettingsCatalogue> settings;  // every file under content/settings/
   std::shared_ptr<GamePlaySettings> gamePlaySettings;
   // Loaded before the container: two constructors translate.
   std::shared_ptr<platform::l10n::StringTables> stringTables;

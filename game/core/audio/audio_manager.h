@@ -31,7 +31,8 @@ namespace game {
 
 class AudioManager final : public platform::di::IInitializable {
  public:
-  using Inject = platform::di::Deps<AudioSettings, IAudioService, GamePlayDataService, platform::audio::AudioClipLibrary>;
+  using Inject =
+      platform::di::Deps<AudioSettings, IAudioService, GamePlayDataService, platform::audio::AudioClipLibrary>;
   // ArgumentNullException "settings", "audioService", "gamePlayDataService" or "clipLibrary".
   AudioManager(std::shared_ptr<AudioSettings> settings, std::shared_ptr<IAudioService> audioService,
                std::shared_ptr<GamePlayDataService> gamePlayDataService,

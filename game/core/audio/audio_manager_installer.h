@@ -3,7 +3,7 @@
 // switches also seed a new player's saved preferences; the clip library every sound is read through;
 // and AudioManager, made at container build, whose initialise step starts the main music.
 //
-//   container.Install<SettingsInstaller>(gamePlaySettings);   // the catalogue it reads
+//   container.Install<SettingsInstaller>(services.settings);   // the catalogue it reads
 //   container.Install<AudioManagerInstaller>();
 //   container.Install<AudioServiceInstaller>();                // the IAudioService it needs
 //

@@ -15,8 +15,9 @@ AudioSource& AudioService::TakeSource(std::string_view group) {
   AudioSource& source = _audioFactory->Spawn();
   auto groups = _audioMixer->FindMatchingGroups(group);
   if (groups.empty()) {
-    platform::Log::Error(platform::Format("[AudioService] The mixer '{0}' has no group matching '{1}'; the source plays unrouted.",
-                                          _audioMixer->Name(), group));
+    platform::Log::Error(
+        platform::Format("[AudioService] The mixer '{0}' has no group matching '{1}'; the source plays unrouted.",
+                         _audioMixer->Name(), group));
     source.SetOutputAudioMixerGroup(nullptr);
   } else {
     source.SetOutputAudioMixerGroup(groups.front());

@@ -12,10 +12,10 @@ platform::audio::AudioSource& AudioSource::Source() const {
   if (!_source) {
     auto* found = gameObject().GetComponent<platform::audio::AudioSource>();
     if (!found) {
-      throw platform::InvalidOperationException(platform::Format(
-          "[AudioSource] '{0}' has no engine audio source next to the game's AudioSource; add "
-          "platform::audio::AudioSource to the object first (AudioSourcePool does).",
-          gameObject().Name()));
+      throw platform::InvalidOperationException(
+          platform::Format("[AudioSource] '{0}' has no engine audio source next to the game's AudioSource; add "
+                           "platform::audio::AudioSource to the object first (AudioSourcePool does).",
+                           gameObject().Name()));
     }
     _source = platform::Ref<platform::audio::AudioSource>(found);
   }

@@ -60,10 +60,6 @@ class AudioSource final : public platform::scene::Component {
   void OnSpawned(std::weak_ptr<AudioSourcePool> pool);
   void OnDespawned();
 
-  // Seconds of game time since the current one-shot started, and its length.
-  float PlayedTime() const { return _td; }
-  float PlayTime() const { return _playTime; }
-
  protected:
   void Update() override;
 

@@ -61,17 +61,17 @@ AudioSource& AudioSourcePool::Spawn() {
 }
 
 void AudioSourcePool::Despawn(AudioSource& source) {
-  auto found = std::find_if(_items.begin(), _items.end(),
-                            [&source](const Item& item) { return item.source.Get() == &source; });
+  auto found =
+      std::find_if(_items.begin(), _items.end(), [&source](const Item& item) { return item.source.Get() == &source; });
   if (found == _items.end()) {
-    throw platform::InvalidOperationException(platform::Format(
-        "[AudioSourcePool] Despawn of the audio source on '{0}', which this pool did not spawn.",
-        source.gameObject().Name()));
+    throw platform::InvalidOperationException(
+        platform::Format("[AudioSourcePool] Despawn of the audio source on '{0}', which this pool did not spawn.",
+                         source.gameObject().Name()));
   }
   if (!found->spawned) {
-    throw platform::InvalidOperationException(platform::Format(
-        "[AudioSourcePool] The audio source on '{0}' was despawned twice; it is already idle.",
-        source.gameObject().Name()));
+    throw platform::InvalidOperationException(
+        platform::Format("[AudioSourcePool] The audio source on '{0}' was despawned twice; it is already idle.",
+                         source.gameObject().Name()));
   }
   found->spawned = false;
   source.OnDespawned();
@@ -82,7 +82,8 @@ void AudioSourcePool::Despawn(AudioSource& source) {
 }
 
 int AudioSourcePool::NumTotal() const {
-  return static_cast<int>(std::count_if(_items.begin(), _items.end(), [](const Item& i) { return i.source.IsAlive(); }));
+  return static_cast<int>(
+      std::count_if(_items.begin(), _items.end(), [](const Item& i) { return i.source.IsAlive(); }));
 }
 
 int AudioSourcePool::NumActive() const {

@@ -1,7 +1,7 @@
 #include "game/core/device/ethernet_service_installer.h"
 
 #include "game/core/device/ethernet_service.h"
-#include "game/core/device/settings_file.h"
+#include "game/core/settings/settings_catalogue.h"
 #include "platform/net/reachability.h"
 #include "platform/net/tcp_ping.h"
 
@@ -9,8 +9,7 @@ namespace game {
 
 void EthernetServiceInstaller::InstallBindings(platform::di::Container& container) {
   using namespace platform::net;
-  auto settings =
-      std::make_shared<EthernetMonitoringSettings>(LoadSettingsObject<EthernetMonitoringSettings>(container));
+  auto settings = SettingsOf<EthernetMonitoringSettings>(container);
   container.Bind<EthernetMonitoringSettings>().FromInstance(settings).WhenInjectedInto<EthernetService>();
   container.Bind<NetworkProfile>().FromInstance(std::make_shared<NetworkProfile>(_profile));
   if (!container.HasBinding<IPingFactory>()) {

@@ -4,8 +4,6 @@
 #include "game/core/time/threading_utils.h"
 #include "game/services/consent/auto_consent.h"
 #include "platform/app/log.h"
-#include "platform/json/json_text.h"
-#include "platform/json/object_reader.h"
 #include "platform/l10n/string_tables.h"
 #include "platform/l10n/system_language.h"
 #include "platform/storage/sqlite_preference_store.h"
@@ -38,14 +36,9 @@ GameHost::~GameHost() {
 }
 
 void GameHost::LoadSettings() {
-  const std::string source = "content/settings/gameplay.json";
-  auto file = _services.contentStore->Resolve(GamePlaySettings::kContentKey, {".json"});
-  auto settings = std::make_shared<GamePlaySettings>();
-  if (file) {
-    platform::json::ObjectReader reader(platform::json::LoadFile(*file, source), source);
-    *settings = GamePlaySettings::Read(reader);
-  }
-  _services.gamePlaySettings = settings;
+  // Every settings file is parsed now, so a broken one stops the start before any service exists.
+  _services.settings = SettingsCatalogue::Load(_services.contentStore);
+  _services.gamePlaySettings = _services.settings->Get<GamePlaySettings>();
 }
 
 void GameHost::RunProjectContext() {

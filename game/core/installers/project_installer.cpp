@@ -17,6 +17,8 @@
 #include "game/services/sdk_init/social_sdk_manager_installer.h"
 #include "game/core/tick/tickable_service_installer.h"
 #include "game/core/tick/time_service_installer.h"
+#include "game/core/vibration/vibration_manager_installer.h"
+#include "game/core/vibration/vibration_service_installer.h"
 
 namespace game {
 
@@ -36,8 +38,10 @@ void ProjectInstaller::InstallBindings(platform::di::Container& container) {
 
   container.Install<CreateManagerInstaller>();
   container.Install<ResourcesManagerInstaller>();
+  container.Install<VibrationServiceInstaller>();
+  container.Install<VibrationManagerInstaller>();
 
-  // The vibration, stars, pause and vector-picture rows come with their features.
+  // The stars, pause and vector-picture rows come with their features.
   container.Install<SocialSdkManagerInstaller>();
 
   auto provider = container.Instantiate<GDRPProvider>();

@@ -1,34 +1,27 @@
 #pragma once
-// SettingsInstaller: the settings of the whole game. Binds the gameplay settings the host read before
-// the container, and the SettingsCatalogue of every file under content/settings/, from which each
-// feature installer binds its own settings object (BindSettings<T>, settings_catalogue.h).
+// SettingsInstaller: the settings of the whole game. Binds the SettingsCatalogue the host loaded
+// before the container (every file under content/settings/), from which each feature installer binds
+// its own settings object (BindSettings<T>, settings_catalogue.h), and the gameplay settings.
 //
-//   container.Install<PlatformServicesInstaller>(services);          // binds the content store
-//   container.Install<SettingsInstaller>(services.gamePlaySettings);  // first of the game's installers
-//
-// The catalogue parses every settings file while this installer runs, so a file that is not JSON
-// stops start-up before any service exists, naming the file and the reason.
+//   container.Install<SettingsInstaller>(services.settings);  // first of the game's installers
 #include <memory>
 
 #include "game/core/settings/game_play_settings.h"
 #include "game/core/settings/settings_catalogue.h"
-#include "platform/content/content_store.h"
 #include "platform/di/container.h"
 
 namespace game {
 
 class SettingsInstaller final : public platform::di::IInstaller {
  public:
-  explicit SettingsInstaller(std::shared_ptr<GamePlaySettings> settings) : _settings(std::move(settings)) {}
+  explicit SettingsInstaller(std::shared_ptr<SettingsCatalogue> catalogue) : _catalogue(std::move(catalogue)) {}
   void InstallBindings(platform::di::Container& container) override {
-    container.Bind<GamePlaySettings>().FromInstance(_settings);
-    auto catalogue = SettingsCatalogue::Load(container.Resolve<platform::content::ContentStore>());
-    catalogue->Put(_settings);
-    container.Bind<SettingsCatalogue>().FromInstance(catalogue);
+    container.Bind<SettingsCatalogue>().FromInstance(_catalogue);
+    container.Bind<GamePlaySettings>().FromInstance(_catalogue->Get<GamePlaySettings>());
   }
 
  private:
-  std::shared_ptr<GamePlaySettings> _settings;
+  std::shared_ptr<SettingsCatalogue> _catalogue;
 };
 
 }  // namespace game

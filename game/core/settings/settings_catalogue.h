@@ -86,6 +86,13 @@ void SettingsCatalogue::Put(std::shared_ptr<T> settings) {
   _objects.insert_or_assign(typeid(T), std::move(settings));
 }
 
+// The catalogue's T; code defaults when no catalogue is bound (containers built by tests).
+template <typename T>
+std::shared_ptr<T> SettingsOf(platform::di::Container& container) {
+  auto catalogue = container.TryResolve<SettingsCatalogue>();
+  return catalogue ? catalogue->Get<T>() : std::make_shared<T>();
+}
+
 // Binds the catalogue's T as an instance; the catalogue must be bound (SettingsInstaller).
 template <typename T>
 void BindSettings(platform::di::Container& container) {

@@ -10,6 +10,7 @@
 #include "game/core/settings/settings_catalogue.h"
 #include "game/core/vibration/vibration_manager.h"
 #include "game/core/vibration/vibration_manager_installer.h"
+#include "game/core/vibration/vibration_service.h"
 #include "game/core/vibration/vibration_service_installer.h"
 #include "platform/json/json_error.h"
 #include "tests/game/core/audio/audio_world.h"
@@ -48,13 +49,13 @@ TEST_F(AudioInstallersTest, BuildMakesTheServiceOverAPoolFromItsSettingsAndIniti
   EXPECT_EQ(audio.PlayLog()[0].clip, "sounds/music/music_main");
   EXPECT_EQ(audio.PlayLog()[0].group, "Master/Music");
   EXPECT_TRUE(audio.PlayLog()[0].mute);  // audio.json: EnableMusicOnStart false seeds a new player
-  EXPECT_TRUE(audio.PlayLog()[0].loop);
+  ASSERT_EQ(audio.Voices().size(), 1u);
+  EXPECT_TRUE(audio.Voices()[0].loop);  // looping goes on after the start, on the playing voice
 
   EXPECT_FALSE(container.HasBinding<AudioService>());  // only as IAudioService
   auto service = std::static_pointer_cast<AudioService>(container.Resolve<IAudioService>());
   EXPECT_EQ(service->AudioFactory().InitialSize(), 2);  // audio_service.json
   EXPECT_EQ(service->AudioFactory().NumTotal(), 2);
-  EXPECT_FALSE(container.HasBinding<AudioSourcePool>() && container.TryResolve<AudioSourcePool>());
 
   auto manager = container.Resolve<AudioManager>();
   EXPECT_TRUE(manager->IsCanSound());

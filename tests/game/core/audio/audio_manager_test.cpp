@@ -1,7 +1,8 @@
 // AudioManager: the player's switches in front of the audio service, and the main music at start.
+#include "game/core/audio/audio_manager.h"
+
 #include <gtest/gtest.h>
 
-#include "game/core/audio/audio_manager.h"
 #include "platform/base/exceptions.h"
 #include "tests/game/core/audio/audio_world.h"
 
@@ -36,8 +37,8 @@ TEST(AudioManager, WithMusicOffAtStartTheMusicPlaysMutedAndSwitchingItOnOnlyUnmu
   ASSERT_EQ(world.PlayLog().size(), 1u);
   EXPECT_EQ(world.PlayLog()[0].clip, "sounds/music/music_main");
   EXPECT_TRUE(world.PlayLog()[0].mute);
-  EXPECT_TRUE(world.PlayLog()[0].loop);
   ASSERT_EQ(world.Audio().Voices().size(), 1u);
+  EXPECT_TRUE(world.Audio().Voices()[0].loop);
   world.layers.Step();
   EXPECT_EQ(world.Audio().Voices()[0].gain, 0.0f);
 

@@ -1,8 +1,9 @@
 // AudioService over the engine's silent back end: routing, the one-shot clock that returns effect
 // sources, the music source that is never returned, and what survives a scene load.
+#include "game/core/audio/audio_service.h"
+
 #include <gtest/gtest.h>
 
-#include "game/core/audio/audio_service.h"
 #include "platform/app/time.h"
 #include "platform/base/exceptions.h"
 #include "tests/game/core/audio/audio_world.h"

@@ -1,8 +1,9 @@
 // The pool of the game's audio sources: its size, growth, misuse and the persistent scene it keeps its
 // objects in.
+#include "game/core/audio/audio_source_pool.h"
+
 #include <gtest/gtest.h>
 
-#include "game/core/audio/audio_source_pool.h"
 #include "platform/audio/audio_source.h"
 #include "platform/base/exceptions.h"
 #include "platform/scene/world.h"

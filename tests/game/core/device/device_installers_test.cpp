@@ -14,7 +14,7 @@
 #include "game/core/device/ethernet_service_installer.h"
 #include "game/core/device/rate_us_service.h"
 #include "game/core/device/rate_us_service_installer.h"
-#include "game/core/device/settings_file.h"
+#include "game/core/settings/settings_catalogue.h"
 #include "platform/app/log.h"
 #include "platform/app/open_url.h"
 #include "platform/gui/canvas.h"
@@ -31,6 +31,7 @@ class DeviceInstallersTest : public ::testing::Test {
  protected:
   DeviceInstallersTest() {
     container.Bind<platform::content::ContentStore>().FromInstance(content);
+    container.Bind<SettingsCatalogue>().FromInstance(SettingsCatalogue::Load(content));
     container.Bind<AsyncManager>().FromInstance(std::make_shared<AsyncManager>());
   }
   void BindStandIns() {
@@ -133,8 +134,14 @@ class DeviceSettingsFileTest : public ::testing::Test {
   std::filesystem::path root;
 };
 
+// A fresh catalogue per read, so a file written in between is seen.
+template <typename T>
+T LoadSettingsObject(const std::filesystem::path& root) {
+  return *SettingsCatalogue::Load(std::make_shared<platform::content::ContentStore>(root))->Get<T>();
+}
+
 TEST_F(DeviceSettingsFileTest, AbsentFilesAndMembersKeepTheCodeDefaults) {
-  platform::content::ContentStore store(root);
+  const auto& store = root;
   const auto absent = LoadSettingsObject<EthernetMonitoringSettings>(store);
   EXPECT_EQ(absent.PingAddress, "9.9.9.9");
   EXPECT_TRUE(absent.IsMonitoringOnStart);
@@ -152,7 +159,7 @@ TEST_F(DeviceSettingsFileTest, AbsentFilesAndMembersKeepTheCodeDefaults) {
 }
 
 TEST_F(DeviceSettingsFileTest, ABadFileFailsWithTheFileThePathAndTheReason) {
-  platform::content::ContentStore store(root);
+  const auto& store = root;
   struct Case {
     const char* text;
     const char* fragment;
@@ -179,7 +186,7 @@ TEST_F(DeviceSettingsFileTest, ABadFileFailsWithTheFileThePathAndTheReason) {
 }
 
 TEST_F(DeviceSettingsFileTest, TheGamesOwnSettingsFilesRead) {
-  platform::content::ContentStore store(HIDEAWAY_CONTENT_DIR);
+  const std::filesystem::path store = HIDEAWAY_CONTENT_DIR;
   EXPECT_EQ(LoadSettingsObject<EthernetMonitoringSettings>(store).PingAddress, "9.9.9.9");
   EXPECT_EQ(LoadSettingsObject<RateUsSettings>(store).AndroidStoreURL, "market://details?id=com.hideaway.game");
   EXPECT_EQ(LoadSettingsObject<BlockingSettings>(store).SortingOrder, 4500);
