@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/json/json_text.h"
+#include "platform/storage/sqlite_preference_store.h"
 
 namespace {
 
@@ -66,6 +67,11 @@ TEST_F(HeadlessRun, TheSecondStartIsNoLongerAFirstLaunch) {
   const auto lines = TechnicalLines();
   ASSERT_EQ(lines.size(), 4u);
   for (const auto& line : lines) EXPECT_EQ(line["params"]["first_start"], false);
+
+  // One session per run; play time counts the seconds of game time the frames made (2 x 2 s).
+  platform::storage::SqlitePreferenceStore prefs(dataDir / "prefs.sqlite3");
+  EXPECT_EQ(prefs.GetString("sessions_count"), "2");
+  EXPECT_EQ(prefs.GetString("playtime"), "4");
 }
 
 TEST_F(HeadlessRun, BadFlagsAndBadInputScriptsFailWithAMessage) {
