@@ -38,6 +38,7 @@ EngineStack::EngineStack(EngineStackOptions options) {
   }
   _gui = std::make_unique<gui::GuiSystem>(*_engine, _input.get());
   if (_renderer) _gui->SetRenderer(_renderer.get());
+  _sprites = std::make_unique<scene::SpriteLayer>(*_gui);
   _audio = std::make_unique<audio::AudioSystem>(*_engine);
   _world = std::make_unique<scene::World>(*_engine);
 }
@@ -46,6 +47,7 @@ EngineStack::~EngineStack() {
   Shutdown();
   _world.reset();
   _audio.reset();
+  _sprites.reset();
 }
 
 void EngineStack::Shutdown() {

@@ -1,6 +1,6 @@
 #pragma once
 // The engine with every layer the game runs on, made and torn down in the one order that works:
-// engine, tasks, tweens, input, (window and its renderer), UI, audio, scenes. Scenes go first at the end,
+// engine, tasks, tweens, input, (window and its renderer), UI, sprites, audio, scenes. Scenes go first at the end,
 // since their objects use the layers made before them.
 //
 //   EngineStack stack({.headless = true});          // a manual clock with fixed frames
@@ -17,6 +17,7 @@
 #include "platform/input/input_queue.h"
 #include "platform/input/window.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/sprite_layer.h"
 #include "platform/scene/world.h"
 #include "platform/tween/tween_system.h"
 
@@ -59,6 +60,7 @@ class EngineStack {
   std::unique_ptr<render::Renderer> _renderer;
   std::unique_ptr<input::Window> _window;
   std::unique_ptr<gui::GuiSystem> _gui;
+  std::unique_ptr<scene::SpriteLayer> _sprites;  // sprites join the UI's draw list
   std::unique_ptr<audio::AudioSystem> _audio;
   std::unique_ptr<scene::World> _world;
 };
