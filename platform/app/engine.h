@@ -47,6 +47,14 @@ struct EngineConfig {
   std::optional<double> fixedFrameSeconds = 1.0 / 60.0;
   std::optional<int64_t> maxFrames;  // quit, as a closed window does, after this many frames
   DeviceInfo device;
+
+  // Headless fixed frames on a screen of the given size (tests and offscreen renders).
+  static EngineConfig Headless(int width, int height) {
+    EngineConfig config;
+    config.device.screenWidth = width;
+    config.device.screenHeight = height;
+    return config;
+  }
 };
 
 class Engine {

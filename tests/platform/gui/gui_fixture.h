@@ -24,18 +24,10 @@ using namespace platform;
 using namespace platform::gui;
 using platform::scene::GameObject;
 
-inline app::EngineConfig HeadlessConfig(int width, int height) {
-  app::EngineConfig config;
-  config.headless = true;
-  config.device.screenWidth = width;
-  config.device.screenHeight = height;
-  return config;
-}
-
 class GuiFixture : public ::testing::Test {
  protected:
   explicit GuiFixture(int width = 1080, int height = 1920)
-      : engine(std::make_shared<app::ManualClock>(), HeadlessConfig(width, height)), queue(engine), world(engine),
+      : engine(std::make_shared<app::ManualClock>(), app::EngineConfig::Headless(width, height)), queue(engine), world(engine),
         gui(engine, &queue) {
     world.SetHookErrorPolicy(scene::HookErrorPolicy::Rethrow);
   }

@@ -242,7 +242,7 @@ TEST_F(ClickTest, DestroyedBetweenDownAndUpIsNoClick) {
 }
 
 TEST(GuiSystemLifetime, OnlyOnePerEngineAndCurrentNamesTheMistake) {
-  app::Engine engine(std::make_shared<app::ManualClock>(), HeadlessConfig(100, 100));
+  app::Engine engine(std::make_shared<app::ManualClock>(), app::EngineConfig::Headless(100, 100));
   EXPECT_EQ(GuiSystem::TryCurrent(), nullptr);
   EXPECT_THROW(GuiSystem::Current(), InvalidOperationException);
   {

@@ -27,18 +27,10 @@ namespace sprite_test {
 using namespace platform;
 using namespace platform::scene;
 
-inline app::EngineConfig Headless(int width, int height) {
-  app::EngineConfig config;
-  config.headless = true;
-  config.device.screenWidth = width;
-  config.device.screenHeight = height;
-  return config;
-}
-
 class SpriteFixture : public ::testing::Test {
  protected:
   explicit SpriteFixture(int width = 40, int height = 40)
-      : engine(std::make_shared<app::ManualClock>(), Headless(width, height)), world(engine), gui(engine),
+      : engine(std::make_shared<app::ManualClock>(), app::EngineConfig::Headless(width, height)), world(engine), gui(engine),
         layer(gui) {
     world.SetHookErrorPolicy(HookErrorPolicy::Rethrow);
     renderer = render::Renderer::CreateOffscreen(width, height);
