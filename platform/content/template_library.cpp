@@ -37,6 +37,12 @@ TemplateLibrary::TemplateLibrary(std::shared_ptr<ContentStore> store,
 
 std::string TemplateLibrary::SourceName(std::string_view key) { return "content/" + std::string(key) + ".json"; }
 
+void TemplateLibrary::AddTranslator(std::string keyPrefix, Translator translator) {
+  if (!translator) throw ArgumentNullException("translator");
+  if (keyPrefix.empty()) throw ArgumentException("TemplateLibrary::AddTranslator: the key prefix is empty");
+  _translators.emplace_back(std::move(keyPrefix), std::move(translator));
+}
+
 std::shared_ptr<const scene::SceneTemplate> TemplateLibrary::Load(std::string_view key) {
   if (!_loading.empty()) {
     if (auto it = _loadedThisRound.find(key); it != _loadedThisRound.end()) return it->second;
@@ -55,9 +61,15 @@ std::shared_ptr<const scene::SceneTemplate> TemplateLibrary::Parse(const std::st
   std::shared_ptr<const scene::SceneTemplate> parsed;
   {
     LoadingScope scope(_loading, key);
-    const json::Json document = json::ParseText(text, source);
+    json::Json document = json::ParseText(text, source);
     auto nested = [this](const std::string& nestedKey) { return Load(nestedKey); };
     try {
+      for (const auto& [prefix, translate] : _translators) {
+        if (key.starts_with(prefix)) {
+          document = translate(document, key, source);
+          break;
+        }
+      }
       parsed = scene::ParseSceneTemplate(document, key, source, *_registry, nested);
     } catch (...) {
       if (_loading.size() == 1) _loadedThisRound.clear();

@@ -36,7 +36,39 @@ std::shared_ptr<Sprite> Sprite::Load(const content::ContentStore& store, render:
   return sprite;
 }
 
+std::shared_ptr<Sprite> Sprite::Deferred(DeferredSpriteSource source, Vector2 pivot) {
+  if (!(source.worldSize.x > 0.0f && source.worldSize.y > 0.0f)) {
+    throw ArgumentException(Format("Sprite::Deferred: '{0}' needs a size above zero", source.key));
+  }
+  if (!(source.pixelsPerUnit > 0.0f)) throw ArgumentException("Sprite::Deferred: pixels per unit must be above zero");
+  auto sprite = std::make_shared<Sprite>(DeferredTag{}, source.pixelsPerUnit, pivot);
+  sprite->_deferred = std::make_unique<DeferredSpriteSource>(std::move(source));
+  return sprite;
+}
+
+Sprite::Sprite(DeferredTag, float pixelsPerUnit, Vector2 pivot) : _pixelsPerUnit(pixelsPerUnit), _pivot(pivot) {}
+
+bool Sprite::EnsureTexture(render::Renderer& renderer) {
+  if (!_deferred) return _texture && _texture->IsValid();
+  if (_texture && _cacheOwner && _texture->IsValid()) return true;
+  if (_rasterFailed) return false;
+  if (!_cacheKey.empty() && _cacheOwner) _cacheOwner->Textures().Release(_cacheKey);
+  _texture.reset();
+  _cacheKey.clear();
+  render::SpriteImage image = render::LoadSpriteImage(renderer, _deferred->key, _deferred->file,
+                                                      {_deferred->pixelsPerUnit, _deferred->pixelsPerUnit});
+  if (!image.texture) {
+    _rasterFailed = true;
+    return false;
+  }
+  _texture = std::move(image.texture);
+  _cacheKey = std::move(image.cacheKey);
+  _cacheOwner = &renderer;
+  return _texture->IsValid();
+}
+
 Vector2 Sprite::Size() const {
+  if (_deferred) return _deferred->worldSize;
   return {static_cast<float>(_texture->Width()) / _pixelsPerUnit, static_cast<float>(_texture->Height()) / _pixelsPerUnit};
 }
 

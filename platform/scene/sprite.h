@@ -11,9 +11,14 @@
 // bad file is logged and Load returns null. The pivot is a fraction of the size, (0, 0) the bottom
 // left, (0.5, 0.5) the centre (the default).
 //
+// A deferred sprite (Sprite::Deferred, made by SpriteLibrary) knows its world size from the file
+// header and has no texture until EnsureTexture is called by the renderer that first draws it; its
+// Size and Bounds come from the header and never change, so layout and colliders work headless.
+//
 // Lifetime: a loaded sprite holds one reference in the renderer's TextureCache and gives it back
 // when the last shared_ptr goes; a sprite that outlives its renderer gives back nothing. A sprite
 // made from a texture directly holds no cache reference.
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -39,6 +44,14 @@ struct SpriteLoadOptions {
   Vector2 pivot{0.5f, 0.5f};
 };
 
+// Where a deferred sprite rasterises from, and the size its header gave.
+struct DeferredSpriteSource {
+  std::string key;
+  std::filesystem::path file;
+  Vector2 worldSize;                                    // width and height in world units
+  float pixelsPerUnit = render::kDefaultPixelsPerUnit;  // raster density (PNG: its own ppu)
+};
+
 class Sprite {
  public:
   // Throws ArgumentNullException for a null texture and ArgumentException for a density <= 0.
@@ -49,7 +62,16 @@ class Sprite {
 
   static std::shared_ptr<Sprite> Load(const content::ContentStore& store, render::Renderer& renderer,
                                       std::string_view key, const SpriteLoadOptions& options = {});
+  // Throws ArgumentException for a non-positive size or density.
+  static std::shared_ptr<Sprite> Deferred(DeferredSpriteSource source, Vector2 pivot = {0.5f, 0.5f});
 
+  // Rasterises a deferred sprite through `renderer` the first time (again when the renderer that
+  // holds its texture has gone); false when there is no texture to draw (a failed raster is logged
+  // once and not retried).
+  bool EnsureTexture(render::Renderer& renderer);
+  bool IsDeferred() const { return _deferred != nullptr; }
+
+  // Null for a deferred sprite that has not been drawn yet.
   const std::shared_ptr<render::Texture>& Texture() const { return _texture; }
   float PixelsPerUnit() const { return _pixelsPerUnit; }
   Vector2 Pivot() const { return _pivot; }
@@ -61,11 +83,20 @@ class Sprite {
   Rect Bounds() const;
 
  private:
+  struct DeferredTag {};
+
+ public:
+  // Only Deferred can name the tag; the constructor is public so make_shared can reach it.
+  Sprite(DeferredTag, float pixelsPerUnit, Vector2 pivot);
+
+ private:
   std::shared_ptr<render::Texture> _texture;
   float _pixelsPerUnit;
   Vector2 _pivot;
   std::string _cacheKey;  // empty when the sprite holds no cache reference
   Ref<render::Renderer> _cacheOwner;
+  std::unique_ptr<DeferredSpriteSource> _deferred;  // null for a sprite made from a texture
+  bool _rasterFailed = false;
 };
 
 }  // namespace platform::scene

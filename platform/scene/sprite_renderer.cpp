@@ -23,7 +23,7 @@ Matrix2D SpriteRenderer::LocalToWorld() const {
 Rect SpriteRenderer::LocalBounds() const { return _sprite ? _sprite->Bounds() : Rect(); }
 
 void SpriteRenderer::Draw(render::Renderer& renderer, const Matrix2D& worldToScreen) const {
-  if (!_sprite || !_sprite->Texture()->IsValid() || _color.a <= 0.0f) return;
+  if (!_sprite || _color.a <= 0.0f || !_sprite->EnsureTexture(renderer)) return;
   renderer.DrawTexture(*_sprite->Texture(), worldToScreen * LocalToWorld(), _sprite->Bounds(), _color);
 }
 

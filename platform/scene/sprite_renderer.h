@@ -44,7 +44,8 @@ class SpriteRenderer : public Component {
   Matrix2D LocalToWorld() const;
   // The sprite's box in its local space; empty without a sprite.
   Rect LocalBounds() const;
-  // Draws through `worldToScreen` when it has a sprite with a live texture.
+  // Draws through `worldToScreen` when it has a sprite with a live texture; a deferred sprite is
+  // rasterised through `renderer` here, the first time it is drawn.
   void Draw(render::Renderer& renderer, const Matrix2D& worldToScreen) const;
 
   // Active and enabled renderers, in the order they were enabled.
