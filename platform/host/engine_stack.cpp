@@ -1,5 +1,7 @@
 #include "platform/host/engine_stack.h"
 
+#include "platform/content/content_store.h"
+
 namespace platform::host {
 
 namespace {
@@ -38,7 +40,10 @@ EngineStack::EngineStack(EngineStackOptions options) {
   }
   _gui = std::make_unique<gui::GuiSystem>(*_engine, _input.get());
   if (_renderer) _gui->SetRenderer(_renderer.get());
+  _touch = std::make_unique<touch::TouchInput>(*_engine, *_input);
   _sprites = std::make_unique<scene::SpriteLayer>(*_gui);
+  _spriteLibrary = std::make_unique<scene::SpriteLibrary>(std::make_shared<content::ContentStore>(options.contentDir));
+  scene::SpriteLibrary::SetCurrent(_spriteLibrary.get());
   _audio = std::make_unique<audio::AudioSystem>(*_engine);
   _world = std::make_unique<scene::World>(*_engine);
 }
@@ -47,6 +52,8 @@ EngineStack::~EngineStack() {
   Shutdown();
   _world.reset();
   _audio.reset();
+  if (scene::SpriteLibrary::Current() == _spriteLibrary.get()) scene::SpriteLibrary::SetCurrent(nullptr);
+  _spriteLibrary.reset();
   _sprites.reset();
 }
 

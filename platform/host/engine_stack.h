@@ -1,11 +1,13 @@
 #pragma once
 // The engine with every layer the game runs on, made and torn down in the one order that works:
-// engine, tasks, tweens, input, (window and its renderer), UI, sprites, audio, scenes. Scenes go first at the end,
+// engine, tasks, tweens, input, (window and its renderer), UI, sprites, audio, scenes. The stack's
+// SpriteLibrary (sprites by key for templates) is current while the stack lives. Scenes go first at the end,
 // since their objects use the layers made before them.
 //
 //   EngineStack stack({.headless = true});          // a manual clock with fixed frames
 //   stack.World().RegisterScene(0, "Start", ...);
 //   stack.Engine().RunFrame();
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -18,7 +20,9 @@
 #include "platform/input/window.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/sprite_layer.h"
+#include "platform/scene/sprite_library.h"
 #include "platform/scene/world.h"
+#include "platform/touch/touch_input.h"
 #include "platform/tween/tween_system.h"
 
 namespace platform::host {
@@ -28,6 +32,8 @@ struct EngineStackOptions {
   std::string windowTitle = "Hideaway";
   // Empty: a manual clock when headless (frames of exactly 1/60 s), the system clock in a window.
   std::shared_ptr<app::IClock> clock;
+  // Where the sprite library finds sprites by key.
+  std::filesystem::path contentDir = HIDEAWAY_CONTENT_DIR;
 };
 
 class EngineStack {
@@ -41,8 +47,10 @@ class EngineStack {
   async::Runtime& Runtime() { return *_runtime; }
   input::InputQueue& Input() { return *_input; }
   gui::GuiSystem& Gui() { return *_gui; }
+  touch::TouchInput& Touch() { return *_touch; }
   audio::AudioSystem& Audio() { return *_audio; }
   scene::World& World() { return *_world; }
+  scene::SpriteLibrary& Sprites() { return *_spriteLibrary; }
   // The window's renderer; null when headless.
   render::Renderer* WindowRenderer() { return _renderer.get(); }
   // The clock when it is a manual one (headless and tests), else null.
@@ -60,7 +68,9 @@ class EngineStack {
   std::unique_ptr<render::Renderer> _renderer;
   std::unique_ptr<input::Window> _window;
   std::unique_ptr<gui::GuiSystem> _gui;
+  std::unique_ptr<touch::TouchInput> _touch;  // fingers and pinches from the input queue
   std::unique_ptr<scene::SpriteLayer> _sprites;  // sprites join the UI's draw list
+  std::unique_ptr<scene::SpriteLibrary> _spriteLibrary;
   std::unique_ptr<audio::AudioSystem> _audio;
   std::unique_ptr<scene::World> _world;
 };

@@ -26,6 +26,7 @@ class EngineLayers {
   platform::app::Engine& Engine() { return _stack.Engine(); }
   platform::input::InputQueue& Input() { return _stack.Input(); }
   platform::scene::World& World() { return _stack.World(); }
+  platform::touch::TouchInput& Touch() { return _stack.Touch(); }
 
  private:
   platform::host::EngineStack _stack{{.headless = true, .windowTitle = "", .clock = nullptr}};
