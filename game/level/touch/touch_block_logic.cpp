@@ -1,0 +1,45 @@
+#include "game/level/touch/touch_block_logic.h"
+
+#include <utility>
+
+#include "platform/async/delay.h"
+
+namespace game {
+
+TouchBlockLogic::TouchBlockLogic(float blockDuration) : _blockDuration(blockDuration) {}
+
+TouchBlockLogic::~TouchBlockLogic() { Interrupt(); }
+
+void TouchBlockLogic::Start(std::function<void()> onBlockEnd) {
+  _isBlocked = true;
+  _onBlockEnd = std::move(onBlockEnd);
+  // The earlier wait is cancelled, not only let go: it would otherwise end early and call the new
+  // callback, or outlive this logic.
+  DropSource();
+  _source.emplace();
+  Wait(_source->Token()).Forget();
+}
+
+void TouchBlockLogic::Interrupt() { DropSource(); }
+
+void TouchBlockLogic::DropSource() {
+  if (!_source) return;
+  platform::async::CancellationTokenSource source = *_source;
+  _source.reset();
+  source.Cancel();
+  source.Dispose();
+}
+
+// A cancelled wait leaves from the Delay with OperationCanceledException and never touches `this`
+// again; Interrupt, a restart and the destructor all cancel, so `this` is alive whenever it resumes.
+platform::async::Task<void> TouchBlockLogic::Wait(platform::async::CancellationToken token) {
+  if (!token.IsCancellationRequested()) {
+    co_await platform::async::Delay(_blockDuration, platform::async::TimeKind::Scaled, token);
+  }
+  _isBlocked = false;
+  std::function<void()> onBlockEnd = std::move(_onBlockEnd);
+  _onBlockEnd = nullptr;
+  if (onBlockEnd) onBlockEnd();
+}
+
+}  // namespace game

@@ -1,0 +1,70 @@
+#include "game/level/touch/touch_level_controller.h"
+
+#include "platform/app/log.h"
+#include "platform/scene/camera.h"
+#include "platform/scene/game_object.h"
+#include "platform/touch/select_by_finger.h"
+
+namespace game {
+
+using platform::touch::Finger;
+using platform::touch::Selectable;
+using platform::touch::SelectByFinger;
+
+TouchLevelController::TouchLevelController() {
+  platform::scene::GameObject& object = platform::scene::GameObject::Create(kObjectName);
+  platform::scene::DontDestroyOnLoad(object);
+  // Inactive before the selector is added, so it never listens until a level enables it.
+  object.SetActive(false);
+  SelectByFinger& selector = object.AddComponent<SelectByFinger>();
+  _object = &object;
+  _selector = &selector;
+  // The connections die with this controller; a selector destroyed first drops them itself.
+  _selected = selector.OnSelected.Subscribe(
+      [this](Selectable& selectable, Finger& finger) { OnTouchSelectFinger(selectable, finger); });
+  _fingerDown = selector.OnFingerDown.Subscribe([this](Finger& finger) { OnTouchFingerDown(finger); });
+}
+
+TouchLevelController::~TouchLevelController() {
+  _selected.Disconnect();
+  _fingerDown.Disconnect();
+  if (platform::scene::GameObject* object = _object.Get()) platform::scene::Destroy(*object);
+}
+
+void TouchLevelController::Enable(bool enabled) {
+  SelectByFinger* selector = _selector.Get();
+  if (!selector) {
+    platform::Log::Warning("[TouchLevelController] The selector's object was destroyed: level taps stay off");
+    return;
+  }
+  selector->DeselectAll();
+  selector->gameObject().SetActive(enabled);
+}
+
+bool TouchLevelController::IsEnabled() const {
+  const platform::scene::GameObject* object = _object.Get();
+  return object && object->ActiveSelf();
+}
+
+void TouchLevelController::OnTouchFingerDown(Finger& finger) {
+  platform::Vector3 world;
+  if (TryWorldPoint(finger, world)) OnFingerDown.Raise(world);
+}
+
+void TouchLevelController::OnTouchSelectFinger(Selectable& selectable, Finger& finger) {
+  platform::Vector3 world;
+  if (TryWorldPoint(finger, world)) OnItemSelected.Raise(selectable, world);
+}
+
+bool TouchLevelController::TryWorldPoint(const Finger& finger, platform::Vector3& world) {
+  const platform::scene::Camera* camera = platform::scene::Camera::Main();
+  if (!camera) {
+    platform::Log::Warning("[TouchLevelController] No main camera: the tap is dropped");
+    return false;
+  }
+  const platform::Vector2 point = camera->ScreenToWorld(finger.ScreenPosition());
+  world = {point.x, point.y, camera->transform().Position().z};
+  return true;
+}
+
+}  // namespace game
