@@ -2,6 +2,9 @@
 
 #include <stdexcept>
 
+#include "game/core/settings/settings_catalogue.h"
+#include "platform/base/exceptions.h"
+
 namespace game {
 
 const LevelConfigWrapper& GamePlaySettings::GetLevelByLevelNumber(int levelNumber) const {
@@ -13,9 +16,9 @@ const LevelConfigWrapper& GamePlaySettings::GetLevelByLevelNumber(int levelNumbe
   return allLevels[static_cast<size_t>(index)];
 }
 
-GamePlaySettings GamePlaySettings::Read(platform::json::ObjectReader& reader) {
+GamePlaySettings GamePlaySettings::Read(platform::json::ObjectReader& reader, const SettingsCatalogue& catalogue) {
   GamePlaySettings s;
-  for (auto& key : reader.Get<std::vector<std::string>>("allLevels", {})) s.allLevels.push_back({key});
+  const auto levelKeys = reader.Get<std::vector<std::string>>("allLevels", {});
   s.RedZoneTime = reader.Get<int32_t>("RedZoneTime", s.RedZoneTime);
   s.FailAddTimeRewarded = reader.Get<int32_t>("FailAddTimeRewarded", s.FailAddTimeRewarded);
 
@@ -39,6 +42,16 @@ GamePlaySettings GamePlaySettings::Read(platform::json::ObjectReader& reader) {
   s.shineEffectTemplate = reader.Get<std::string>("shineEffectTemplate", "");
   s.blankTemplate = reader.Get<std::string>("blankTemplate", "");
   reader.Finish();
+
+  if (levelKeys.empty()) {
+    throw platform::InvalidOperationException(
+        "[GamePlaySettings] allLevels is empty: " + reader.Source() +
+        " must list at least one regular level config (the level number wraps over the list)");
+  }
+  for (const std::string& key : levelKeys) {
+    platform::json::ObjectReader config(catalogue.LoadContent(key), SettingsCatalogue::SourceOf(key));
+    s.allLevels.emplace_back(key, LevelRegularConfig::Read(config));
+  }
   return s;
 }
 
