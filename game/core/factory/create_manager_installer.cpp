@@ -4,6 +4,7 @@
 
 #include "game/core/factory/create_manager.h"
 #include "game/core/factory/game_component_types.h"
+#include "game/level/items/level_picture_translator.h"
 #include "platform/content/content_store.h"
 #include "platform/content/template_library.h"
 #include "platform/scene/component_type_registry.h"
@@ -16,8 +17,10 @@ void CreateManagerInstaller::InstallBindings(platform::di::Container& container)
   container.Bind<platform::scene::ComponentTypeRegistry>().FromInstance(registry);
   container.Bind<platform::content::TemplateLibrary>()
       .FromMethod([](platform::di::Container& c) {
-        return std::make_shared<platform::content::TemplateLibrary>(
+        auto library = std::make_shared<platform::content::TemplateLibrary>(
             c.Resolve<platform::content::ContentStore>(), c.Resolve<platform::scene::ComponentTypeRegistry>());
+        AddLevelPictureTranslators(*library);
+        return library;
       })
       .AsSingle();
   container.Bind<CreateManager>()

@@ -1,11 +1,15 @@
 #include "game/core/factory/game_component_types.h"
 
+#include "game/level/gradients/gradient_component_types.h"
+#include "game/level/items/level_component_types.h"
 #include "platform/content/gui_component_types.h"
 
 namespace game {
 
 void RegisterGameComponentTypes(platform::scene::ComponentTypeRegistry& registry) {
   platform::content::RegisterGuiComponentTypes(registry);
+  RegisterLevelComponentTypes(registry);
+  RegisterGradientComponentTypes(registry);
   // The game's views and level components register here as their features arrive, one line each:
   //   registry.Register<LivesDialogView>("LivesDialog", ReadLivesDialogFields);
 }
