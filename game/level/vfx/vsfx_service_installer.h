@@ -1,13 +1,17 @@
 #pragma once
+#include "game/level/vfx/cross_vfx_service.h"
+#include "game/level/vfx/regular_vsfx_service.h"
 #include "platform/di/container.h"
 
 namespace game {
 
-// Binds the effect pools and the UI effect service. Its place in the composition root is fixed; the feature's services have no
-// bindings yet, so nothing of it exists at run time.
+// Binds the level effect services. The effect pools and the UI effect service come with the effects.
 class VSFXServiceInstaller final : public platform::di::IInstaller {
  public:
-  void InstallBindings(platform::di::Container&) override {}
+  void InstallBindings(platform::di::Container& container) override {
+    container.Bind<CrossVFXService>().AsSingle();
+    container.Bind<RegularVSFXService>().AsSingle();
+  }
 };
 
 }  // namespace game

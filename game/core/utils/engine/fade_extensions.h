@@ -17,11 +17,16 @@ namespace platform::tween {
 class Tween;
 }
 
+namespace platform::scene {
+class SpriteRenderer;
+}
+
 namespace game {
 
 class FadeExtensions {
  public:
   static void SetAlpha(platform::gui::Graphic& graphic, float alpha);
+  static void SetAlpha(platform::scene::SpriteRenderer& renderer, float alpha);
   static std::shared_ptr<platform::tween::Tween> DoAlpha(platform::gui::Image& image, float endValue, float duration);
 };
 
