@@ -1,16 +1,13 @@
 #pragma once
-#include "game/core/settings/settings_catalogue.h"
-#include "game/level/stuff/search_stuff_settings.h"
+// Binds the level system: the container template, the builders' factory, the animal kinds, the
+// level manager and the level services, then the level settings.
 #include "platform/di/container.h"
 
 namespace game {
 
-// Binds the level services and the level settings. For now only the hidden-stuff catalogue
-// (SearchStuffSettings, content/settings/search_stuff.json) as an instance, whose level count sizes the
-// saved hidden-stuff record; the services and the regular-level settings come with the feature.
 class LevelSystemInstaller final : public platform::di::IInstaller {
  public:
-  void InstallBindings(platform::di::Container& container) override { BindSettings<SearchStuffSettings>(container); }
+  void InstallBindings(platform::di::Container& container) override;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "game/ui/l10n/localization_ids.h"
 #include "game/ui/l10n/localize_string.h"
 #include "platform/gui/canvas_group.h"
+#include "platform/scene/camera.h"
 
 namespace game {
 
@@ -22,6 +23,11 @@ void ViewBuilder::Initialization(std::function<void()> onComplete) {
   auto& root = platform::scene::GameObject::Create("UIRoot");
   platform::scene::DontDestroyOnLoad(root);
   _uiRoot = &root;
+
+  // The level camera lives with the UI root: every canvas is a camera-space canvas of it.
+  auto& camera = platform::scene::GameObject::Create(kCameraName, &root.transform());
+  camera.transform().SetPosition({0, 0, kCameraZ});
+  camera.AddComponent<platform::scene::Camera>();
 
   auto& screens = ui::CreateCanvasRoot("ScreensCanvas", kScreensCanvasOrder, false);
   screens.transform().SetParent(&root.transform());

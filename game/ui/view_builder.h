@@ -18,6 +18,8 @@ class ViewBuilder {
   static constexpr int kScreensCanvasOrder = 2002;
   static constexpr int kNavigationCanvasOrder = 2005;
   static constexpr int kDynamicCanvasOrder = 3003;
+  static constexpr const char* kCameraName = "Main Camera";
+  static constexpr float kCameraZ = -10.0f;
 
   using Inject = platform::di::Deps<LocalizationService>;
   explicit ViewBuilder(std::shared_ptr<LocalizationService> localizationService);

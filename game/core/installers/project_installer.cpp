@@ -5,6 +5,7 @@
 #include "game/core/factory/resources_manager_installer.h"
 #include "game/core/focus/application_manager.h"
 #include "game/core/loading/game_loader.h"
+#include "game/core/pause/pause_service.h"
 #include "game/core/scenes/async_manager.h"
 #include "game/core/scenes/scene_manager.h"
 #include "game/core/states/game_manager.h"
@@ -12,8 +13,10 @@
 #include "game/core/storage/game_fast_data.h"
 #include "game/core/storage/game_play_data.h"
 #include "game/core/storage/game_play_data_service.h"
+#include "game/level/flow/game_service.h"
 #include "game/services/consent/consent_service.h"
 #include "game/services/consent/gdrp_provider.h"
+#include "game/services/rate_us/rate_us_manager.h"
 #include "game/services/sdk_init/social_sdk_manager_installer.h"
 #include "game/core/tick/tickable_service_installer.h"
 #include "game/core/tick/time_service_installer.h"
@@ -41,8 +44,10 @@ void ProjectInstaller::InstallBindings(platform::di::Container& container) {
   container.Install<VibrationServiceInstaller>();
   container.Install<VibrationManagerInstaller>();
 
-  // The stars, pause and vector-picture rows come with their features.
+  // The stars and vector-picture rows come with their features; pause is its service alone so far.
+  container.Bind<PauseService>().AsSingle();
   container.Install<SocialSdkManagerInstaller>();
+  container.Bind<RateUsManager>().AsSingle();
 
   auto provider = container.Instantiate<GDRPProvider>();
   container.Bind<GDRPProvider>().FromInstance(provider);
@@ -53,6 +58,7 @@ void ProjectInstaller::InstallBindings(platform::di::Container& container) {
   container.Install<TimeServiceInstaller>();
   container.BindInterfacesAndSelfTo<GameLoader, platform::di::IInitializable>().AsSingle().NonLazy();
   container.Bind<GameStateLoader>().AsSingle().NonLazy();
+  container.BindInterfacesAndSelfTo<GameService, ICollectLevelItem>().AsSingle().NonLazy();
 }
 
 }  // namespace game

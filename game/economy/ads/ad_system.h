@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "game/economy/ads/ad_settings.h"
+#include "game/level/play/gameplay_collaborators.h"
 #include "platform/base/event.h"
 #include "platform/di/deps.h"
 #include "platform/di/steps.h"
@@ -16,13 +17,15 @@
 
 namespace game {
 
-class AdSystem final : public platform::di::IDisposable {
+class AdSystem final : public platform::di::IDisposable, public IAdShowState {
  public:
   using Inject = platform::di::Deps<AdSettings, platform::sdk::IMediationSdk>;
   AdSystem(std::shared_ptr<AdSettings> settings, std::shared_ptr<platform::sdk::IMediationSdk> sdk);
 
   void SetHasUserConsent(bool hasConsent);
   bool IsSdkInitialized() const { return _sdk->IsInitialized(); }
+  // Whether a full-screen ad covers the game; no ad is ever shown until ads are built.
+  bool IsShowing() const override { return false; }
   void Dispose() override;
 
  private:

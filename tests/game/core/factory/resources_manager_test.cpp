@@ -17,9 +17,9 @@ using platform::scene::ComponentTemplate;
 using platform::scene::SceneTemplate;
 using TemplateOutcome = Outcome<std::shared_ptr<const SceneTemplate>>;
 
-constexpr const char* kMeadowBackground = "pictures/meadow/background";
-constexpr const char* kMeadowItems = "pictures/meadow/items";
-constexpr const char* kPondBackground = "pictures/pond/background";
+constexpr const char* kMeadowBackground = "scenery/meadow/background";
+constexpr const char* kMeadowItems = "scenery/meadow/items";
+constexpr const char* kPondBackground = "scenery/pond/background";
 
 class ResourcesManagerTest : public FactoryTest {
  protected:
@@ -82,7 +82,7 @@ TEST_F(ResourcesManagerTest, ALoadStillRunningAtTheSwitchEndsCancelledAndNeverGe
   assetManager->CollectOnTransition();  // before any frame: both loads still run
   EXPECT_TRUE(background->canceled);
   EXPECT_TRUE(items->canceled);
-  EXPECT_NE(background->message.find("\"pictures/meadow/background\" was released"), std::string::npos)
+  EXPECT_NE(background->message.find("\"scenery/meadow/background\" was released"), std::string::npos)
       << background->message;
   EXPECT_FALSE(background->value.has_value());
   EXPECT_EQ(store->RefCount(kMeadowBackground), 0);
@@ -94,20 +94,20 @@ TEST_F(ResourcesManagerTest, ALoadStillRunningAtTheSwitchEndsCancelledAndNeverGe
 }
 
 TEST_F(ResourcesManagerTest, AFailedLoadReportsTheErrorAndItsHandleIsReleasedWithTheOthers) {
-  auto missing = Watch(provider->LoadSceneObjectAsync("pictures/nowhere/background"));
+  auto missing = Watch(provider->LoadSceneObjectAsync("scenery/nowhere/background"));
   auto wrongType = Watch(provider->LoadSceneObjectComponentAsync<LevelPicture>(kMeadowBackground));
   Frames();
   ASSERT_TRUE(missing->done);
   EXPECT_THROW(std::rethrow_exception(missing->error), platform::KeyNotFoundException);
-  EXPECT_EQ(store->RefCount("pictures/nowhere/background"), 1);
+  EXPECT_EQ(store->RefCount("scenery/nowhere/background"), 1);
   ASSERT_TRUE(wrongType->done);
   EXPECT_THROW(std::rethrow_exception(wrongType->error), platform::json::JsonError);
-  EXPECT_NE(wrongType->message.find("content/pictures/meadow/background.json: /: the root 'MeadowBackground' has no"),
+  EXPECT_NE(wrongType->message.find("content/scenery/meadow/background.json: /: the root 'MeadowBackground' has no"),
             std::string::npos)
       << wrongType->message;
 
   assetManager->CollectOnTransition();
-  EXPECT_EQ(store->RefCount("pictures/nowhere/background"), 0);
+  EXPECT_EQ(store->RefCount("scenery/nowhere/background"), 0);
   EXPECT_EQ(store->RefCount(kMeadowBackground), 0);
 }
 

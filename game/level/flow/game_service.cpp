@@ -1,0 +1,117 @@
+#include "game/level/flow/game_service.h"
+
+#include "game/level/play/level_interfaces.h"
+#include "platform/app/log.h"
+#include "platform/base/exceptions.h"
+
+namespace game {
+
+namespace {
+
+template <typename T>
+std::shared_ptr<T> Required(std::shared_ptr<T> value, const char* name) {
+  if (!value) throw platform::ArgumentNullException(name);
+  return value;
+}
+
+}  // namespace
+
+GameService::GameService(std::shared_ptr<InterstitialService> interstitialService,
+                         std::shared_ptr<AdsConditionService> adsConditionService,
+                         std::shared_ptr<GameStateLoader> gameStateLoader, std::shared_ptr<LevelManager> levelManager,
+                         std::shared_ptr<UXService> uxService, std::shared_ptr<RateUsManager> rateUsManager,
+                         std::shared_ptr<LivesService> livesService)
+    : _interstitialService(Required(std::move(interstitialService), "interstitialService")),
+      _adsConditionService(Required(std::move(adsConditionService), "adsConditionService")),
+      _gameStateLoader(Required(std::move(gameStateLoader), "gameStateLoader")),
+      _levelManager(Required(std::move(levelManager), "levelManager")),
+      _uxService(Required(std::move(uxService), "uxService")),
+      _rateUsManager(Required(std::move(rateUsManager), "rateUsManager")),
+      _livesService(Required(std::move(livesService), "livesService")) {}
+
+void GameService::StartRegularLevel(Action onPrepared, Action onStarted) {
+  std::weak_ptr<GameService> weak = weak_from_this();
+  _interstitialService->ProvideActionThroughAd(
+      "start_level", _adsConditionService->IsStartRegularLevel(),
+      [weak, onPrepared = std::move(onPrepared), onStarted = std::move(onStarted)] {
+        if (auto self = weak.lock()) self->StartRegularGame(onPrepared, onStarted);
+      },
+      true, false);
+}
+
+void GameService::StartStuffLevel(Action onPrepared, Action onStarted) {
+  std::weak_ptr<LevelManager> manager = _levelManager;
+  _interstitialService->ProvideActionThroughAd(
+      "start_level", _adsConditionService->IsStartStuffLevel(),
+      [manager, onPrepared = std::move(onPrepared), onStarted = std::move(onStarted)] {
+        if (auto levels = manager.lock()) levels->StartStuffLevel(onPrepared, onStarted);
+      },
+      true, false);
+}
+
+void GameService::ContinueRegularLevel() {
+  std::weak_ptr<GameService> weak = weak_from_this();
+  _interstitialService->ProvideActionThroughAd("continue_level", _adsConditionService->IsContinueRegularLevel(),
+                                               [weak] {
+                                                 if (auto self = weak.lock()) self->ContinueRegularGame();
+                                               },
+                                               true, false);
+}
+
+void GameService::RestartLevel() {
+  std::weak_ptr<GameService> weak = weak_from_this();
+  _interstitialService->ProvideActionThroughAd("restart_level", _adsConditionService->IsRestartLevel(),
+                                               [weak] {
+                                                 if (auto self = weak.lock()) self->RestartGame();
+                                               },
+                                               true, false);
+}
+
+void GameService::LeaveLevel(bool withFine) {
+  std::weak_ptr<GameService> weak = weak_from_this();
+  _interstitialService->ProvideActionThroughAd("leave_level", _adsConditionService->IsLeaveLevel(),
+                                               [weak, withFine] {
+                                                 if (auto self = weak.lock()) self->LeaveGame(withFine);
+                                               },
+                                               false, false);
+}
+
+void GameService::CollectLevelItem() {
+  _interstitialService->ProvideActionThroughAd("collect_level_item", _adsConditionService->IsCollectLevelItem(), {},
+                                               false, true);
+}
+
+void GameService::StartRegularGame(Action onPrepared, Action onStarted) {
+  if (_livesService->IsLivesEmpty()) {
+    _uxService->OpenLivesDialogNoLives();
+    return;
+  }
+  _levelManager->StartRegularLevel(std::move(onPrepared), std::move(onStarted));
+}
+
+void GameService::StartStuffGame(Action onPrepared, Action onStarted) {
+  _levelManager->StartStuffLevel(std::move(onPrepared), std::move(onStarted));
+}
+
+void GameService::RestartGame() { _levelManager->RestartLevel(); }
+
+void GameService::LeaveGame(bool withFine) {
+  const auto& level = _levelManager->CurrentLevel();
+  if (withFine && level && dynamic_cast<IUseLives*>(&level->Presenter())) _livesService->DecreaseLives("level_leaved");
+  _levelManager->LeaveLevel();
+}
+
+void GameService::ContinueRegularGame() {
+  // The rate-us prompt is never due until its dialog exists; the next level starts at once.
+  if (_rateUsManager->IsRateUs()) platform::Log::Warning("[GameService] The rate-us prompt is due but cannot be shown");
+  StartRegularGame();
+}
+
+void GameService::RedirectGameToRegular() {
+  // Selecting the regular tab comes with the menu's tabs.
+  StartRegularGame();
+}
+
+void GameService::RedirectGameToStuff() { _levelManager->StartStuffLevel(); }
+
+}  // namespace game

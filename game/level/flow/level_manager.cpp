@@ -1,0 +1,152 @@
+#include "game/level/flow/level_manager.h"
+
+#include <exception>
+#include <string>
+
+#include "game/level/flow/regular_level_builder.h"
+#include "platform/app/log.h"
+#include "platform/base/exceptions.h"
+
+namespace game {
+
+namespace {
+
+template <typename T>
+std::shared_ptr<T> Required(std::shared_ptr<T> value, const char* name) {
+  if (!value) throw platform::ArgumentNullException(name);
+  return value;
+}
+
+}  // namespace
+
+LevelManager::LevelManager(std::shared_ptr<GameStateLoader> gameStateLoader, std::shared_ptr<PauseService> pauseService,
+                           std::shared_ptr<LevelBuilderService> levelBuilderService,
+                           std::shared_ptr<AssetManager> assetManager)
+    : _gameStateLoader(Required(std::move(gameStateLoader), "gameStateLoader")),
+      _pauseService(Required(std::move(pauseService), "pauseService")),
+      _levelBuilderService(Required(std::move(levelBuilderService), "levelBuilderService")),
+      _assetManager(Required(std::move(assetManager), "assetManager")) {}
+
+void LevelManager::StartRegularLevel(Action onPrepared, Action onStarted) {
+  _currentType = LevelType::Regular;
+  StartLevel(_levelBuilderService->Create<RegularLevelBuilder>(), std::move(onPrepared), std::move(onStarted));
+}
+
+void LevelManager::StartStuffLevel(Action onPrepared, Action onStarted) {
+  _currentType = LevelType::Stuff;
+  platform::Log::Error("[LevelManager] Hidden-stuff levels cannot be built yet");
+  (void)onPrepared;
+  (void)onStarted;
+}
+
+void LevelManager::StartLevel(std::shared_ptr<ILevelBuilder> builder, Action onPrepared, Action onStarted) {
+  if (_currentLevel) {
+    DisposeLevel();
+    _assetManager->CollectOnTransition();
+  }
+  _lastLevelBuilder = std::move(builder);
+  std::weak_ptr<LevelManager> weak = weak_from_this();
+  auto shown = [weak, onPrepared = std::move(onPrepared)] {
+    auto self = weak.lock();
+    if (!self) return;
+    CreateLevel(weak, self->_lastLevelBuilder).Forget();
+    self->OnStartLoading();
+    if (onPrepared) onPrepared();
+  };
+  auto hidden = [weak, onStarted = std::move(onStarted)] {
+    if (auto self = weak.lock()) self->StartBuiltLevel(onStarted, true);
+  };
+  _gameStateLoader->LoadGame(false, std::move(shown), std::move(hidden)).Forget();
+}
+
+void LevelManager::RestartLevel(Action onPrepared, Action onStarted) {
+  if (!_lastLevelBuilder) {
+    platform::Log::Error("[LevelManager] Restart with no level to restart");
+    return;
+  }
+  std::weak_ptr<LevelManager> weak = weak_from_this();
+  auto shown = [weak, onPrepared = std::move(onPrepared)] {
+    auto self = weak.lock();
+    if (!self) return;
+    self->DisposeLevel();
+    CreateLevel(weak, self->_lastLevelBuilder).Forget();
+    if (onPrepared) onPrepared();
+  };
+  auto hidden = [weak, onStarted = std::move(onStarted)] {
+    if (auto self = weak.lock()) self->StartBuiltLevel(onStarted, false);
+  };
+  _gameStateLoader->LoadGame(false, std::move(shown), std::move(hidden)).Forget();
+}
+
+void LevelManager::StartBuiltLevel(const Action& onStarted, bool raiseEndLoading) {
+  if (!_currentLevel) {
+    // The build failed under the curtain: the way back is the menu.
+    platform::Log::Error("[LevelManager] No level was built, going back to the menu");
+    LeaveLevel();
+    return;
+  }
+  _currentLevel->Start();
+  if (raiseEndLoading) OnEndLoading();
+  if (onStarted) onStarted();
+}
+
+platform::async::Task<void> LevelManager::CreateLevel(std::weak_ptr<LevelManager> weak,
+                                                      std::shared_ptr<ILevelBuilder> builder) {
+  std::shared_ptr<ILevel> level;
+  std::string failure;
+  try {
+    level = co_await builder->Build();
+  } catch (const std::exception& error) {
+    failure = error.what();
+  }
+  auto self = weak.lock();
+  if (!self) co_return;
+  if (!level) {
+    platform::Log::Error("[LevelManager] Level build failed: " + (failure.empty() ? std::string("no level") : failure));
+    self->_gameStateLoader->Allow();
+    co_return;
+  }
+  if (self->_lastLevelBuilder != builder) {
+    // A newer move replaced this build while it ran; its level is not wanted.
+    level->Stop();
+    co_return;
+  }
+  self->_currentLevel = level;
+  self->_pauseService->AddObserver(level);
+  self->_completed = level->OnCompleted().Subscribe([weak] {
+    if (auto manager = weak.lock()) manager->_isCompletingState = true;
+  });
+  self->_gameStateLoader->Allow();
+}
+
+void LevelManager::LeaveLevel(Action onShowed, Action onHided) {
+  _lastLevelBuilder.reset();
+  std::weak_ptr<LevelManager> weak = weak_from_this();
+  auto shown = [weak, onShowed = std::move(onShowed)] {
+    auto self = weak.lock();
+    if (!self) return;
+    self->OnStartLeaving();
+    self->_previousType = self->_currentType;
+    self->DisposeLevel();
+    self->_assetManager->CollectOnTransition();
+    if (onShowed) onShowed();
+  };
+  auto hidden = [weak, onHided = std::move(onHided)] {
+    auto self = weak.lock();
+    if (!self) return;
+    if (onHided) onHided();
+    self->OnLeaved();
+  };
+  _gameStateLoader->LoadMenu(std::move(shown), std::move(hidden), {});
+}
+
+void LevelManager::DisposeLevel() {
+  if (!_currentLevel) return;
+  _completed.Disconnect();
+  _isCompletingState = false;
+  auto level = std::move(_currentLevel);
+  level->Stop();
+  _pauseService->RemoveObserver(level);
+}
+
+}  // namespace game
