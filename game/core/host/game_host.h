@@ -41,6 +41,7 @@ class GameHost {
 
   platform::app::Engine& Engine() { return _stack->Engine(); }
   platform::input::InputQueue& Input() { return _stack->Input(); }
+  platform::host::EngineStack& Stack() { return *_stack; }
   platform::di::Container& Container() { return *_container; }
   const PlatformServices& Services() const { return _services; }
   platform::app::ManualClock* ManualClock() { return _stack->ManualClock(); }
