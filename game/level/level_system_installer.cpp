@@ -26,7 +26,7 @@ void LevelSystemInstaller::InstallBindings(platform::di::Container& container) {
       .AsSingle();
   container.Bind<LevelBuilderService>().AsSingle();
   container.Bind<LevelRegularTypeFactory>().AsSingle();
-  container.Bind<LevelManager>().AsSingle();
+  container.BindInterfacesAndSelfTo<LevelManager, platform::di::IDisposable>().AsSingle();
   container.Bind<LevelRegularService>().AsSingle();
 
   container.Bind<LevelRegularSettings>().FromInstance(SettingsOf<LevelRegularSettings>(container));

@@ -22,10 +22,11 @@
 #include "platform/async/task.h"
 #include "platform/base/event.h"
 #include "platform/di/deps.h"
+#include "platform/di/steps.h"
 
 namespace game {
 
-class LevelManager : public std::enable_shared_from_this<LevelManager> {
+class LevelManager final : public platform::di::IDisposable, public std::enable_shared_from_this<LevelManager> {
  public:
   using Action = std::function<void()>;
   using Inject = platform::di::Deps<GameStateLoader, PauseService, LevelBuilderService, AssetManager>;
@@ -47,6 +48,8 @@ class LevelManager : public std::enable_shared_from_this<LevelManager> {
   void StartStuffLevel(Action onPrepared = {}, Action onStarted = {});
   void RestartLevel(Action onPrepared = {}, Action onStarted = {});
   void LeaveLevel(Action onShowed = {}, Action onHided = {});
+  // Shut-down: the running level is stopped, so nothing it holds outlives the container.
+  void Dispose() override { DisposeLevel(); }
 
  private:
   void StartLevel(std::shared_ptr<ILevelBuilder> builder, Action onPrepared, Action onStarted);

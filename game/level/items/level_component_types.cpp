@@ -125,7 +125,7 @@ std::optional<StringInformation> ReadStringInformation(ComponentFields& f, const
   platform::json::ObjectReader reader = f.Reader().Child(name);
   StringInformation info;
   info.text = reader.Get<std::string>("text", "");
-  info.isId = reader.Get<bool>("isId", false);
+  info.isId = reader.Get<bool>("isId", info.isId);
   return info;
 }
 

@@ -8,6 +8,7 @@
 #include <set>
 #include <vector>
 
+#include "game/core/utils/string_information.h"
 #include "platform/base/format.h"
 #include "platform/base/matrix.h"
 #include "platform/base/rect.h"
@@ -273,7 +274,7 @@ Json TranslateRegularItems(ObjectReader& root) {
 
 Json StringInformationJson(ObjectReader& item, const std::string& member) {
   ObjectReader info = item.Child(member);
-  return {{"text", info.Get<std::string>("text", "")}, {"isId", info.Get<bool>("isId", false)}};
+  return {{"text", info.Get<std::string>("text", "")}, {"isId", info.Get<bool>("isId", StringInformation{}.isId)}};
 }
 
 Json TranslateStuffPicture(ObjectReader& root) {

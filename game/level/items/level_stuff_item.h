@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/utils/string_information.h"
 #include "game/level/items/selectable_item.h"
 #include "platform/base/color.h"
 #include "platform/base/ref.h"
@@ -23,11 +24,6 @@ class SpriteRenderer;
 }
 
 namespace game {
-
-struct StringInformation {
-  std::string text;
-  bool isId = false;
-};
 
 class LevelStuffItem : public SelectableItem {
  public:
