@@ -9,190 +9,23 @@ SVG user units: 100 per world unit. Sprite drawings are authored in local coordi
 sprite pivot (y down, as in SVG); colliders are derived from the same sampled geometry, so what the
 player sees and what the tap tests agree.
 """
-import json
-import re
 import math
 import os
+import sys
+
+# The shared drawing kit lives next to this script.
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from artkit import (CONTENT, Doc, flower, fmt1 as f, grass_blades, json_text, PIC_H as H, PIC_W as W, Rand,
+                    sample_ellipse, smooth_d, star_collider, to_svg, write_doc_sprite, write_file,
+                    write_preview)  # noqa: E402
+
 
 PICTURE = "burrow"
-W, H = 2000, 1200
-ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
-CONTENT = os.path.join(ROOT, "content")
 SPRITE_DIR = os.path.join(CONTENT, "sprites", "regular", PICTURE)
-SPRITE_KEY = "sprites/regular/" + PICTURE + "/"
-
-
-# ----------------------------------------------------------------------------------------------------
-# SVG helpers
-
-
-def f(v):
-    s = "%.1f" % v
-    if s.endswith(".0"):
-        s = s[:-2]
-    return "0" if s == "-0" else s
-
-
-def pts_attr(pts):
-    return " ".join(f(x) + "," + f(y) for x, y in pts)
-
-
-def smooth_d(pts, closed=True, sharp=(), t=1.0):
-    """Catmull-Rom spline through pts as cubic Beziers; indices in sharp keep a corner."""
-    n = len(pts)
-    if n < 3:
-        return "M" + " L".join(f(x) + " " + f(y) for x, y in pts)
-    d = ["M%s %s" % (f(pts[0][0]), f(pts[0][1]))]
-    last = n if closed else n - 1
-    for i in range(last):
-        p0 = pts[(i - 1) % n] if (closed or i > 0) else pts[i]
-        p1 = pts[i]
-        p2 = pts[(i + 1) % n]
-        p3 = pts[(i + 2) % n] if (closed or i + 2 < n) else p2
-        k1 = 0 if i in sharp else t / 6.0
-        k2 = 0 if ((i + 1) % n) in sharp else t / 6.0
-        c1 = (p1[0] + (p2[0] - p0[0]) * k1, p1[1] + (p2[1] - p0[1]) * k1)
-        c2 = (p2[0] - (p3[0] - p1[0]) * k2, p2[1] - (p3[1] - p1[1]) * k2)
-        d.append("C%s %s %s %s %s %s" % (f(c1[0]), f(c1[1]), f(c2[0]), f(c2[1]), f(p2[0]), f(p2[1])))
-    if closed:
-        d.append("Z")
-    return " ".join(d)
-
-
-def stops_xml(stops):
-    out = []
-    for s in stops:
-        off, col = s[0], s[1]
-        op = s[2] if len(s) > 2 else 1.0
-        extra = ' stop-opacity="%s"' % f(op) if op < 1.0 else ""
-        out.append('<stop offset="%s" stop-color="%s"%s/>' % (("%.3f" % off).rstrip("0").rstrip(".") or "0", col, extra))
-    return "".join(out)
-
-
-class Doc:
-    """One SVG file: gradient defs plus body elements, in its own user space."""
-
-    def __init__(self, w, h, prefix="g"):
-        self.w, self.h = w, h
-        self.defs, self.body = [], []
-        self.n = 0
-        self.prefix = prefix
-
-    def _id(self):
-        self.n += 1
-        return "%s%d" % (self.prefix, self.n)
-
-    def lin(self, stops, x1, y1, x2, y2):
-        gid = self._id()
-        self.defs.append('<linearGradient id="%s" gradientUnits="userSpaceOnUse" x1="%s" y1="%s" x2="%s" y2="%s">%s</linearGradient>'
-                         % (gid, f(x1), f(y1), f(x2), f(y2), stops_xml(stops)))
-        return "url(#%s)" % gid
-
-    def rad(self, stops, cx, cy, r, fx=None, fy=None):
-        gid = self._id()
-        foc = ""
-        if fx is not None:
-            foc = ' fx="%s" fy="%s"' % (f(fx), f(fy))
-        self.defs.append('<radialGradient id="%s" gradientUnits="userSpaceOnUse" cx="%s" cy="%s" r="%s"%s>%s</radialGradient>'
-                         % (gid, f(cx), f(cy), f(r), foc, stops_xml(stops)))
-        return "url(#%s)" % gid
-
-    def add(self, s):
-        self.body.append(s)
-
-    def path(self, d, fill="none", **kw):
-        self.add('<path d="%s" fill="%s"%s/>' % (d, fill, attrs(kw)))
-
-    def ellipse(self, cx, cy, rx, ry, fill, rot=0, **kw):
-        tr = ' transform="rotate(%s %s %s)"' % (f(rot), f(cx), f(cy)) if rot else ""
-        self.add('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="%s"%s%s/>' % (f(cx), f(cy), f(rx), f(ry), fill, tr, attrs(kw)))
-
-    def circle(self, cx, cy, r, fill, **kw):
-        self.add('<circle cx="%s" cy="%s" r="%s" fill="%s"%s/>' % (f(cx), f(cy), f(r), fill, attrs(kw)))
-
-    def rect(self, x, y, w, h, fill, rx=0, **kw):
-        r = ' rx="%s"' % f(rx) if rx else ""
-        self.add('<rect x="%s" y="%s" width="%s" height="%s"%s fill="%s"%s/>' % (f(x), f(y), f(w), f(h), r, fill, attrs(kw)))
-
-    def poly(self, pts, fill, **kw):
-        self.add('<polygon points="%s" fill="%s"%s/>' % (pts_attr(pts), fill, attrs(kw)))
-
-    def line(self, x1, y1, x2, y2, stroke, width=1, **kw):
-        self.add('<line x1="%s" y1="%s" x2="%s" y2="%s" stroke="%s" stroke-width="%s" stroke-linecap="round"%s/>'
-                 % (f(x1), f(y1), f(x2), f(y2), stroke, f(width), attrs(kw)))
-
-    def svg(self):
-        return ('<svg xmlns="http://www.w3.org/2000/svg" width="%s" height="%s" viewBox="0 0 %s %s">'
-                % (f(self.w), f(self.h), f(self.w), f(self.h))
-                + ("<defs>%s</defs>" % "".join(self.defs) if self.defs else "")
-                + "".join(self.body) + "</svg>\n")
-
-
-def attrs(kw):
-    out = []
-    for k, v in kw.items():
-        out.append(' %s="%s"' % (k.replace("_", "-"), v if isinstance(v, str) else f(v) if isinstance(v, float) else v))
-    return "".join(out)
-
-
-def write(path, text):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as fh:
-        fh.write(text)
-
-
-def dump(obj):
-    """JSON with two-space indents and each vector on one line."""
-    text = json.dumps(obj, indent=2)
-    return re.sub(r"\[\s+([-\d.,\s]+?)\s+\]", lambda m: "[" + ", ".join(v.strip() for v in m.group(1).split(",")) + "]", text)
 
 
 def write_sprite(name, doc):
-    write(os.path.join(SPRITE_DIR, name + ".svg"), doc.svg())
-    return SPRITE_KEY + name
-
-
-# ----------------------------------------------------------------------------------------------------
-# Geometry sampling (for tight sprite boxes and colliders)
-
-
-def sample_ellipse(cx, cy, rx, ry, rot=0, n=28):
-    c, s = math.cos(math.radians(rot)), math.sin(math.radians(rot))
-    out = []
-    for i in range(n):
-        a = 2 * math.pi * i / n
-        x, y = rx * math.cos(a), ry * math.sin(a)
-        out.append((cx + x * c - y * s, cy + x * s + y * c))
-    return out
-
-
-def bez(p0, p1, p2, p3, t):
-    u = 1 - t
-    return (u * u * u * p0[0] + 3 * u * u * t * p1[0] + 3 * u * t * t * p2[0] + t * t * t * p3[0],
-            u * u * u * p0[1] + 3 * u * u * t * p1[1] + 3 * u * t * t * p2[1] + t * t * t * p3[1])
-
-
-def star_collider(points, bins=13):
-    """A simple counter-clockwise polygon (world units, y up) around the sampled outline: per angular
-    bin about the centroid, the farthest sampled point. Star-shaped, so never self-crossing."""
-    wp = [(x / 100.0, -y / 100.0) for x, y in points]
-    cx = sum(p[0] for p in wp) / len(wp)
-    cy = sum(p[1] for p in wp) / len(wp)
-    best = {}
-    for x, y in wp:
-        a = math.atan2(y - cy, x - cx)
-        b = int((a + math.pi) / (2 * math.pi) * bins) % bins
-        r = math.hypot(x - cx, y - cy)
-        if b not in best or r > best[b][0]:
-            best[b] = (r, x, y)
-    poly = [(round(best[b][1], 3), round(best[b][2], 3)) for b in sorted(best)]
-    area = 0.0
-    for i in range(len(poly)):
-        x1, y1 = poly[i]
-        x2, y2 = poly[(i + 1) % len(poly)]
-        area += x1 * y2 - x2 * y1
-    assert 6 <= len(poly) <= 14 and area > 0, (len(poly), area)
-    return [[p[0], p[1]] for p in poly]
+    return write_doc_sprite(PICTURE, name, doc)
 
 
 # ----------------------------------------------------------------------------------------------------
@@ -401,47 +234,9 @@ POSES = {"sit": rabbit_sit, "front": rabbit_front, "peek": rabbit_peek, "crouch"
 
 
 # ----------------------------------------------------------------------------------------------------
-# Scene sprites (background layers and overlays). Each returns a Doc in its own box.
-
-
-def grass_blades(doc, x0, x1, ybase, hmin, hmax, cols, n, seed, width=4.0, lean=8):
-    r = Rand(seed)
-    for i in range(n):
-        x = x0 + (x1 - x0) * r.next()
-        h = hmin + (hmax - hmin) * r.next()
-        bend = (r.next() - 0.5) * 2 * lean
-        w = width * (0.6 + 0.8 * r.next())
-        col = cols[int(r.next() * len(cols)) % len(cols)]
-        d = "M%s %s Q%s %s %s %s Q%s %s %s %s Z" % (
-            f(x - w), f(ybase), f(x - w * 0.3 + bend * 0.4), f(ybase - h * 0.6), f(x + bend), f(ybase - h),
-            f(x + w * 0.3 + bend * 0.4), f(ybase - h * 0.6), f(x + w), f(ybase))
-        doc.path(d, col)
-
-
-class Rand:
-    def __init__(self, seed):
-        self.s = seed * 2654435761 % 4294967296 or 1
-
-    def next(self):
-        self.s = (1103515245 * self.s + 12345) % 2147483648
-        return self.s / 2147483648.0
-
-
-def flower(doc, x, y, r, petal, centre="#F2C53D", n=5, rot=0):
-    for i in range(n):
-        a = math.radians(rot + 360.0 * i / n)
-        doc.ellipse(x + math.cos(a) * r * 0.9, y + math.sin(a) * r * 0.9, r * 0.75, r * 0.45, petal, rot + 360.0 * i / n)
-    doc.circle(x, y, r * 0.45, centre)
-
-
-# ----------------------------------------------------------------------------------------------------
 # The woodland edge. Burrow mouths are listed in world units so the rabbits can sit in them.
 
 BURROWS = [(-6.35, -2.2, 0.62), (0.3, -2.0, 0.55), (3.9, -2.35, 0.55), (-1.6, -1.45, 0.38)]
-
-
-def to_svg(x, y):
-    return x * 100 + W / 2, H / 2 - y * 100
 
 
 def canopy(d, cx, cy, rx, ry, n, seed, cols=("#B8C65A", "#7E9A3E", "#56742C")):
@@ -809,42 +604,13 @@ def main():
     config = {"BaseName": "Burrow Rabbit", "id": 2, "name": "level_2",
               "BackgroundKey": "pictures/regular/burrow/background", "ItemsKey": "pictures/regular/burrow/items",
               "estimatedTime": 150, "IsXReflected": False}
-    write(os.path.join(CONTENT, "levels", "regular", "02_burrow_rabbit.json"), dump(config) + "\n")
-    write(os.path.join(CONTENT, "pictures", "regular", PICTURE, "background.json"), dump({"layers": layers}) + "\n")
-    write(os.path.join(CONTENT, "pictures", "regular", PICTURE, "items.json"),
-          dump({"levelItems": items, "overlays": overlays}) + "\n")
+    write_file(os.path.join(CONTENT, "levels", "regular", "02_burrow_rabbit.json"), json_text(config) + "\n")
+    write_file(os.path.join(CONTENT, "pictures", "regular", PICTURE, "background.json"), json_text({"layers": layers}) + "\n")
+    write_file(os.path.join(CONTENT, "pictures", "regular", PICTURE, "items.json"),
+          json_text({"levelItems": items, "overlays": overlays}) + "\n")
     write_preview(layers, items, overlays, sprites, "/tmp/%s_preview.svg" % PICTURE, red=False)
     write_preview(layers, items, overlays, sprites, "/tmp/%s_preview_red.svg" % PICTURE, red=True)
     print("%s: %d items, %d overlays, %d sprites" % (PICTURE, len(items), len(overlays), len(sprites)))
-
-
-def write_preview(layers, items, overlays, sprites, path, red):
-    entries = [(0, i, n, False) for i, n in enumerate(layers)]
-    entries += [(it["id"], 1000 + i, it, True) for i, it in enumerate(items)]
-    entries += [(o["sortingOrder"], 2000 + i, o, False) for i, o in enumerate(overlays)]
-    entries.sort(key=lambda e: (e[0], e[1]))
-    defs, body = [], []
-    for n, (_, _, node, is_item) in enumerate(entries):
-        doc = sprites[node["sprite"]]
-        x, y = to_svg(*node["position"])
-        sx, sy = node.get("scale", [1, 1])[:2]
-        rot = node.get("rotation", 0)
-        inner = "".join(doc.body)
-        d = "".join(doc.defs)
-        # gradient ids are only unique per file; make them unique in the composite
-        pre = "e%d_" % n
-        inner = inner.replace("url(#", "url(#" + pre)
-        d = d.replace('id="', 'id="' + pre)
-        defs.append(d)
-        if red and is_item:
-            inner = re.sub(r'fill="(?!none)[^"]*"', 'fill="#FF0000"', inner)
-            col = node["collider"]
-            cp = " ".join("%s,%s" % (f(px * 100 + doc.w / 2), f(doc.h / 2 - py * 100)) for px, py in col)
-            inner += '<polygon points="%s" fill="none" stroke="#FFFF00" stroke-width="3"/>' % cp
-        body.append('<g transform="translate(%s %s) rotate(%s) scale(%s %s) translate(%s %s)">%s</g>' % (
-            f(x), f(y), f(-rot), sx, sy, f(-doc.w / 2), f(-doc.h / 2), inner))
-    write(path, '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d"><defs>%s</defs>%s</svg>\n'
-          % (W, H, W, H, "".join(defs), "".join(body)))
 
 
 if __name__ == "__main__":

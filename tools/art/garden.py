@@ -6,353 +6,12 @@ Writes into content/ and previews into /tmp (<picture>_preview.svg and <picture>
 import json
 import math
 import os
+import sys
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-CONTENT = os.path.join(ROOT, "content")
-LINE = "#3B2A1E"
-
-
-def n(v):
-    s = "%.1f" % v
-    return s[:-2] if s.endswith(".0") else s
-
-
-def lighten(hexc, k):
-    r, g, b = int(hexc[1:3], 16), int(hexc[3:5], 16), int(hexc[5:7], 16)
-    if k >= 0:
-        r, g, b = r + (255 - r) * k, g + (255 - g) * k, b + (255 - b) * k
-    else:
-        r, g, b = r * (1 + k), g * (1 + k), b * (1 + k)
-    return "#%02X%02X%02X" % (int(r), int(g), int(b))
-
-
-def smooth(pts, closed=True):
-    """Catmull-Rom through the points as cubic Beziers."""
-    m = len(pts)
-    out = "M%s %s" % (n(pts[0][0]), n(pts[0][1]))
-    rng = range(m) if closed else range(m - 1)
-    for i in rng:
-        p0 = pts[(i - 1) % m] if closed or i > 0 else pts[0]
-        p1 = pts[i]
-        p2 = pts[(i + 1) % m]
-        p3 = pts[(i + 2) % m] if closed or i + 2 < m else pts[-1]
-        c1 = (p1[0] + (p2[0] - p0[0]) / 6, p1[1] + (p2[1] - p0[1]) / 6)
-        c2 = (p2[0] - (p3[0] - p1[0]) / 6, p2[1] - (p3[1] - p1[1]) / 6)
-        out += "C%s %s %s %s %s %s" % (n(c1[0]), n(c1[1]), n(c2[0]), n(c2[1]), n(p2[0]), n(p2[1]))
-    return out + ("Z" if closed else "")
-
-
-def poly(pts):
-    return "M" + "L".join("%s %s" % (n(x), n(y)) for x, y in pts) + "Z"
-
-
-def ell_pts(cx, cy, rx, ry, k=16, rot=0.0):
-    c, s = math.cos(math.radians(rot)), math.sin(math.radians(rot))
-    res = []
-    for i in range(k):
-        a = 2 * math.pi * i / k
-        x, y = rx * math.cos(a), ry * math.sin(a)
-        res.append((cx + x * c - y * s, cy + x * s + y * c))
-    return res
-
-
-class Svg:
-    """A small SVG writer; gradient ids carry a prefix so several sprites can share one preview."""
-
-    def __init__(self, w, h, prefix):
-        self.w, self.h, self.prefix = w, h, prefix
-        self.defs, self.body, self.count = [], [], 0
-
-    def _id(self):
-        self.count += 1
-        return "%s%d" % (self.prefix, self.count)
-
-    def lin(self, stops, x1=0, y1=0, x2=0, y2=1):
-        gid = self._id()
-        st = "".join('<stop offset="%s" stop-color="%s"%s/>' % (o, c, (' stop-opacity="%s"' % a) if a < 1 else "")
-                     for o, c, a in [(s + (1,))[:3] for s in stops])
-        # Bounding-box fractions are written as percentages: the game's rasteriser reads bare numbers as user units.
-        pc = lambda v: "%g%%" % (v * 100)
-        self.defs.append('<linearGradient id="%s" x1="%s" y1="%s" x2="%s" y2="%s">%s</linearGradient>' % (gid, pc(x1), pc(y1), pc(x2), pc(y2), st))
-        return "url(#%s)" % gid
-
-    def rad(self, stops, cx=0.5, cy=0.5, r=0.5):
-        gid = self._id()
-        st = "".join('<stop offset="%s" stop-color="%s"%s/>' % (o, c, (' stop-opacity="%s"' % a) if a < 1 else "")
-                     for o, c, a in [(s + (1,))[:3] for s in stops])
-        pc = lambda v: "%g%%" % (v * 100)
-        self.defs.append('<radialGradient id="%s" cx="%s" cy="%s" r="%s">%s</radialGradient>' % (gid, pc(cx), pc(cy), pc(r), st))
-        return "url(#%s)" % gid
-
-    def add(self, s):
-        self.body.append(s)
-
-    def path(self, d, fill="none", stroke=None, sw=None, op=None, extra=""):
-        a = '<path d="%s" fill="%s"' % (d, fill)
-        if stroke:
-            a += ' stroke="%s" stroke-width="%s" stroke-linecap="round" stroke-linejoin="round"' % (stroke, n(sw or 2))
-        if op is not None:
-            a += ' opacity="%s"' % op
-        self.add(a + extra + "/>")
-
-    def rect(self, x, y, w, h, fill, rx=0, stroke=None, sw=None, op=None):
-        a = '<rect x="%s" y="%s" width="%s" height="%s" fill="%s"' % (n(x), n(y), n(w), n(h), fill)
-        if rx:
-            a += ' rx="%s"' % n(rx)
-        if stroke:
-            a += ' stroke="%s" stroke-width="%s"' % (stroke, n(sw))
-        if op is not None:
-            a += ' opacity="%s"' % op
-        self.add(a + "/>")
-
-    def ellipse(self, cx, cy, rx, ry, fill, stroke=None, sw=None, op=None):
-        a = '<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="%s"' % (n(cx), n(cy), n(rx), n(ry), fill)
-        if stroke:
-            a += ' stroke="%s" stroke-width="%s"' % (stroke, n(sw))
-        if op is not None:
-            a += ' opacity="%s"' % op
-        self.add(a + "/>")
-
-    def inner(self):
-        return "<defs>%s</defs>%s" % ("".join(self.defs), "".join(self.body))
-
-    def text(self):
-        return ('<svg xmlns="http://www.w3.org/2000/svg" width="%s" height="%s" viewBox="0 0 %s %s">%s</svg>\n'
-                % (n(self.w), n(self.h), n(self.w), n(self.h), self.inner()))
-
-
-def write(rel, text):
-    path = os.path.join(CONTENT, rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(text)
-
-
-# ---------------------------------------------------------------- items
-# An item is a list of parts in user units around its pivot (y down). Part kinds:
-#   ("blob", layer, colour, points)  smooth closed shape        ("poly", layer, colour, points) sharp shape
-#   ("ell", layer, colour, cx, cy, rx, ry)                       ("ring", layer, colour, cx, cy, R, r)
-#   ("line", points) a line-art detail only                      ("shine", layer, points) a soft highlight
-# Fills get a soft radial shading from their colour; the outline layer strokes every shape and line.
-
-def part_path(p):
-    k = p[0]
-    if k == "blob":
-        return smooth(p[3])
-    if k == "poly":
-        return poly(p[3])
-    if k == "ell":
-        cx, cy, rx, ry = p[3:7]
-        return "M%s %sA%s %s 0 1 0 %s %sA%s %s 0 1 0 %s %sZ" % (
-            n(cx - rx), n(cy), n(rx), n(ry), n(cx + rx), n(cy), n(rx), n(ry), n(cx - rx), n(cy))
-    if k == "ring":
-        cx, cy, R, r = p[3:7]
-        return ("M%s %sA%s %s 0 1 0 %s %sA%s %s 0 1 0 %s %sZ" % (n(cx - R), n(cy), n(R), n(R), n(cx + R), n(cy), n(R), n(R), n(cx - R), n(cy)) +
-                "M%s %sA%s %s 0 1 1 %s %sA%s %s 0 1 1 %s %sZ" % (n(cx - r), n(cy), n(r), n(r), n(cx + r), n(cy), n(r), n(r), n(cx - r), n(cy)))
-    raise ValueError(k)
-
-
-def part_points(p):
-    k = p[0]
-    if k in ("blob", "poly"):
-        return list(p[3])
-    if k == "ell":
-        return ell_pts(*p[3:7])
-    if k == "ring":
-        return ell_pts(p[3], p[4], p[5], p[5])
-    if k == "line":
-        return list(p[1])
-    return []
-
-
-def hull(points):
-    pts = sorted(set((round(x, 2), round(y, 2)) for x, y in points))
-    if len(pts) < 3:
-        return pts
-
-    def cross(o, a, b):
-        return (a[0] - o[0]) * (b[1] - o[1]) - (a[1] - o[1]) * (b[0] - o[0])
-    lower, upper = [], []
-    for p in pts:
-        while len(lower) >= 2 and cross(lower[-2], lower[-1], p) <= 0:
-            lower.pop()
-        lower.append(p)
-    for p in reversed(pts):
-        while len(upper) >= 2 and cross(upper[-2], upper[-1], p) <= 0:
-            upper.pop()
-        upper.append(p)
-    return lower[:-1] + upper[:-1]
-
-
-def area(poly_pts):
-    return sum(poly_pts[i][0] * poly_pts[(i + 1) % len(poly_pts)][1] - poly_pts[(i + 1) % len(poly_pts)][0] * poly_pts[i][1]
-               for i in range(len(poly_pts))) / 2
-
-
-def collider(parts):
-    """The convex outline of the drawn shapes, 6 to 14 points, counter-clockwise in world units."""
-    pts = []
-    for p in parts:
-        pts += part_points(p)
-    own = [p[1] for p in parts if p[0] == "col"]
-    # A concave outline traced on the drawn shapes beats the hull for T-shaped tools.
-    h = list(own[0]) if own else hull(pts)
-    while len(h) > 14:
-        best, bi = None, 0
-        for i in range(len(h)):
-            a, b, c = h[i - 1], h[i], h[(i + 1) % len(h)]
-            t = abs((b[0] - a[0]) * (c[1] - a[1]) - (c[0] - a[0]) * (b[1] - a[1]))
-            if best is None or t < best:
-                best, bi = t, i
-        h.pop(bi)
-    while len(h) < 6:
-        li = max(range(len(h)), key=lambda i: math.dist(h[i], h[(i + 1) % len(h)]))
-        a, b = h[li], h[(li + 1) % len(h)]
-        h.insert(li + 1, ((a[0] + b[0]) / 2, (a[1] + b[1]) / 2))
-    w = [(round(x / 100, 3), round(-y / 100, 3)) for x, y in h]
-    if area(w) < 0:
-        w.reverse()
-    return [list(p) for p in w]
-
-
-def extent(parts, pad=4):
-    pts = []
-    for p in parts:
-        pts += part_points(p)
-    hx = max(abs(x) for x, _ in pts) + pad
-    hy = max(abs(y) for _, y in pts) + pad
-    return math.ceil(hx), math.ceil(hy)
-
-
-def item_fill_svg(parts, layer, prefix, red=False):
-    hx, hy = extent(parts)
-    s = Svg(2 * hx, 2 * hy, prefix)
-    s.add('<g transform="translate(%s %s)">' % (hx, hy))
-    for p in parts:
-        if p[0] in ("line", "col"):
-            continue
-        if p[0] == "shine":
-            if p[1] == layer and not red:
-                s.path(smooth(p[2]), fill="#FFFFFF", op=0.45)
-            continue
-        if p[1] != layer:
-            continue
-        col = p[2]
-        fill = "#FF0000" if red else s.rad([(0, lighten(col, 0.35)), (0.55, col), (1, lighten(col, -0.3))], 0.35, 0.3, 0.85)
-        extra = ' fill-rule="evenodd"' if p[0] == "ring" else ""
-        s.path(part_path(p), fill=fill, extra=extra)
-    s.add("</g>")
-    return s
-
-
-def item_line_svg(parts, prefix):
-    hx, hy = extent(parts)
-    s = Svg(2 * hx, 2 * hy, prefix)
-    s.add('<g transform="translate(%s %s)">' % (hx, hy))
-    for p in parts:
-        if p[0] in ("shine", "col"):
-            continue
-        if p[0] == "line":
-            s.path(smooth(p[1], closed=False) if len(p[1]) > 2 else "M%s %sL%s %s" % (n(p[1][0][0]), n(p[1][0][1]), n(p[1][1][0]), n(p[1][1][1])),
-                   stroke=LINE, sw=3)
-        else:
-            s.path(part_path(p), stroke=LINE, sw=4, extra=' fill-rule="evenodd"' if p[0] == "ring" else "")
-    s.add("</g>")
-    return s
-
-
-def layers_of(parts):
-    return sorted(set(p[1] for p in parts if p[0] not in ("line", "shine", "col")))
-
-
-def colours_of(parts):
-    res = []
-    for layer in layers_of(parts):
-        res.append(next(p[2] for p in parts if p[0] not in ("line", "shine", "col") and p[1] == layer))
-    return res
-
-
-# ---------------------------------------------------------------- picture assembly
-def world_to_svg(x, y, W, H):
-    return x * 100 + W / 2, H / 2 - y * 100
-
-
-class Picture:
-    def __init__(self, pid, W=1200, H=1600):
-        self.id, self.W, self.H = pid, W, H
-        self.items = []
-
-    def item(self, name, key, group, shape, sx, sy, rot=0, flip=False):
-        """Places an item by its SVG position (sx, sy) in the picture."""
-        x, y = (sx - self.W / 2) / 100, (self.H / 2 - sy) / 100
-        self.items.append(dict(objectName=name, key=key, group=group, parts=shape, x=round(x, 2), y=round(y, 2), rot=rot, flip=flip))
-
-    def build(self, front, mask, goals, step=False, silhouette=False):
-        pid, base = self.id, "stuff/%s/" % self.id
-        write("sprites/%sfront.svg" % base, front.text())
-        write("sprites/%smask.svg" % base, mask.text())
-        level_items, prev, prev_red = [], [], []
-        for i, it in enumerate(self.items, start=1):
-            nm = it["objectName"]
-            parts = it["parts"]
-            line = item_line_svg(parts, "%sl" % nm)
-            write("sprites/%s%s_line.svg" % (base, nm), line.text())
-            fills = []
-            for layer in layers_of(parts):
-                fsvg = item_fill_svg(parts, layer, "%sf%d" % (nm, layer))
-                write("sprites/%s%s_fill%d.svg" % (base, nm, layer), fsvg.text())
-                fills.append((fsvg, item_fill_svg(parts, layer, "%sr%d" % (nm, layer), red=True)))
-            entry = {"objectName": nm, "id": i, "position": [it["x"], it["y"]]}
-            if it["rot"]:
-                entry["rotation"] = it["rot"]
-            if it["flip"]:
-                entry["scale"] = [-1, 1]
-            entry["name"] = {"text": it["key"], "isId": True}
-            entry["Group"] = {"text": it["group"], "isId": True}
-            entry["colors"] = {"fill": colours_of(parts)}
-            entry["outlines"] = [{"sprite": "sprites/%s%s_line" % (base, nm)}]
-            entry["renderers"] = [{"sprite": "sprites/%s%s_fill%d" % (base, nm, layer)} for layer in layers_of(parts)]
-            entry["collider"] = collider(parts)
-            level_items.append(entry)
-            sx, sy = world_to_svg(it["x"], it["y"], self.W, self.H)
-            tr = 'translate(%s %s) rotate(%s) scale(%s 1) translate(%s %s)' % (
-                n(sx), n(sy), n(-it["rot"]), -1 if it["flip"] else 1, n(-line.w / 2), n(-line.h / 2))
-            prev.append('<g transform="%s">%s%s</g>' % (tr, "".join(f.inner() for f, _ in fills), line.inner()))
-            prev_red.append('<g transform="%s">%s%s</g>' % (tr, "".join(r.inner() for _, r in fills), line.inner()))
-        names = set(it["objectName"] for it in self.items)
-        for g in goals:
-            assert g and all(x in names for x in g), g
-            if silhouette:
-                assert len(g) == 1
-        doc = {"Id": pid, "spawnOffset": [0, 0], "isStepByStep": step, "isSilhouette": silhouette,
-               "front": {"sprite": "sprites/%sfront" % base}, "mask": {"sprite": "sprites/%smask" % base},
-               "glitter": True, "levelItems": level_items, "goals": goals}
-        write("pictures/stuff/%s.json" % pid, json.dumps(doc, indent=2, ensure_ascii=False) + "\n")
-        for suffix, items in (("", prev), ("_red", prev_red)):
-            svg = ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">%s%s%s</svg>\n'
-                   % (self.W, self.H, self.W, self.H, front.inner(), "".join(items), mask.inner()))
-            with open("/tmp/%s_preview%s.svg" % (pid, suffix), "w") as f:
-                f.write(svg)
-        return level_items
-
-
-def embed(target, sprite, x, y):
-    """Draws a sprite into a bigger picture with its top-left corner at (x, y)."""
-    target.defs.extend(sprite.defs)
-    target.add('<g transform="translate(%s %s)">%s</g>' % (n(x), n(y), "".join(sprite.body)))
-
-
-def polaroid(room, name):
-    s = Svg(600, 700, "pol" + name)
-    k = 520 / room.w
-    s.defs.extend(room.defs)
-    s.add('<g transform="translate(40 0) scale(%s)">%s</g>' % ("%.4f" % k, "".join(room.body)))
-    s.add('<rect x="40" y="40" width="520" height="540" fill="#FFE8B0" opacity="0.12"/>')
-    s.path("M0 0L600 0L600 700L0 700ZM40 40L40 580L560 580L560 40Z", fill="#FBF8F0", extra=' fill-rule="evenodd"')
-    s.path("M40 40L560 40L560 580L40 580Z", stroke="#C8BEAA", sw=2)
-    s.path("M1 1L599 1L599 699L1 699Z", stroke="#C8BEAA", sw=2)
-    s.rect(220, -4, 160, 44, "#F4E6B0", op=0.75)
-    write("sprites/rooms/%s_polaroid.svg" % name, s.text())
+# The shared drawing kit lives next to this script.
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from artkit import (ell_pts, embed, fmt1_raw as n, lighten, polaroid, poly, smooth, StuffPicture, Svg,
+                    write_content)  # noqa: E402
 
 
 # ---- shapes (user units, y down, about the pivot)
@@ -785,7 +444,7 @@ def garden_shed():
     for x, y in ((200, 372), (330, 212), (500, 212), (600, 372), (650, 590), (335, 546), (490, 616)):
         peg(mask, x, y)
 
-    p = Picture("garden_shed")
+    p = StuffPicture("garden_shed")
     tool = "item.stuff.tool"
     p.item("saw_1", tool + ".saw", tool, scaled(saw(), 1.9), 400, 250)
     p.item("hammer_1", tool + ".hammer", tool, scaled(hammer(), 1.7), 200, 470, rot=90)
@@ -853,7 +512,7 @@ def garden_pond():
     mask.path("M560 990Q660 1004 760 990", stroke="#FFFFFF", sw=4, op=0.6)
     reeds(mask, 1070, 1260, 180, 4)
 
-    p = Picture("garden_pond")
+    p = StuffPicture("garden_pond")
     birds, single = "item.stuff.birds", "item.stuff.single"
     p.item("duck_1", birds + ".duck", birds, scaled(duck(), 1.4), 660, 960, flip=True)
     p.item("pigeon_1", birds + ".pigeon", birds, scaled(pigeon(), 1.2), 990, 700)
@@ -946,16 +605,16 @@ def garden_room():
         room.ellipse(sx + spr.w / 2, sy + spr.h - 4, spr.w * 0.55, 24, "#000000", op=0.18)
         embed(room, spr, sx, sy)
         key = name.split("_")[1]
-        write("sprites/rooms/garden/%s.svg" % key, spr.text())
+        write_content("sprites/rooms/garden/%s.svg" % key, spr.text())
         cx, cy = (sx + spr.w / 2 - W / 2) / 100, (H / 2 - sy - spr.h / 2) / 100
         entries.append({"objectName": name, "Level": "pictures/stuff/" + name, "position": [round(cx, 2), round(cy, 2)],
                         "sprite": "sprites/rooms/garden/" + key, "radius": radius})
     for x, y in ((120, 1200), (420, 1320), (480, 1540), (900, 1080), (1100, 1300)):
         grass_tuft(room, x, y, 60, "#5E9A3E", 7, 50)
-    write("sprites/rooms/garden/room.svg", room.text())
+    write_content("sprites/rooms/garden/room.svg", room.text())
     doc = {"Id": "garden", "size": [12, 16], "center": [0, 0], "centerOffset": [0, 0],
            "layers": [{"name": "room", "sprite": "sprites/rooms/garden/room", "position": [0, 0]}], "levelItems": entries}
-    write("rooms/garden.json", json.dumps(doc, indent=2) + "\n")
+    write_content("rooms/garden.json", json.dumps(doc, indent=2) + "\n")
     with open("/tmp/garden_room_preview.svg", "w") as f:
         f.write(room.text())
     polaroid(room, "garden")
