@@ -5,6 +5,8 @@
 
 #include "platform/app/engine.h"
 #include "platform/gui/canvas_scaler.h"
+#include "platform/gui/content_size_fitter.h"
+#include "platform/gui/layout_group.h"
 #include "platform/gui/gui_system.h"
 #include "platform/gui/rect_transform.h"
 #include "platform/scene/game_object.h"
@@ -19,11 +21,26 @@ std::vector<Canvas*>& Registry() {
   return canvases;
 }
 
-void LayoutChildren(const scene::Transform& parent) {
-  for (size_t i = 0; i < parent.ChildCount(); ++i) {
-    scene::Transform* child = parent.Child(i);
+// Sizes first, from the leaves up: a fitted node's preferred size reads its children's sizes.
+void FitSubtree(const scene::Transform& node) {
+  for (size_t i = 0; i < node.ChildCount(); ++i) {
+    const scene::Transform* child = node.Child(i);
+    if (child->gameObject().ActiveSelf()) FitSubtree(*child);
+  }
+  if (auto* fitter = node.gameObject().GetComponent<ContentSizeFitter>(); fitter && fitter->IsActiveAndEnabled()) {
+    fitter->Fit();
+  }
+}
+
+// Then places from the root down: a group sets its children before they lay out theirs.
+void LayoutSubtree(const scene::Transform& node) {
+  if (auto* group = node.gameObject().GetComponent<LayoutGroup>(); group && group->IsActiveAndEnabled()) {
+    group->SetLayout();
+  }
+  for (size_t i = 0; i < node.ChildCount(); ++i) {
+    scene::Transform* child = node.Child(i);
     if (auto* rt = child->gameObject().GetComponent<RectTransform>()) rt->ApplyLayout();
-    LayoutChildren(*child);
+    LayoutSubtree(*child);
   }
 }
 
@@ -103,7 +120,8 @@ void Canvas::ApplyLayout() {
     if (t.LocalScale() != scale) t.SetLocalScale(scale);
     if (t.LocalRotationZ() != 0.0f) t.SetLocalRotationZ(0.0f);
   }
-  LayoutChildren(transform());
+  FitSubtree(transform());
+  LayoutSubtree(transform());
 }
 
 const std::vector<Canvas*>& Canvas::All() { return Registry(); }

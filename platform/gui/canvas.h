@@ -52,8 +52,9 @@ class Canvas : public scene::Component {
   // Camera-space distance along the view, for the draw order (farther first).
   float CameraDistance() const;
 
-  // Puts the canvas node on its plane (camera space) and writes every driven RectTransform's
-  // position below it, parents first.
+  // Puts the canvas node on its plane (camera space), sizes every ContentSizeFitter below it from
+  // the leaves up, then runs layout groups and writes every driven RectTransform's position,
+  // parents first.
   void ApplyLayout();
 
   // Registered canvases (active and enabled), in the order they were enabled.

@@ -5,6 +5,8 @@
 
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
+#include "platform/gui/canvas.h"
+#include "platform/scene/game_object.h"
 
 namespace platform::gui {
 
@@ -23,6 +25,12 @@ void CanvasScaler::SetReferenceResolution(Vector2 reference) {
   _reference = reference;
 }
 
-void CanvasScaler::SetMatchWidthOrHeight(float match) { _match = std::clamp(match, 0.0f, 1.0f); }
+void CanvasScaler::SetMatchWidthOrHeight(float match) {
+  const float clamped = std::clamp(match, 0.0f, 1.0f);
+  if (clamped == _match) return;
+  _match = clamped;
+  // A run-time change (a tab that wants the width match) must not wait for the frame's layout.
+  if (auto* canvas = gameObject().GetComponent<Canvas>(); canvas && canvas->IsActiveAndEnabled()) canvas->ApplyLayout();
+}
 
 }  // namespace platform::gui

@@ -7,7 +7,8 @@
 //   float q = scaler.ScaleFactor({1080, 2400});     // the canvas is then Sw/q x Sh/q units
 //
 // q = exp((1 - m) * ln(Sw / Rw) + m * ln(Sh / Rh)). It sits on the canvas's node; a canvas without
-// one uses q = 1. Changes take effect at the next layout or on-demand read.
+// one uses q = 1. A new match lays its active canvas out at once, so positions read right after
+// SetMatchWidthOrHeight are current; other changes take effect at the next layout or on-demand read.
 #include "platform/base/vector.h"
 #include "platform/scene/component.h"
 
@@ -22,7 +23,7 @@ class CanvasScaler : public scene::Component {
   Vector2 ReferenceResolution() const { return _reference; }
   void SetReferenceResolution(Vector2 reference);  // ArgumentException for a non-positive side
   float MatchWidthOrHeight() const { return _match; }
-  void SetMatchWidthOrHeight(float match);  // clamped to [0, 1]
+  void SetMatchWidthOrHeight(float match);  // clamped to [0, 1]; relays out its canvas
 
   float ScaleFactor(Vector2 screen) const { return ScaleFactorFor(screen, _reference, _match); }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Graphic: the base of everything a canvas draws and hit-tests (Image, Label; later sliced and
-// filled images, gradients).
+// Graphic: the base of everything a canvas draws and hit-tests (Image in its simple, sliced and
+// filled kinds, Label; gradients).
 //
 //   class Swatch : public Graphic {
 //    public:

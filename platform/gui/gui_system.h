@@ -13,9 +13,11 @@
 // objects and disabled graphics are skipped; groups multiply alpha down the tree. A raycast takes
 // the topmost raycast-target graphic under the point whose groups all block raycasts.
 //
-// Clicks: a Down on finger f remembers the nearest IPointerClickHandler above the graphic hit; the
-// Up of finger f clicks it if the graphic hit there leads to the same handler and its groups are
-// interactable. Handlers may destroy anything, their own object included.
+// Pointers (pointer_handlers.h has the order): a Down on finger f raycasts the canvases topmost first
+// and remembers the nearest down, click and drag handlers above the graphic hit; moves past
+// kDragThreshold start a drag; the Up delivers up, click and end-drag. Down, up and click need the
+// hit's groups interactable; drags only need them to block raycasts. RectClip nodes clip raycasts as
+// they clip drawing. Handlers may destroy anything, their own object included.
 //
 // Frame: the renderer's frame begins (cleared to ClearColor), the draw list is filled (canvases,
 // then OnCollectDrawEntries listeners such as the sprite layer), sorted, drawn, and the frame ends
@@ -24,11 +26,14 @@
 // Lifetime: the engine, and the renderer while set, must outlive the system; the input queue may go
 // first. Only one GuiSystem at a time (Current()).
 #include <map>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/base/color.h"
 #include "platform/base/event.h"
 #include "platform/base/matrix.h"
+#include "platform/base/rect.h"
 #include "platform/base/ref.h"
 #include "platform/base/vector.h"
 #include "platform/gui/canvas_camera.h"
@@ -44,6 +49,7 @@ struct PointerEvent;
 namespace platform::render {
 class Renderer;
 class DrawList;
+class FontLibrary;
 }
 namespace platform::scene {
 class Component;
@@ -61,6 +67,7 @@ struct GraphicItem {
   Canvas* canvas = nullptr;
   Matrix2D toScreen;  // the node's canvas units to screen pixels
   GroupState groups;
+  std::optional<platform::Rect> clip;  // screen pixels, from RectClip nodes above
 };
 
 class GuiSystem {
@@ -82,6 +89,8 @@ class GuiSystem {
   void SetClearColor(Color color) { _clearColor = color; }
   // The renderer's size when one is set, else the engine's screen.
   Vector2 ScreenSize() const;
+  // The fonts labels measure with for layout: the renderer's, or the system's own when headless.
+  render::FontLibrary& Fonts();
 
   // Listens to a queue for clicks (replacing an earlier one).
   void ListenTo(input::InputQueue& input);
@@ -105,8 +114,20 @@ class GuiSystem {
   Event<render::DrawList&> OnCollectDrawEntries;
 
  private:
+  struct Press {
+    Ref<scene::Component> down;   // IPointerDownHandler that got the down
+    Ref<scene::Component> click;  // IPointerClickHandler that may get the click
+    Ref<scene::Component> drag;   // IDragHandler that starts dragging past the threshold
+    Vector2 pressPosition;
+    Vector2 lastPosition;
+    bool clickEligible = true;
+    bool dragging = false;
+  };
+
   void OnPointer(const input::PointerEvent& event);
-  static scene::Component* FindClickHandler(Graphic* hit);
+  void OnDown(const input::PointerEvent& event);
+  void OnMove(const input::PointerEvent& event);
+  void OnUp(const input::PointerEvent& event);
 
   app::Engine& _engine;
   int _handler = 0;
@@ -114,7 +135,8 @@ class GuiSystem {
   CanvasCamera _camera;
   Color _clearColor = Color::Black();
   ScopedConnection _input;
-  std::map<int, Ref<scene::Component>> _pressed;  // finger -> handler pressed
+  std::map<int, Press> _pressed;  // by finger
+  std::unique_ptr<render::FontLibrary> _fonts;  // made on first use when there is no renderer
 };
 
 }  // namespace platform::gui

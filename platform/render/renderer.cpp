@@ -105,6 +105,8 @@ int Renderer::Height() const {
 }
 
 void Renderer::BeginFrame(Color clear) {
+  // A clip left from the last frame would also limit the clear.
+  SetClipRect(std::nullopt);
   SDL_SetRenderDrawBlendMode(_native, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(_native, clear.R8(), clear.G8(), clear.B8(), clear.A8());
   SDL_RenderClear(_native);
@@ -112,6 +114,7 @@ void Renderer::BeginFrame(Color clear) {
 }
 
 void Renderer::FillRect(const Rect& screen, Color color) {
+  if (IsClippedAway()) return;
   if (color.a <= 0.0f || screen.width <= 0.0f || screen.height <= 0.0f) return;
   SDL_SetRenderDrawColor(_native, color.R8(), color.G8(), color.B8(), color.A8());
   const SDL_FRect dst{screen.x, SdlY(screen.YMax()), screen.width, screen.height};
@@ -132,6 +135,7 @@ void Renderer::FillQuad(const Matrix2D& toScreen, const Rect& local, Color color
 }
 
 void Renderer::DrawTexture(const Texture& texture, const Rect& screen, Color tint) {
+  if (IsClippedAway()) return;
   SDL_Texture* native = texture.Native();
   if (!native || tint.a <= 0.0f) return;
   SDL_SetTextureColorMod(native, tint.R8(), tint.G8(), tint.B8());
@@ -141,6 +145,7 @@ void Renderer::DrawTexture(const Texture& texture, const Rect& screen, Color tin
 }
 
 void Renderer::DrawTexture(const Texture& texture, const Matrix2D& toScreen, const Rect& local, Color tint) {
+  if (IsClippedAway()) return;
   SDL_Texture* native = texture.Native();
   if (!native || tint.a <= 0.0f) return;
   if (IsAxisAligned(toScreen)) {
@@ -163,7 +168,7 @@ void Renderer::DrawTexture(const Texture& texture, const Matrix2D& toScreen, con
 }
 
 void Renderer::DrawGeometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) {
-  if (vertices.empty()) return;
+  if (vertices.empty() || IsClippedAway()) return;
   SDL_Texture* native = nullptr;
   if (texture) {
     native = texture->Native();
@@ -180,6 +185,25 @@ void Renderer::DrawGeometry(const Texture* texture, std::span<const Vertex> vert
   SDL_RenderGeometry(_native, native, sdlVertices.data(), static_cast<int>(sdlVertices.size()),
                      indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
 }
+
+void Renderer::SetClipRect(std::optional<Rect> screen) {
+  _clip = screen;
+  if (!screen) {
+    SDL_RenderSetClipRect(_native, nullptr);
+    return;
+  }
+  const int x0 = static_cast<int>(std::floor(screen->XMin()));
+  const int x1 = static_cast<int>(std::ceil(screen->XMax()));
+  // SDL rows count down from the top.
+  const int top = static_cast<int>(std::floor(SdlY(screen->YMax())));
+  const int bottom = static_cast<int>(std::ceil(SdlY(screen->YMin())));
+  // SDL reads a zero-sized clip as "no clip", so an empty one is kept here and stops the draws.
+  if (x1 <= x0 || bottom <= top) return;
+  const SDL_Rect rect{x0, top, x1 - x0, bottom - top};
+  SDL_RenderSetClipRect(_native, &rect);
+}
+
+bool Renderer::IsClippedAway() const { return _clip && (_clip->width <= 0.0f || _clip->height <= 0.0f); }
 
 void Renderer::EndFrame() {
   if (_pendingScreenshot) {

@@ -5,6 +5,7 @@
 //   [x] clear, filled rectangles and quads, textures on rectangles and on transformed quads
 //   [x] raw triangles (SDL_RenderGeometry), alpha blending everywhere
 //   [x] PNG screenshots of the frame, shared texture and text caches
+//   [x] a clip rectangle (screen pixels) for everything drawn until it is cleared
 //
 //   auto renderer = Renderer::CreateOffscreen(540, 960);
 //   renderer->BeginFrame(Color::Black());
@@ -82,6 +83,11 @@ class Renderer : public Trackable {
   void DrawGeometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices = {});
   void EndFrame();
 
+  // Draws only inside `screen` (pixels, origin bottom-left, rounded outwards to whole pixels) until
+  // cleared with nullopt; BeginFrame clears it. An empty rectangle draws nothing.
+  void SetClipRect(std::optional<Rect> screen);
+  const std::optional<Rect>& ClipRect() const { return _clip; }
+
   // Writes what has been drawn so far as a PNG; false (logged) when reading or writing fails.
   bool SaveScreenshot(const std::filesystem::path& file);
   // Saves at the next EndFrame, before the frame is presented.
@@ -95,6 +101,7 @@ class Renderer : public Trackable {
  private:
   Renderer(std::shared_ptr<SdlContext> sdl, SDL_Window* window, SDL_Renderer* native, SurfacePtr surface);
   float SdlY(float y) const { return static_cast<float>(Height()) - y; }
+  bool IsClippedAway() const;
 
   std::shared_ptr<SdlContext> _sdl;
   SDL_Window* _window = nullptr;
@@ -103,6 +110,7 @@ class Renderer : public Trackable {
   std::unique_ptr<TextureCache> _textures;
   std::unique_ptr<TextCache> _text;
   std::optional<std::filesystem::path> _pendingScreenshot;
+  std::optional<Rect> _clip;
 };
 
 }  // namespace platform::render

@@ -58,6 +58,7 @@ class SpriteLibrary {
   std::shared_ptr<Sprite> Load(const SpriteRequest& request, std::string* problem = nullptr);
 
   static SpriteLibrary* Current();
+  const std::shared_ptr<const content::ContentStore>& Store() const { return _store; }
   // A library clears itself when destroyed while current.
   static void SetCurrent(SpriteLibrary* library);
 
