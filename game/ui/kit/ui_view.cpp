@@ -1,21 +1,63 @@
 #include "game/ui/kit/ui_view.h"
 
-#include "platform/async/task_completion_source.h"
+#include <utility>
+
+#include "game/ui/kit/destroy_manager.h"
 #include "platform/base/exceptions.h"
 #include "platform/gui/canvas_group.h"
 #include "platform/tween/tweens.h"
 
 namespace game {
 
-UIView::UIView(platform::scene::GameObject& root) : _root(&root) {}
+using Pending = std::vector<platform::async::TaskCompletionSource<void>>;
+
+UIView::UIView(platform::scene::GameObject& root) : _root(&root), _detached(true) {}
 
 UIView::~UIView() {
+  // A view held by shared_ptr may go while it animates; nothing may wait on it any more.
   if (_sequence) _sequence->Kill(false);
+  CompletePending();
+}
+
+void UIView::Awake() {
+  if (!_detached) _root = &gameObject();
+}
+
+void UIView::OnDestroy() {
+  // Destroyed with a parent or a scene rather than through Dispose: containers still have to forget it.
+  auto pending = std::exchange(_pending, {});
+  if (auto running = std::exchange(_sequence, nullptr)) running->Kill(false);
+  if (!_disposed) {
+    _disposed = true;
+    OnDisposed.Raise(*this);
+  }
+  FinishStopped(std::move(pending));
+}
+
+platform::scene::GameObject* UIView::Root() const { return _root.Get(); }
+
+platform::async::Task<void> UIView::ShowAsync() {
+  throw platform::NotSupportedException("[UIView] ShowAsync is not implemented by this view.");
+}
+
+platform::async::Task<void> UIView::HideAsync() {
+  throw platform::NotSupportedException("[UIView] HideAsync is not implemented by this view.");
+}
+
+void UIView::Dispose() {
+  if (_disposed) return;
+  _disposed = true;
+  auto pending = std::exchange(_pending, {});
+  // Killed, not completed: the tweens and the end step die with the view.
+  if (auto running = std::exchange(_sequence, nullptr)) running->Kill(false);
+  OnDisposed.Raise(*this);
+  if (auto* root = _root.Get()) DestroyManager::Destroy(*root);
+  FinishStopped(std::move(pending));
 }
 
 void UIView::SetIsShowing(bool showing) {
   _isShowing = showing;
-  OnShowingChanged.Raise(showing);
+  OnShowingChanged.Raise();
 }
 
 void UIView::SetIsInProcess(bool inProcess) {
@@ -24,102 +66,156 @@ void UIView::SetIsInProcess(bool inProcess) {
   if (completed) OnProcessCompleted.Raise();
 }
 
-void UIView::StopSequence() {
+Pending UIView::StopSequence() {
+  auto pending = std::exchange(_pending, {});
   if (auto running = std::exchange(_sequence, nullptr)) running->Complete(false);
+  return pending;
 }
 
-namespace {
-platform::async::Task<void> WaitForSequence(std::shared_ptr<platform::tween::Sequence> sequence) {
-  if (!sequence || !sequence->IsActive()) co_return;
+void UIView::FinishStopped(Pending stopped) {
+  for (auto& source : stopped) source.TrySetResult();
+}
+
+void UIView::CompletePending() { FinishStopped(std::exchange(_pending, {})); }
+
+void UIView::Play(const std::shared_ptr<platform::tween::Sequence>& sequence, std::function<void()> endStep) {
+  _sequence = sequence;
+  platform::Ref<UIView> watch(this);
+  std::weak_ptr<UIView> owner = weak_from_this();
+  std::weak_ptr<platform::tween::Sequence> played = sequence;
+  sequence->AppendCallback([watch, owner, played, endStep = std::move(endStep)] {
+    UIView* view = watch.Get();
+    if (!view) return;
+    // A view held by shared_ptr stays alive through its own end step, whatever the callback drops;
+    // a component's memory lasts to the end of the frame.
+    auto hold = owner.lock();
+    endStep();
+    // Unless the callback started another animation (which took the awaiters), this one is over.
+    if (view->_sequence && view->_sequence == played.lock()) {
+      view->_sequence.reset();
+      view->CompletePending();
+    }
+  });
+  sequence->SetTarget(*this);
+}
+
+platform::async::Task<void> UIView::AwaitRunning() {
   platform::async::TaskCompletionSource<void> done;
-  sequence->OnKill([done]() mutable { done.TrySetResult(); });
-  co_await done.GetTask();
-}
-}  // namespace
-
-platform::async::Task<void> UIView::ShowAsync() {
-  Show(nullptr);
-  return WaitForSequence(_sequence);
-}
-
-platform::async::Task<void> UIView::HideAsync() {
-  Hide(nullptr);
-  return WaitForSequence(_sequence);
-}
-
-void UIView::Dispose() {
-  StopSequence();
-  if (auto* root = _root.Get()) platform::scene::Destroy(*root);
+  if (_sequence && _sequence->IsActive()) {
+    _pending.push_back(done);
+  } else {
+    done.TrySetResult();
+  }
+  return done.GetTask();
 }
 
 UIViewFade::UIViewFade(platform::scene::GameObject& root) : UIView(root) {
   auto* group = root.GetComponent<platform::gui::CanvasGroup>();
-  if (!group) throw platform::InvalidOperationException("[UIViewFade] The view '" + root.Name() + "' has no CanvasGroup.");
-  _group = group;
+  if (!group) {
+    throw platform::InvalidOperationException("[UIViewFade] The view '" + root.Name() + "' has no CanvasGroup.");
+  }
+  _canvasGroup = group;
 }
 
-float UIViewFade::Alpha() const { return _group ? _group->Alpha() : 0.0f; }
+void UIViewFade::Awake() {
+  UIView::Awake();
+  if (_canvasGroup || IsDetached()) return;
+  auto* group = gameObject().GetComponent<platform::gui::CanvasGroup>();
+  _canvasGroup = group ? group : &gameObject().AddComponent<platform::gui::CanvasGroup>();
+}
 
-void UIViewFade::SetInteractive(bool on) {
-  if (!_group) return;
-  _group->SetInteractable(on);
-  _group->SetBlocksRaycasts(on);
+float UIViewFade::Alpha() const {
+  auto* group = _canvasGroup.Get();
+  return group ? group->Alpha() : 0.0f;
+}
+
+void UIViewFade::SetTaps(bool on) {
+  auto* group = _canvasGroup.Get();
+  if (!group) return;
+  group->SetInteractable(on);
+  group->SetBlocksRaycasts(on);
 }
 
 std::shared_ptr<platform::tween::Tween> UIViewFade::Fade(float to, float seconds) {
-  platform::Ref<platform::gui::CanvasGroup> group = _group;
+  platform::Ref<platform::gui::CanvasGroup> group = _canvasGroup;
   auto tween = platform::tween::To([group] { return group ? group->Alpha() : 0.0f; },
-                                   [group](float a) {
-                                     if (group) group->SetAlpha(a);
+                                   [group](float alpha) {
+                                     if (auto* g = group.Get()) g->SetAlpha(alpha);
                                    },
                                    to, seconds);
   if (auto* g = group.Get()) tween->SetTarget(*g);
   return tween;
 }
 
-void UIViewFade::Enable(bool enabled) {
-  StopSequence();
-  if (_group) _group->SetAlpha(enabled ? 1.0f : 0.0f);
-  SetInteractive(enabled);
-  SetIsShowing(enabled);
+void UIViewFade::Enable(bool trigger) {
+  auto stopped = StopSequence();
+  if (auto* group = _canvasGroup.Get()) group->SetAlpha(trigger ? 1.0f : 0.0f);
+  SetTaps(trigger);
+  SetIsShowing(trigger);
+  FinishStopped(std::move(stopped));
 }
 
-void UIViewFade::Show(Action onShown) {
+Pending UIViewFade::BeginShow() {
   SetIsInProcess(true);
-  if (_group) {
-    _group->SetAlpha(0.0f);
-    _group->SetBlocksRaycasts(true);
-  }
+  if (auto* group = _canvasGroup.Get()) group->SetAlpha(0.0f);
+  SetTaps(true);
   SetIsShowing(true);
-  StopSequence();
+  return StopSequence();
+}
+
+Pending UIViewFade::BeginHide() {
+  SetIsInProcess(true);
+  return StopSequence();
+}
+
+void UIViewFade::ShowEndStep(const Action& callback) {
+  if (callback) callback();
+  SetIsInProcess(false);
+}
+
+void UIViewFade::HideEndStep(const Action& callback) {
+  if (auto* group = _canvasGroup.Get()) group->SetAlpha(0.0f);
+  SetTaps(false);
+  SetIsShowing(false);
+  if (callback) callback();
+  SetIsInProcess(false);
+}
+
+void UIViewFade::PlayShow(const std::shared_ptr<platform::tween::Sequence>& sequence, Action callback) {
+  // The end step runs on the view that owns the sequence, which is alive when it starts (see Play).
+  UIViewFade* self = this;
+  Play(sequence, [self, callback = std::move(callback)] { self->ShowEndStep(callback); });
+}
+
+void UIViewFade::PlayHide(const std::shared_ptr<platform::tween::Sequence>& sequence, Action callback) {
+  UIViewFade* self = this;
+  Play(sequence, [self, callback = std::move(callback)] { self->HideEndStep(callback); });
+}
+
+void UIViewFade::Show(Action callback) {
+  auto stopped = BeginShow();
   auto sequence = platform::tween::Sequence::Create();
   sequence->Append(Fade(1.0f, kShowSeconds));
-  std::weak_ptr<UIView> weak = weak_from_this();
-  sequence->AppendCallback([weak, onShown = std::move(onShown)] {
-    auto self = std::static_pointer_cast<UIViewFade>(weak.lock());
-    if (onShown) onShown();
-    if (self) self->SetIsInProcess(false);
-  });
-  Own(std::move(sequence));
+  PlayShow(sequence, std::move(callback));
+  FinishStopped(std::move(stopped));
 }
 
-void UIViewFade::Hide(Action onHidden) {
-  SetIsInProcess(true);
-  StopSequence();
+void UIViewFade::Hide(Action callback) {
+  auto stopped = BeginHide();
   auto sequence = platform::tween::Sequence::Create();
   sequence->Append(Fade(0.0f, kHideSeconds));
-  std::weak_ptr<UIView> weak = weak_from_this();
-  sequence->AppendCallback([weak, onHidden = std::move(onHidden)] {
-    auto self = std::static_pointer_cast<UIViewFade>(weak.lock());
-    if (self) {
-      if (self->_group) self->_group->SetAlpha(0.0f);
-      self->SetInteractive(false);
-      self->SetIsShowing(false);
-    }
-    if (onHidden) onHidden();
-    if (self) self->SetIsInProcess(false);
-  });
-  Own(std::move(sequence));
+  PlayHide(sequence, std::move(callback));
+  FinishStopped(std::move(stopped));
+}
+
+platform::async::Task<void> UIViewFade::ShowAsync() {
+  Show(nullptr);
+  return AwaitRunning();
+}
+
+platform::async::Task<void> UIViewFade::HideAsync() {
+  Hide(nullptr);
+  return AwaitRunning();
 }
 
 }  // namespace game

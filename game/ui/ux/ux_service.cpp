@@ -1,9 +1,42 @@
 #include "game/ui/ux/ux_service.h"
 
-#include "platform/app/log.h"
+#include "game/core/class_extensions.h"
+#include "game/ui/ux/dialog_view_model_stand_ins.h"
 
 namespace game {
 
-void UXService::OpenLivesDialogNoLives() { platform::Log::Info("[UXService] No lives dialog"); }
+namespace {
+// The ads rules may not name this move yet; until they do it never asks for an ad.
+template <typename Conditions>
+bool IsCloseSettingsDialog(const Conditions& conditions) {
+  if constexpr (requires { conditions.IsCloseSettingsDialog(); }) {
+    return conditions.IsCloseSettingsDialog();
+  } else {
+    return false;
+  }
+}
+}  // namespace
+
+UXService::UXService(std::shared_ptr<ViewModelService> viewModelService,
+                     std::shared_ptr<InterstitialService> interstitialService,
+                     std::shared_ptr<AdsConditionService> adsConditionService)
+    : _viewModelService(ClassExtensions::ThrowIfNull(viewModelService)),
+      _interstitialService(ClassExtensions::ThrowIfNull(interstitialService)),
+      _adsConditionService(ClassExtensions::ThrowIfNull(adsConditionService)) {}
+
+void UXService::OpenSettingDialog() { _viewModelService->CreateAndShowIfNotExist<SettingsDialogViewModel>(nullptr); }
+
+void UXService::CloseSettingsDialog() {
+  _interstitialService->ProvideActionThroughAd(kCloseSettingsDialogPlacement, IsCloseSettingsDialog(*_adsConditionService),
+                                               nullptr, /*withAwait=*/true, /*withBreaker=*/false);
+}
+
+void UXService::OpenLivesDialog() { _viewModelService->CreateAndShowIfNotExist<LivesDialogViewModel>(nullptr); }
+
+void UXService::OpenLivesDialogNoLives() { OpenLivesDialog(); }
+
+void UXService::OpenRestartDialog() { _viewModelService->CreateAndShowIfNotExist<RestartDialogViewModel>(nullptr); }
+
+void UXService::OpenExitDialog() { _viewModelService->CreateAndShowIfNotExist<ExitDialogViewModel>(nullptr); }
 
 }  // namespace game

@@ -1,0 +1,7 @@
+#include "game/ui/kit/destroy_manager.h"
+
+namespace game {
+
+void DestroyManager::Destroy(platform::scene::GameObject& object) { platform::scene::Destroy(object); }
+
+}  // namespace game

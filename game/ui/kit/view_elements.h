@@ -1,0 +1,19 @@
+#pragma once
+// ViewElements: the buttons and localised labels a view lists, so its container can wire the tap
+// feedback and the translation when the view is created and unwire them when it goes. Entries may
+// read as gone (a button removed from the template); users skip those.
+#include <vector>
+
+#include "platform/base/ref.h"
+
+namespace game {
+
+class UIButtonComponent;
+class LocalizeString;
+
+struct ViewElements {
+  std::vector<platform::Ref<UIButtonComponent>> Buttons;
+  std::vector<platform::Ref<LocalizeString>> Strings;
+};
+
+}  // namespace game
