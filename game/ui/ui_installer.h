@@ -1,17 +1,59 @@
 #pragma once
+// Binds the user interface: the UI root's builder, the view containers with their templates, the
+// view models and the menu's tabs. The runtime view models start in list order when the root is made.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/core/factory/create_manager.h"
+#include "game/ui/hud/hud_screen_view_model.h"
+#include "game/ui/menu/menu_screen_tabs_service.h"
+#include "game/ui/menu/navigation_tab_buttons.h"
 #include "game/ui/view_builder.h"
+#include "game/ui/views/root_canvas_view_models.h"
 #include "game/ui/views/view_dialog_service.h"
+#include "game/ui/views/view_effect_service.h"
+#include "game/ui/views/view_elements_service.h"
+#include "game/ui/views/view_screen_service.h"
+#include "game/ui/views/view_service.h"
 #include "game/ui/ux/ux_service.h"
+#include "game/ui/vm/view_model_service.h"
 #include "platform/di/container.h"
 
 namespace game {
 
 class UIInstaller final : public platform::di::IInstaller {
  public:
+  // The screens the screen container can make, by template.
+  static std::vector<std::string> ScreenTemplates() {
+    return {"templates/ui/menu/menu_screen", "templates/ui/menu/hud_canvas", "templates/ui/screens/game_screen"};
+  }
+
   void InstallBindings(platform::di::Container& container) override {
     container.Bind<ViewBuilder>().AsSingle().NonLazy();
+    container.Bind<ViewElementsService>().AsSingle();
     container.BindInterfacesAndSelfTo<ViewDialogService, IDialogsShowState>().AsSingle();
+    container.Bind<ViewScreenService>()
+        .FromMethod([](platform::di::Container& c) {
+          auto screens = c.Instantiate<ViewScreenService>();
+          auto createManager = c.Resolve<CreateManager>();
+          ViewScreenService::Templates templates;
+          for (const auto& key : ScreenTemplates()) templates.push_back(createManager->LoadTemplate(key));
+          screens->SetTemplates(std::move(templates));
+          return screens;
+        })
+        .AsSingle();
+    container.Bind<ViewEffectService>().AsSingle();
+    container.Bind<ViewService>().AsSingle();
+    auto runtime = std::make_shared<RuntimeViewModels>();
+    runtime->types.push_back(ViewModelType::Of<EffectScreenViewModel>());
+    runtime->types.push_back(ViewModelType::Of<NavigationScreenViewModel>());
+    runtime->types.push_back(ViewModelType::Of<HUDScreenViewModel>());
+    container.Bind<RuntimeViewModels>().FromInstance(runtime);
+    container.BindInterfacesAndSelfTo<ViewModelService, platform::di::IDisposable>().AsSingle();
     container.Bind<UXService>().AsSingle();
+    container.Bind<NavigationTabButtons>().AsSingle();
+    container.BindInterfacesAndSelfTo<MenuScreenTabsService, platform::di::IDisposable>().AsSingle();
   }
 };
 

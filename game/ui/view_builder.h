@@ -1,13 +1,27 @@
 #pragma once
-// Builds the UI root and switches the user interface between the menu and a level.
+// ViewBuilder: makes the UI root once and switches the user interface between the menu and a level.
 //
-// The root holds the screens canvas (menu screen), the navigation canvas (tab bar) and the dialogs
-// canvas; it is persistent, so it survives the switch to the scene "Game".
+//   viewBuilder->Initialization([] { /* consent gate, then the menu */ });
+//   viewBuilder->SetStateToMenu();   // tab bar on, menu screen shown
+//   viewBuilder->SetStateToGame();   // tab bar off, menu screen disabled (kept for the way back)
+//
+// Initialization: the root (UIRoot::Create: "Main Camera" and the canvases), the tab bar disabled,
+// ViewService.Initialize (dialog and screen roots), ViewModelService.Initialize (the runtime view
+// models in order), then the callback.
+// The menu screen is MenuScreenViewModel's view once the UI installer binds the view containers
+// (ViewService) next to the view-model service; until then a plain code-built menu screen stands in
+// so start-up still reaches a menu.
+// Lifetime: one per container; the root is persistent and outlives every scene. Main thread only.
 #include <functional>
 #include <memory>
 
+#include "game/core/factory/create_manager.h"
 #include "game/ui/kit/ui_view.h"
+#include "game/ui/menu/navigation_tab_buttons.h"
 #include "game/ui/l10n/localization_service.h"
+#include "game/ui/views/ui_root.h"
+#include "game/ui/views/view_service.h"
+#include "game/ui/vm/view_model_service.h"
 #include "platform/base/ref.h"
 #include "platform/di/container.h"
 
@@ -15,36 +29,47 @@ namespace game {
 
 class ViewBuilder {
  public:
-  static constexpr int kScreensCanvasOrder = 2002;
-  static constexpr int kNavigationCanvasOrder = 2005;
-  static constexpr int kDynamicCanvasOrder = 3003;
-  static constexpr const char* kCameraName = "Main Camera";
-  static constexpr float kCameraZ = -10.0f;
+  static constexpr int kScreensCanvasOrder = UIRoot::kScreensCanvasOrder;
+  static constexpr int kNavigationCanvasOrder = UIRoot::kNavigationCanvasOrder;
+  static constexpr int kDynamicCanvasOrder = UIRoot::kDynamicCanvasOrder;
+  static constexpr const char* kCameraName = UIRoot::kCameraName;
+  static constexpr float kCameraZ = UIRoot::kCameraZ;
 
-  using Inject = platform::di::Deps<LocalizationService>;
-  explicit ViewBuilder(std::shared_ptr<LocalizationService> localizationService);
+  static constexpr const char* kTabBarTemplate = "templates/ui/menu/tab_bar";
 
-  // Creates the UI root, switches the navigation canvas off, then calls onComplete.
+  using Inject = platform::di::Deps<LocalizationService, platform::di::Optional<ViewService>,
+                                    platform::di::Optional<ViewModelService>, platform::di::Optional<CreateManager>,
+                                    platform::di::Optional<NavigationTabButtons>>;
+  // ArgumentNullException("localizationService"); the view and view-model services may be null
+  // while the UI installer does not bind them.
+  explicit ViewBuilder(std::shared_ptr<LocalizationService> localizationService,
+                       std::shared_ptr<ViewService> viewService = nullptr,
+                       std::shared_ptr<ViewModelService> viewModelService = nullptr,
+                       std::shared_ptr<CreateManager> createManager = nullptr,
+                       std::shared_ptr<NavigationTabButtons> tabButtons = nullptr);
+
   void Initialization(std::function<void()> onComplete);
-  // Tab bar on; the menu screen shown (made first when it does not exist yet).
   void SetStateToMenu();
-  // Tab bar off; the menu screen's view disabled.
   void SetStateToGame();
 
   bool IsInitialized() const { return _uiRoot.IsAlive(); }
-  platform::scene::GameObject* DialogsRoot() const { return _dialogsRoot.Get(); }
-  UIView* MenuScreen() const { return _menuScreen.get(); }
-  UIView* NavigationCanvas() const { return _navigation.get(); }
+  UIRoot* Root() const { return _uiRoot.Get(); }
+  platform::scene::GameObject* DialogsRoot() const;
+  UIView* MenuScreen() const;
+  UIView* NavigationCanvas() const { return _uiRoot ? _uiRoot->NavigationCanvas() : nullptr; }
 
  private:
-  void CreateMenuScreen();
+  void CreateTabBar();
+  void CreateStandInMenuScreen();
+  bool UsesMenuViewModel() const { return _viewModelService && _viewService; }
 
   std::shared_ptr<LocalizationService> _localizationService;
-  platform::Ref<platform::scene::GameObject> _uiRoot;
-  platform::Ref<platform::scene::GameObject> _screenRoot;
-  platform::Ref<platform::scene::GameObject> _dialogsRoot;
-  std::shared_ptr<UIViewFade> _navigation;
-  std::shared_ptr<UIViewFade> _menuScreen;
+  std::shared_ptr<ViewService> _viewService;
+  std::shared_ptr<ViewModelService> _viewModelService;
+  std::shared_ptr<CreateManager> _createManager;
+  std::shared_ptr<NavigationTabButtons> _tabButtons;
+  platform::Ref<UIRoot> _uiRoot;
+  std::shared_ptr<UIViewFade> _standInMenuScreen;
 };
 
 }  // namespace game

@@ -1,0 +1,96 @@
+#pragma once
+// GameScreen: the screen over a running level, with one content per level kind.
+//
+//   screen.SetStateToRegular();   // countdown, found count, pause button
+//   screen.SetStateToStuff();     // pause and home buttons, in-level lives, goals panel
+//   auto c = screen.ContentRegular()->OnPauseButtonClicked.Subscribe([weak] { ... });
+//
+// Template (templates/ui/screens/game_screen) children bound by name: Content (its CanvasGroup is
+// ContentCanvasGroup, which the regular level's drag effect fades), VFXRoot, Content/ContentRegular,
+// Content/ContentStuff. Each content raises its events from its own buttons' clicks (wired in
+// Bind), so a view model only subscribes to the content.
+// Main thread only; the screen is made by the screen container and destroyed after every hide.
+#include "game/ui/kit/ui_button_component.h"
+#include "game/ui/kit/ui_view.h"
+#include "game/ui/kit/view.h"
+#include "game/ui/screens/level_hud.h"
+#include "game/ui/screens/stuff_hud.h"
+#include "platform/base/event.h"
+#include "platform/base/ref.h"
+#include "platform/gui/canvas_group.h"
+
+namespace game {
+
+// The fade view that is a screen.
+class UIViewFadeScreen : public UIViewFade, public IViewScreen {};
+
+// A content of the game screen: switched on and off whole, without animation.
+class UIViewScreenHUD : public View {
+ public:
+  void Enable(bool trigger);
+  bool IsEnabled() const;
+};
+
+class ContentRegular final : public UIViewScreenHUD {
+ public:
+  void Bind(UIButtonComponent* pause, LevelProgressHUD* progress, LevelTimerHUD* timer);
+
+  void OnPauseButtonClick() { OnPauseButtonClicked.Raise(); }
+  platform::Event<> OnPauseButtonClicked;
+
+  UIButtonComponent* Pause() const { return _pause.Get(); }
+  LevelProgressHUD* LevelProgress() const { return _progress.Get(); }
+  LevelTimerHUD* LevelTimer() const { return _timer.Get(); }
+
+ private:
+  platform::Ref<UIButtonComponent> _pause;
+  platform::Ref<LevelProgressHUD> _progress;
+  platform::Ref<LevelTimerHUD> _timer;
+  platform::ScopedConnection _pauseClicked;
+};
+
+class ContentStuff final : public UIViewScreenHUD {
+ public:
+  void Bind(UIButtonComponent* pause, UIButtonComponent* home, UIStuffLives* lives, platform::scene::Transform* goalsGrid);
+
+  void OnPauseButtonClick() { OnPauseButtonClicked.Raise(); }
+  void OnHomeButtonClick() { OnHomeButtonClicked.Raise(); }
+  platform::Event<> OnPauseButtonClicked;
+  platform::Event<> OnHomeButtonClicked;
+
+  UIButtonComponent* Pause() const { return _pause.Get(); }
+  UIButtonComponent* Home() const { return _home.Get(); }
+  UIStuffLives* StuffLives() const { return _lives.Get(); }
+  // The goals panel's grid: the goal elements go under it.
+  platform::scene::Transform* GoalsGrid() const { return _goalsGrid.Get(); }
+
+ private:
+  platform::Ref<UIButtonComponent> _pause;
+  platform::Ref<UIButtonComponent> _home;
+  platform::Ref<UIStuffLives> _lives;
+  platform::Ref<platform::scene::Transform> _goalsGrid;
+  platform::ScopedConnection _pauseClicked;
+  platform::ScopedConnection _homeClicked;
+};
+
+class GameScreen final : public UIViewFadeScreen {
+ public:
+  void Bind(platform::gui::CanvasGroup* contentCanvasGroup, platform::scene::Transform* vfxRoot,
+            game::ContentRegular* contentRegular, game::ContentStuff* contentStuff);
+
+  void SetStateToRegular();
+  void SetStateToStuff();
+
+  platform::gui::CanvasGroup* ContentCanvasGroup() const { return _contentCanvasGroup.Get(); }
+  platform::scene::Transform* VFXRoot() const { return _vfxRoot.Get(); }
+  game::ContentRegular* ContentRegular() const { return _contentRegular.Get(); }
+  game::ContentStuff* ContentStuff() const { return _contentStuff.Get(); }
+
+ private:
+  platform::Ref<platform::gui::CanvasGroup> _contentCanvasGroup;
+  platform::Ref<platform::scene::Transform> _vfxRoot;
+  platform::Ref<game::ContentRegular> _contentRegular;
+  platform::Ref<game::ContentStuff> _contentStuff;
+};
+
+}  // namespace game

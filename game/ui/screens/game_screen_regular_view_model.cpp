@@ -1,0 +1,91 @@
+#include "game/ui/screens/game_screen_regular_view_model.h"
+
+#include "game/core/class_extensions.h"
+#include "game/level/data/level_type_settings.h"
+#include "game/level/play/level_regular_model.h"
+
+namespace game {
+
+GameScreenRegularViewModel::GameScreenRegularViewModel(std::shared_ptr<ViewScreenService> viewScreenService,
+                                                       std::shared_ptr<UXService> uxService,
+                                                       std::shared_ptr<TickableService> tickableService)
+    : GameScreenViewModel(std::move(viewScreenService)),
+      _uxService(ClassExtensions::ThrowIfNull(uxService, "uxService")),
+      _tickableService(ClassExtensions::ThrowIfNull(tickableService, "tickableService")) {}
+
+template <typename F>
+std::function<void()> GameScreenRegularViewModel::Weak(F f) {
+  std::weak_ptr<IViewModel> weak = weak_from_this();
+  return [weak, f] {
+    if (auto self = weak.lock()) f(static_cast<GameScreenRegularViewModel&>(*self));
+  };
+}
+
+void GameScreenRegularViewModel::Initialize(LevelRegularPresenter& presenter) {
+  _presenter = &presenter;
+  _timer = &presenter.Timer();
+  EnableView(true);
+  _penalty = presenter.Timer().OnTimerPenalted.Subscribe(Weak([](GameScreenRegularViewModel& m) { m.PenaltyStep(); }));
+  _items = presenter.Model().ItemsFounded().OnChanged.Subscribe(Weak([](GameScreenRegularViewModel& m) { m.ItemsStep(); }));
+  ItemsStep();
+  FrameStep();
+}
+
+void GameScreenRegularViewModel::OnViewCreated() {
+  GameScreen* view = ModelView();
+  if (!view) return;
+  view->SetStateToRegular();
+  ContentRegular* content = view->ContentRegular();
+  if (!content) return;
+  if (_presenter) {
+    if (auto* progress = content->LevelProgress()) progress->SetIcon(_presenter->Model().LevelTypeSettings().GetProgressHead());
+  }
+  _pause = content->OnPauseButtonClicked.Subscribe(Weak([](GameScreenRegularViewModel& m) { m.OnPauseClicked(); }));
+  _update = _tickableService->OnUpdate.Subscribe(Weak([](GameScreenRegularViewModel& m) { m.FrameStep(); }));
+}
+
+void GameScreenRegularViewModel::UnSubscribeView() {
+  GameScreenViewModel::UnSubscribeView();
+  _pause.Disconnect();
+}
+
+void GameScreenRegularViewModel::DisposeView() {
+  _update.Disconnect();
+  // No view exists before Initialize, and nothing of the level was subscribed.
+  if (!_presenter) return;
+  _penalty.Disconnect();
+  _items.Disconnect();
+  _pause.Disconnect();
+  GameScreenViewModel::DisposeView();
+}
+
+void GameScreenRegularViewModel::ItemsStep() {
+  auto* view = ModelView();
+  auto* content = view ? view->ContentRegular() : nullptr;
+  auto* progress = content ? content->LevelProgress() : nullptr;
+  if (!progress || !_presenter) return;
+  progress->SetLevelProgress(_presenter->Model().ItemsFounded().CurrentValue(), _presenter->Model().ItemsCount());
+}
+
+void GameScreenRegularViewModel::FrameStep() {
+  auto* timer = _timer.Get();
+  auto* view = ModelView();
+  auto* content = view ? view->ContentRegular() : nullptr;
+  auto* element = content ? content->LevelTimer() : nullptr;
+  if (!timer || !element) return;
+  element->SetTimerZone(timer->IsTimerInRedZone());
+  element->SetTime(timer->GetRemainingTime());
+}
+
+void GameScreenRegularViewModel::PenaltyStep() {
+  auto* view = ModelView();
+  auto* content = view ? view->ContentRegular() : nullptr;
+  if (auto* element = content ? content->LevelTimer() : nullptr) element->DoPenalty();
+}
+
+void GameScreenRegularViewModel::OnPauseClicked() {
+  if (_presenter && _presenter->IsCompleted()) return;
+  _uxService->OpenSettingDialog();
+}
+
+}  // namespace game

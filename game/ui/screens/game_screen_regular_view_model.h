@@ -1,0 +1,62 @@
+#pragma once
+// GameScreenRegularViewModel: the game screen of a regular level: countdown (red in the red zone,
+// a punch on each penalty), found count "n/N" with the level type's progress head, and the pause
+// button that opens the settings dialog.
+//
+//   auto screen = viewModelService->GetOrCreateIfNotExist<GameScreenRegularViewModel>();
+//   screen->Initialize(level.RegularPresenter());   // the level service, once the level is built
+//   ...
+//   screen->Dispose();                              // with the level
+//
+// Every frame (TickableService.OnUpdate) the timer element takes the timer's red zone and its
+// remaining time text. The pause button does nothing once the level is completed.
+// FIXME: the add-time and help-find booster buttons join when the booster services exist.
+// Lifetime: the presenter must outlive the view model's view; the level service disposes the view
+// model when its level goes. Frame, penalty, items and pause subscriptions live exactly as long as
+// the view. Main thread only.
+#include <memory>
+
+#include "game/core/tick/tickable_service.h"
+#include "game/level/play/level_regular_presenter.h"
+#include "game/level/play/level_timer.h"
+#include "game/ui/screens/game_screen_view_model.h"
+#include "game/ui/ux/ux_service.h"
+
+namespace game {
+
+class GameScreenRegularViewModel final : public GameScreenViewModel {
+ public:
+  using Inject = platform::di::Deps<ViewScreenService, UXService, TickableService>;
+  // ArgumentNullException "viewScreenService", "uxService" or "tickableService".
+  GameScreenRegularViewModel(std::shared_ptr<ViewScreenService> viewScreenService, std::shared_ptr<UXService> uxService,
+                             std::shared_ptr<TickableService> tickableService);
+
+  using GameScreenViewModel::Initialize;
+  void Initialize(LevelRegularPresenter& presenter);
+
+  bool HasPresenter() const { return _presenter != nullptr; }
+
+ protected:
+  void OnViewCreated() override;
+  void UnSubscribeView() override;
+  void DisposeView() override;
+
+ private:
+  void ItemsStep();
+  void FrameStep();
+  void PenaltyStep();
+  void OnPauseClicked();
+  template <typename F>
+  std::function<void()> Weak(F f);
+
+  std::shared_ptr<UXService> _uxService;
+  std::shared_ptr<TickableService> _tickableService;
+  LevelRegularPresenter* _presenter = nullptr;  // valid until the level disposes this view model
+  platform::Ref<LevelTimer> _timer;
+  platform::ScopedConnection _update;
+  platform::ScopedConnection _penalty;
+  platform::ScopedConnection _items;
+  platform::ScopedConnection _pause;
+};
+
+}  // namespace game

@@ -1,0 +1,153 @@
+#include "game/ui/screens/game_screen_stuff_view_model.h"
+
+#include "game/core/class_extensions.h"
+#include "game/level/items/level_stuff_image.h"
+#include "game/level/items/level_stuff_view_model.h"
+#include "game/level/play/level_stuff_model.h"
+#include "platform/scene/game_object.h"
+
+namespace game {
+
+namespace {
+
+template <typename T>
+T& MakeElement(CreateManager& createManager, const char* key, platform::scene::Transform& root) {
+  return createManager.InstantiateTemplateForComponent<T>(std::string_view(key), &root);
+}
+
+std::vector<std::vector<StuffGoal>> Groups(const std::vector<StuffGoal>& goals, size_t size) {
+  std::vector<std::vector<StuffGoal>> groups;
+  for (const auto& goal : goals) {
+    if (groups.empty() || groups.back().size() == size) groups.emplace_back();
+    groups.back().push_back(goal);
+  }
+  return groups;
+}
+
+}  // namespace
+
+GameScreenStuffViewModel::GameScreenStuffViewModel(std::shared_ptr<ViewScreenService> viewScreenService,
+                                                   std::shared_ptr<CreateManager> createManager,
+                                                   std::shared_ptr<GameService> gameService,
+                                                   std::shared_ptr<UXService> uxService,
+                                                   std::shared_ptr<GoalsService> goalsService,
+                                                   std::shared_ptr<TickableService> tickableService)
+    : GameScreenViewModel(std::move(viewScreenService)),
+      _createManager(ClassExtensions::ThrowIfNull(createManager, "createManager")),
+      _gameService(ClassExtensions::ThrowIfNull(gameService, "gameService")),
+      _uxService(ClassExtensions::ThrowIfNull(uxService, "uxService")),
+      _goalsService(ClassExtensions::ThrowIfNull(goalsService, "goalsService")),
+      _tickableService(ClassExtensions::ThrowIfNull(tickableService, "tickableService")) {}
+
+template <typename F>
+std::function<void()> GameScreenStuffViewModel::Weak(F f) {
+  std::weak_ptr<IViewModel> weak = weak_from_this();
+  return [weak, f] {
+    if (auto self = weak.lock()) f(static_cast<GameScreenStuffViewModel&>(*self));
+  };
+}
+
+void GameScreenStuffViewModel::Initialize(LevelStuffPresenter& presenter) {
+  _presenter = &presenter;
+  EnableView(true);
+}
+
+void GameScreenStuffViewModel::SubscribeView() {
+  GameScreenViewModel::SubscribeView();
+  auto* content = ModelView() ? ModelView()->ContentStuff() : nullptr;
+  if (!content) return;
+  _pause = content->OnPauseButtonClicked.Subscribe(Weak([](GameScreenStuffViewModel& m) { m.OnPauseClicked(); }));
+  _home = content->OnHomeButtonClicked.Subscribe(Weak([](GameScreenStuffViewModel& m) { m.OnHomeClicked(); }));
+}
+
+void GameScreenStuffViewModel::UnSubscribeView() {
+  GameScreenViewModel::UnSubscribeView();
+  _lives.Disconnect();
+  _pause.Disconnect();
+  _home.Disconnect();
+}
+
+void GameScreenStuffViewModel::OnViewCreated() {
+  GameScreen* view = ModelView();
+  if (!view) return;
+  view->SetStateToStuff();
+  if (!_presenter) return;
+  auto& model = _presenter->Model();
+  _lastLivesCount = model.LivesCount().CurrentValue();
+  if (auto* content = view->ContentStuff(); content && content->StuffLives()) content->StuffLives()->SetupLives(_lastLivesCount);
+  _lives = model.LivesCount().OnChanged.Subscribe(Weak([](GameScreenStuffViewModel& m) { m.LivesStep(); }));
+  if (auto* picture = _presenter->Image()) SetGoals(*picture);
+}
+
+void GameScreenStuffViewModel::DisposeView() {
+  if (_goalSteps) {
+    _goalSteps->Dispose();
+    _goalSteps.reset();
+  }
+  GameScreenViewModel::DisposeView();
+}
+
+void GameScreenStuffViewModel::SetGoals(const LevelStuffImage& picture) {
+  auto* content = ModelView() ? ModelView()->ContentStuff() : nullptr;
+  auto* root = content ? content->GoalsGrid() : nullptr;
+  if (!root) return;
+  // Destroy detaches at once, so the new elements start from an empty grid.
+  std::vector<platform::scene::GameObject*> children;
+  for (size_t i = 0; i < root->ChildCount(); ++i) children.push_back(&root->Child(i)->gameObject());
+  for (auto* child : children) platform::scene::Destroy(*child);
+  if (_goalSteps) {
+    _goalSteps->Dispose();
+    _goalSteps.reset();
+  }
+
+  if (picture.isStepByStep) {
+    auto& step = MakeElement<GoalStepUI>(*_createManager, kGoalStepTemplate, *root);
+    _goalSteps = _createManager->Instantiate<GoalStepsViewModel>();
+    _goalSteps->SetGoals(step, picture.goals);
+    return;
+  }
+  std::vector<StuffGoal> singles;
+  for (const auto& goal : picture.goals) {
+    if (goal.goals.size() == 1) singles.push_back(goal);
+  }
+  if (picture.isSilhouette) {
+    for (const auto& group : Groups(singles, kSilhouettePackSize)) {
+      MakeElement<GoalPackUI>(*_createManager, kGoalPackSilhouetteTemplate, *root).SetGoals(group, *_goalsService);
+    }
+    return;
+  }
+  for (const auto& goal : picture.goals) {
+    if (goal.goals.size() < 2) continue;
+    MakeElement<GoalBarUI>(*_createManager, kGoalBarTemplate, *root)
+        .SetGoal(goal, _goalsService->GetPluralText(goal.goals), *_goalsService);
+  }
+  for (const auto& group : Groups(singles, kPackSize)) {
+    MakeElement<GoalPackUI>(*_createManager, kGoalPackTemplate, *root).SetGoals(group, *_goalsService);
+  }
+}
+
+void GameScreenStuffViewModel::LivesStep() {
+  if (!_presenter) return;
+  const int count = _presenter->Model().LivesCount().CurrentValue();
+  auto* content = ModelView() ? ModelView()->ContentStuff() : nullptr;
+  if (auto* lives = content ? content->StuffLives() : nullptr) {
+    if (count < _lastLivesCount) {
+      lives->DecreaseLives();
+    } else {
+      lives->RestoreLives();
+    }
+  }
+  _lastLivesCount = count;
+}
+
+void GameScreenStuffViewModel::OnPauseClicked() {
+  if (_presenter && _presenter->IsCompleted()) return;
+  _uxService->OpenSettingDialog();
+}
+
+void GameScreenStuffViewModel::OnHomeClicked() {
+  if (_presenter && _presenter->IsCompleted()) return;
+  _gameService->LeaveLevel(false);
+}
+
+}  // namespace game

@@ -1,0 +1,87 @@
+#include "game/ui/screens/goal_preview.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/gui/rect_transform.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/sprite.h"
+#include "platform/scene/sprite_renderer.h"
+
+namespace game {
+
+namespace {
+
+// A matrix without skew as the transform's local position, rotation and scale.
+void SetLocal(platform::scene::Transform& transform, const platform::Matrix2D& m) {
+  const float scaleX = std::hypot(m.a, m.b);
+  const float scaleY = scaleX > 1e-6f ? m.Determinant() / scaleX : std::hypot(m.c, m.d);
+  constexpr float kDegrees = 180.0f / 3.14159265358979f;
+  transform.SetLocalPosition({m.tx, m.ty, transform.LocalPosition().z});
+  transform.SetLocalRotationZ(std::atan2(m.b, m.a) * kDegrees);
+  transform.SetLocalScale({scaleX, scaleY, transform.LocalScale().z});
+}
+
+}  // namespace
+
+GoalPreview& GoalPreview::Create(const LevelStuffItem& item, platform::scene::Transform& icon) {
+  auto& object = platform::scene::GameObject::Create("Preview", &icon);
+  auto& preview = object.AddComponent<GoalPreview>();
+  const platform::Matrix2D toItem = item.transform().WorldMatrix().Inverse();
+  std::vector<const platform::scene::SpriteRenderer*> layers;
+  for (const auto& renderer : item.renderers) {
+    if (renderer) layers.push_back(renderer.Get());
+  }
+  for (const auto& renderer : item.outlines) {
+    if (renderer) layers.push_back(renderer.Get());
+  }
+  bool any = false;
+  float minX = 0, minY = 0, maxX = 0, maxY = 0;
+  for (const auto* renderer : layers) {
+    if (!renderer->sprite()) continue;
+    auto& layer = platform::scene::GameObject::Create("Layer", &object.transform());
+    // Each copy keeps its place in the item, so the pieces line up as in the picture.
+    const platform::Matrix2D local = toItem * renderer->LocalToWorld();
+    SetLocal(layer.transform(), local);
+    auto& copy = layer.AddComponent<platform::scene::SpriteRenderer>();
+    copy.SetSprite(renderer->sprite());
+    copy.SetColor(renderer->Color());
+    copy.SetSortingOrder(kSortingOrder);
+    const platform::Rect box = renderer->LocalBounds();
+    const platform::Vector2 corners[] = {{box.x, box.y}, {box.x + box.width, box.y}, {box.x, box.y + box.height},
+                                         {box.x + box.width, box.y + box.height}};
+    for (const auto& corner : corners) {
+      const platform::Vector2 p = local.Apply(corner);
+      minX = any ? std::min(minX, p.x) : p.x;
+      minY = any ? std::min(minY, p.y) : p.y;
+      maxX = any ? std::max(maxX, p.x) : p.x;
+      maxY = any ? std::max(maxY, p.y) : p.y;
+      any = true;
+    }
+  }
+  preview._bounds = {minX, minY, maxX - minX, maxY - minY};
+  preview.Fit();
+  return preview;
+}
+
+void GoalPreview::Fit() {
+  auto* parent = transform().Parent();
+  auto* rect = parent ? parent->gameObject().GetComponent<platform::gui::RectTransform>() : nullptr;
+  if (!rect || _bounds.width <= 0.0f || _bounds.height <= 0.0f) return;
+  const auto corners = rect->WorldCorners();
+  float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+  for (const auto& c : corners) {
+    minX = std::min(minX, c.x);
+    maxX = std::max(maxX, c.x);
+    minY = std::min(minY, c.y);
+    maxY = std::max(maxY, c.y);
+  }
+  const float scale = kFill * std::min((maxX - minX) / _bounds.width, (maxY - minY) / _bounds.height);
+  const platform::Vector2 centre{(minX + maxX) / 2.0f, (minY + maxY) / 2.0f};
+  const platform::Vector2 boundsCentre{_bounds.x + _bounds.width / 2.0f, _bounds.y + _bounds.height / 2.0f};
+  const platform::Matrix2D world = platform::Matrix2D::Translation(centre) * platform::Matrix2D::Scaling({scale, scale}) *
+                                   platform::Matrix2D::Translation({-boundsCentre.x, -boundsCentre.y});
+  SetLocal(transform(), parent->WorldMatrix().Inverse() * world);
+}
+
+}  // namespace game

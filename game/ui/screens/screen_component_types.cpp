@@ -1,0 +1,140 @@
+#include "game/ui/screens/screen_component_types.h"
+
+#include "game/ui/kit/kit_component_types.h"
+#include "game/ui/kit/ui_button_component.h"
+#include "game/ui/l10n/localize_string.h"
+#include "game/ui/screens/game_screen.h"
+#include "game/ui/screens/level_hud.h"
+#include "game/ui/screens/stuff_hud.h"
+#include "platform/gui/canvas_group.h"
+#include "platform/gui/image.h"
+#include "platform/gui/label.h"
+#include "platform/scene/game_object.h"
+
+namespace game {
+
+namespace {
+
+using platform::gui::Image;
+using platform::gui::Label;
+using platform::scene::ComponentFields;
+using platform::scene::Fields;
+using platform::scene::NodeLinks;
+using platform::scene::NodePath;
+
+template <typename T>
+T* Find(const NodeLinks& links, const NodePath& path) {
+  return links.Node(path).GetComponent<T>();
+}
+
+std::vector<platform::scene::Transform*> Children(platform::scene::Transform& node) {
+  std::vector<platform::scene::Transform*> children;
+  for (size_t i = 0; i < node.ChildCount(); ++i) children.push_back(node.Child(i));
+  return children;
+}
+
+Fields<GameScreen> ReadGameScreen(ComponentFields& f) {
+  auto content = f.RequireChild("Content");
+  auto vfx = f.RequireChild("VFXRoot");
+  auto regular = f.RequireChild("Content/ContentRegular");
+  auto stuff = f.RequireChild("Content/ContentStuff");
+  return [=](GameScreen& screen, const NodeLinks& links) {
+    screen.Bind(Find<platform::gui::CanvasGroup>(links, content), &links.Node(vfx).transform(),
+                Find<ContentRegular>(links, regular), Find<ContentStuff>(links, stuff));
+    auto& elements = screen.ViewElements();
+    for (auto* button : screen.gameObject().GetComponentsInChildren<UIButtonComponent>(true)) elements.Buttons.emplace_back(button);
+    for (auto* label : screen.gameObject().GetComponentsInChildren<LocalizeString>(true)) elements.Strings.emplace_back(label);
+  };
+}
+
+Fields<ContentRegular> ReadContentRegular(ComponentFields& f) {
+  auto pause = f.RequireChild("Pause");
+  auto progress = f.RequireChild("LevelProgress");
+  auto timer = f.RequireChild("LevelTimer");
+  return [=](ContentRegular& content, const NodeLinks& links) {
+    content.Bind(Find<UIButtonComponent>(links, pause), Find<LevelProgressHUD>(links, progress),
+                 Find<LevelTimerHUD>(links, timer));
+  };
+}
+
+Fields<ContentStuff> ReadContentStuff(ComponentFields& f) {
+  auto pause = f.RequireChild("Pause");
+  auto home = f.RequireChild("Home");
+  auto lives = f.RequireChild("StuffLives");
+  auto grid = f.RequireChild("GoalsHUD/grid");
+  return [=](ContentStuff& content, const NodeLinks& links) {
+    content.Bind(Find<UIButtonComponent>(links, pause), Find<UIButtonComponent>(links, home),
+                 Find<UIStuffLives>(links, lives), &links.Node(grid).transform());
+  };
+}
+
+Fields<LevelTimerHUD> ReadTimer(ComponentFields& f) {
+  auto redZone = f.RequireChild("RedZone");
+  auto time = f.RequireChild("Time");
+  return [=](LevelTimerHUD& timer, const NodeLinks& links) {
+    timer.Bind(Find<Image>(links, redZone), Find<Label>(links, time));
+  };
+}
+
+Fields<LevelProgressHUD> ReadProgress(ComponentFields& f) {
+  auto icon = f.RequireChild("Icon");
+  auto fill = f.RequireChild("Bar/Fill");
+  auto count = f.RequireChild("Count");
+  return [=](LevelProgressHUD& progress, const NodeLinks& links) {
+    progress.Bind(Find<Image>(links, icon), Find<Image>(links, fill), Find<Label>(links, count));
+  };
+}
+
+Fields<GoalStepUI> ReadGoalStep(ComponentFields& f) {
+  auto stepCount = f.RequireChild("StepCount");
+  auto fill = f.RequireChild("Bar/Fill");
+  auto icon = f.RequireChild("Icon");
+  auto text = f.RequireChild("Text");
+  auto count = f.RequireChild("Count");
+  return [=](GoalStepUI& step, const NodeLinks& links) {
+    step.Bind(Find<Label>(links, stepCount), Find<Image>(links, fill), &links.Node(icon).transform(),
+              Find<Label>(links, text), Find<Label>(links, count));
+  };
+}
+
+Fields<GoalBarUI> ReadGoalBar(ComponentFields& f) {
+  auto text = f.RequireChild("Text");
+  auto count = f.RequireChild("Count");
+  auto icon = f.RequireChild("Icon");
+  return [=](GoalBarUI& bar, const NodeLinks& links) {
+    bar.Bind(Find<Label>(links, text), Find<Label>(links, count), &links.Node(icon).transform());
+  };
+}
+
+}  // namespace
+
+void RegisterScreenComponentTypes(platform::scene::ComponentTypeRegistry& registry) {
+  if (!registry.Find("UIButtonComponent")) RegisterKitComponentTypes(registry);
+  if (!registry.Find("LocalizeString")) {
+    registry.Register<LocalizeString>("LocalizeString", [](ComponentFields& f) -> Fields<LocalizeString> {
+      auto id = f.Read<std::string>("Id");
+      return [=](LocalizeString& text, const NodeLinks&) {
+        if (id) text.SetId(*id);
+      };
+    });
+  }
+  registry.Register<GameScreen>("GameScreen", ReadGameScreen);
+  registry.Register<ContentRegular>("ContentRegular", ReadContentRegular);
+  registry.Register<ContentStuff>("ContentStuff", ReadContentStuff);
+  registry.Register<LevelTimerHUD>("LevelTimerHUD", ReadTimer);
+  registry.Register<LevelProgressHUD>("LevelProgressHUD", ReadProgress);
+  registry.Register<UIStuffLives>("UIStuffLives", [](ComponentFields&) -> Fields<UIStuffLives> {
+    return [](UIStuffLives& lives, const NodeLinks&) {
+      std::vector<Image*> hearts;
+      for (auto* child : Children(lives.transform())) hearts.push_back(child->gameObject().GetComponent<Image>());
+      lives.Bind(std::move(hearts));
+    };
+  });
+  registry.Register<GoalStepUI>("GoalStepUI", ReadGoalStep);
+  registry.Register<GoalBarUI>("GoalBarUI", ReadGoalBar);
+  registry.Register<GoalPackUI>("GoalPackUI", [](ComponentFields&) -> Fields<GoalPackUI> {
+    return [](GoalPackUI& pack, const NodeLinks&) { pack.Bind(Children(pack.transform())); };
+  });
+}
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#pragma once
+// The template component types of the game screens (templates/ui/screens/*):
+//
+//   "GameScreen":       children Content (CanvasGroup), VFXRoot, Content/ContentRegular,
+//                       Content/ContentStuff; lists every UIButtonComponent and LocalizeString
+//                       below it as its view elements
+//   "ContentRegular":   children Pause, LevelProgress, LevelTimer
+//   "ContentStuff":     children Pause, Home, StuffLives, GoalsHUD/grid
+//   "LevelTimerHUD":    children RedZone (Image), Time (Label)
+//   "LevelProgressHUD": children Icon (Image), Bar/Fill (Image, filled), Count (Label)
+//   "UIStuffLives":     every child is a heart (Image), in row order
+//   "GoalStepUI":       children StepCount, Bar/Fill, Icon, Text, Count
+//   "GoalBarUI":        children Text, Count, Icon
+//   "GoalPackUI":       every child is a slot, each with Icon and Check
+//
+// Also registers "UIButtonComponent" and "LocalizeString" ({"Id": key}) when nobody has yet.
+#include "platform/scene/component_type_registry.h"
+
+namespace game {
+
+void RegisterScreenComponentTypes(platform::scene::ComponentTypeRegistry& registry);
+
+}  // namespace game

@@ -1,0 +1,153 @@
+#include "game/ui/screens/stuff_hud.h"
+
+#include <algorithm>
+
+#include "game/core/utils/engine/tween_extensions.h"
+#include "game/level/items/level_stuff_item.h"
+#include "game/ui/screens/goals_service.h"
+#include "platform/base/format.h"
+#include "platform/scene/game_object.h"
+
+namespace game {
+
+namespace {
+
+const std::string kEmpty;
+
+int CollectedCount(const StuffGoal& goal) {
+  return static_cast<int>(std::count_if(goal.goals.begin(), goal.goals.end(),
+                                        [](const auto& item) { return item && item->IsCollected(); }));
+}
+
+bool IsCollected(const StuffGoal& goal) { return CollectedCount(goal) == static_cast<int>(goal.goals.size()); }
+
+platform::scene::Transform* ChildNamed(platform::scene::Transform& node, const char* name) {
+  return node.Find(name);
+}
+
+}  // namespace
+
+void UIStuffLives::Bind(std::vector<platform::gui::Image*> hearts) {
+  _hearts.clear();
+  for (auto* heart : hearts) _hearts.emplace_back(heart);
+}
+
+void UIStuffLives::SetupLives(int count) {
+  _lit = std::clamp(count, 0, static_cast<int>(_hearts.size()));
+  Show();
+}
+
+void UIStuffLives::DecreaseLives() {
+  if (_lit <= 0) return;
+  --_lit;
+  Show();
+  if (auto* heart = _hearts[static_cast<size_t>(_lit)].Get()) TweenExtensions::DoPunchSmall(heart->transform());
+}
+
+void UIStuffLives::RestoreLives() {
+  _lit = static_cast<int>(_hearts.size());
+  Show();
+}
+
+void UIStuffLives::Show() {
+  for (size_t i = 0; i < _hearts.size(); ++i) {
+    if (auto* heart = _hearts[i].Get()) heart->SetSprite(static_cast<int>(i) < _lit ? kHeartFull : kHeartEmpty);
+  }
+}
+
+void GoalStepUI::Bind(platform::gui::Label* stepCount, platform::gui::Image* fill, platform::scene::Transform* icon,
+                      platform::gui::Label* text, platform::gui::Label* count) {
+  _stepCount = stepCount;
+  _fill = fill;
+  _icon = icon;
+  _text = text;
+  _count = count;
+}
+
+void GoalStepUI::SetStepCount(const std::string& text) {
+  if (auto* label = _stepCount.Get()) label->SetText(text);
+}
+
+void GoalStepUI::DoFillAmount(float amount, float /*seconds*/) {
+  // FIXME: the fill jumps; an image-fill tween would take `seconds`.
+  if (auto* fill = _fill.Get()) fill->SetFillAmount(amount);
+}
+
+void GoalStepUI::UpdateUI(const std::string& text, const std::string& count) {
+  if (auto* label = _text.Get()) label->SetText(text);
+  if (auto* label = _count.Get()) label->SetText(count);
+}
+
+const std::string& GoalStepUI::StepCountText() const { return _stepCount ? _stepCount->Text() : kEmpty; }
+const std::string& GoalStepUI::Text() const { return _text ? _text->Text() : kEmpty; }
+const std::string& GoalStepUI::CountText() const { return _count ? _count->Text() : kEmpty; }
+
+void GoalBarUI::Bind(platform::gui::Label* text, platform::gui::Label* count, platform::scene::Transform* icon) {
+  _text = text;
+  _count = count;
+  _icon = icon;
+}
+
+void GoalBarUI::SetGoal(const StuffGoal& goal, const std::string& text, GoalsService& goalsService) {
+  _goal = goal;
+  _collected.Clear();
+  if (auto* label = _text.Get()) label->SetText(text);
+  if (auto* icon = _icon.Get(); icon && !goal.goals.empty() && goal.goals.front()) {
+    goalsService.CreatePreview(*goal.goals.front(), *icon);
+  }
+  platform::Ref<GoalBarUI> self(this);
+  for (const auto& item : goal.goals) {
+    if (!item) continue;
+    _collected += item->onCollected.Subscribe([self](SelectableItem&) {
+      if (auto* bar = self.Get()) bar->Refresh();
+    });
+  }
+  Refresh();
+}
+
+const std::string& GoalBarUI::CountText() const { return _count ? _count->Text() : kEmpty; }
+
+void GoalBarUI::Refresh() {
+  if (auto* label = _count.Get()) {
+    label->SetText(platform::Format("{0}/{1}", CollectedCount(_goal), static_cast<int>(_goal.goals.size())));
+  }
+  if (IsCollected(_goal)) TweenExtensions::DoPunchSmaller(transform());
+}
+
+void GoalPackUI::Bind(std::vector<platform::scene::Transform*> slots) {
+  _slots.clear();
+  for (auto* slot : slots) _slots.emplace_back(slot);
+}
+
+void GoalPackUI::SetGoals(const std::vector<StuffGoal>& goals, GoalsService& goalsService) {
+  _goals = goals;
+  _collected.Clear();
+  _shown = std::min(static_cast<int>(goals.size()), SlotCount());
+  platform::Ref<GoalPackUI> self(this);
+  for (int i = 0; i < SlotCount(); ++i) {
+    auto* slot = _slots[static_cast<size_t>(i)].Get();
+    if (!slot) continue;
+    slot->gameObject().SetActive(i < _shown);
+    if (i >= _shown) continue;
+    const StuffGoal& goal = goals[static_cast<size_t>(i)];
+    if (goal.goals.empty() || !goal.goals.front()) continue;
+    if (auto* icon = ChildNamed(*slot, "Icon")) goalsService.CreatePreview(*goal.goals.front(), *icon);
+    for (const auto& item : goal.goals) {
+      if (!item) continue;
+      _collected += item->onCollected.Subscribe([self](SelectableItem&) {
+        if (auto* pack = self.Get()) pack->Refresh();
+      });
+    }
+  }
+  Refresh();
+}
+
+void GoalPackUI::Refresh() {
+  for (int i = 0; i < _shown; ++i) {
+    auto* slot = _slots[static_cast<size_t>(i)].Get();
+    if (!slot) continue;
+    if (auto* check = ChildNamed(*slot, "Check")) check->gameObject().SetActive(IsCollected(_goals[static_cast<size_t>(i)]));
+  }
+}
+
+}  // namespace game

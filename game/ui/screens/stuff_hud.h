@@ -1,0 +1,103 @@
+#pragma once
+// The hidden-stuff level's HUD elements: the row of in-level lives and the goal elements of the
+// goals panel (the step panel, a bar for a goal of several items, a pack of single-item goals).
+//
+//   lives.SetupLives(3);        // three hearts lit
+//   lives.DecreaseLives();      // the last lit heart goes out with a punch
+//   lives.RestoreLives();       // a top-up relights the whole row
+//   bar.SetGoal(goal, "berries", goalsService);    // "berries 0/3", counts up as they are collected
+//   pack.SetGoals(group, goalsService);            // one slot per goal, a tick when collected
+//
+// Template children bound by name (see screen_component_types.h); missing pieces are skipped.
+// Elements hold their item subscriptions in connection bags that go with them. Main thread only.
+#include <string>
+#include <vector>
+
+#include "game/level/items/level_stuff_image.h"
+#include "game/ui/kit/view.h"
+#include "platform/base/event.h"
+#include "platform/base/ref.h"
+#include "platform/gui/image.h"
+#include "platform/gui/label.h"
+#include "platform/scene/transform.h"
+
+namespace game {
+
+class GoalsService;
+
+class UIStuffLives final : public View {
+ public:
+  static constexpr const char* kHeartFull = "sprites/ui/heart_full";
+  static constexpr const char* kHeartEmpty = "sprites/ui/heart_empty";
+
+  void Bind(std::vector<platform::gui::Image*> hearts);
+  // The first `count` hearts lit, the rest out.
+  void SetupLives(int count);
+  void DecreaseLives();
+  void RestoreLives();
+  int LitCount() const { return _lit; }
+
+ private:
+  void Show();
+
+  std::vector<platform::Ref<platform::gui::Image>> _hearts;
+  int _lit = 0;
+};
+
+class GoalStepUI final : public View {
+ public:
+  void Bind(platform::gui::Label* stepCount, platform::gui::Image* fill, platform::scene::Transform* icon,
+            platform::gui::Label* text, platform::gui::Label* count);
+
+  void SetStepCount(const std::string& text);
+  void DoFillAmount(float amount, float seconds);
+  void UpdateUI(const std::string& text, const std::string& count);
+
+  platform::scene::Transform* Icon() const { return _icon.Get(); }
+  const std::string& StepCountText() const;
+  const std::string& Text() const;
+  const std::string& CountText() const;
+  float Fill() const { return _fill ? _fill->FillAmount() : 0.0f; }
+
+ private:
+  platform::Ref<platform::gui::Label> _stepCount;
+  platform::Ref<platform::gui::Image> _fill;
+  platform::Ref<platform::scene::Transform> _icon;
+  platform::Ref<platform::gui::Label> _text;
+  platform::Ref<platform::gui::Label> _count;
+};
+
+class GoalBarUI final : public View {
+ public:
+  void Bind(platform::gui::Label* text, platform::gui::Label* count, platform::scene::Transform* icon);
+  void SetGoal(const StuffGoal& goal, const std::string& text, GoalsService& goalsService);
+  const std::string& CountText() const;
+
+ private:
+  void Refresh();
+
+  platform::Ref<platform::gui::Label> _text;
+  platform::Ref<platform::gui::Label> _count;
+  platform::Ref<platform::scene::Transform> _icon;
+  StuffGoal _goal;
+  platform::ConnectionBag _collected;
+};
+
+class GoalPackUI final : public View {
+ public:
+  // `slots`: the slot nodes, each with an "Icon" and a "Check" child; unused slots are switched off.
+  void Bind(std::vector<platform::scene::Transform*> slots);
+  void SetGoals(const std::vector<StuffGoal>& goals, GoalsService& goalsService);
+  int SlotCount() const { return static_cast<int>(_slots.size()); }
+  int ShownCount() const { return _shown; }
+
+ private:
+  void Refresh();
+
+  std::vector<platform::Ref<platform::scene::Transform>> _slots;
+  std::vector<StuffGoal> _goals;
+  int _shown = 0;
+  platform::ConnectionBag _collected;
+};
+
+}  // namespace game

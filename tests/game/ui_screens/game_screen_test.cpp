@@ -1,0 +1,179 @@
+// The game screen against running levels: the regular content follows its level; the hidden-stuff
+// content shows lives and goals; screenshots of both at two screen sizes.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "game/core/tick/tickable_service.h"
+#include "game/level/items/level_regular_view_model.h"
+#include "game/level/items/level_stuff_image.h"
+#include "game/level/items/level_stuff_item.h"
+#include "game/level/play/level_regular_model.h"
+#include "game/level/play/level_regular_presenter.h"
+#include "game/level/play/level_stuff_model.h"
+#include "game/level/play/level_stuff_presenter.h"
+#include "game/level/play/level_timer.h"
+#include "game/ui/screens/game_screen_regular_view_model.h"
+#include "game/ui/screens/game_screen_stuff_view_model.h"
+#include "game/ui/ux/ux_service.h"
+#include "platform/base/format.h"
+#include "platform/gui/rect_transform.h"
+#include "tests/game/ui_screens/ui_screens_fixture.h"
+
+namespace game::ui_screens_test {
+namespace {
+
+class GameScreenTest : public UIScreensFixture {
+ protected:
+  std::shared_ptr<GameScreenRegularViewModel> MakeRegularScreen() {
+    auto model = std::make_shared<GameScreenRegularViewModel>(screens, game.Resolve<UXService>(),
+                                                              game.Resolve<TickableService>());
+    model->Initialize(Regular().RegularPresenter());
+    return model;
+  }
+  std::shared_ptr<GameScreenStuffViewModel> MakeStuffScreen() {
+    auto model = std::make_shared<GameScreenStuffViewModel>(screens, createManager, gameService, game.Resolve<UXService>(),
+                                                            goals, game.Resolve<TickableService>());
+    model->Initialize(Stuff().StuffPresenter());
+    return model;
+  }
+  std::vector<SelectableItem*> RegularItems() const {
+    std::vector<SelectableItem*> items;
+    for (auto& item : Regular().RegularPresenter().ViewModel().GetItems()) {
+      if (item) items.push_back(item.Get());
+    }
+    return items;
+  }
+};
+
+TEST_F(GameScreenTest, TheRegularScreenCountsFindsAndShowsTheCountdown) {
+  StartRegularLevel();
+  auto screen = MakeRegularScreen();
+  GameScreen* view = screen->ModelView();
+  ASSERT_NE(view, nullptr);
+  EXPECT_TRUE(view->IsShowing());
+  ContentRegular* content = view->ContentRegular();
+  ASSERT_NE(content, nullptr);
+  EXPECT_TRUE(content->IsEnabled());
+  EXPECT_FALSE(view->ContentStuff()->IsEnabled());
+
+  auto& model = Regular().RegularPresenter().Model();
+  const int count = model.ItemsCount();
+  ASSERT_GT(count, 1);
+  EXPECT_EQ(content->LevelProgress()->CountText(), platform::Format("0/{0}", count));
+  auto items = RegularItems();
+  ASSERT_TRUE(Tap(*items[0]));
+  ASSERT_TRUE(Tap(*items[1]));
+  EXPECT_EQ(model.ItemsFounded().CurrentValue(), 2);
+  EXPECT_EQ(content->LevelProgress()->CountText(), platform::Format("2/{0}", count));
+  EXPECT_FLOAT_EQ(content->LevelProgress()->Fill(), 2.0f / static_cast<float>(count));
+
+  game.Step();
+  LevelTimer& timer = Regular().RegularPresenter().Timer();
+  EXPECT_EQ(content->LevelTimer()->Time(), timer.GetRemainingTime());
+  screen->Dispose();
+}
+
+TEST_F(GameScreenTest, TheCountdownTurnsRedAtTheRedZoneLimit) {
+  StartRegularLevel();
+  auto screen = MakeRegularScreen();
+  LevelTimerHUD* element = screen->ModelView()->ContentRegular()->LevelTimer();
+  LevelTimer& timer = Regular().RegularPresenter().Timer();
+  game.Step();
+  EXPECT_FALSE(element->IsRedZone());
+  // Just above the limit, then at it: the frame step follows the timer's own red-zone rule.
+  const float redZone = static_cast<float>(game.Resolve<GamePlaySettings>()->RedZoneTime);
+  timer.SetIsCanPenalty(true);
+  timer.Penalty(timer.RemainingTime() - redZone - 1.0f);
+  game.Step();
+  EXPECT_FALSE(element->IsRedZone());
+  timer.Penalty(1.5f);
+  game.Step();
+  EXPECT_TRUE(timer.IsTimerInRedZone());
+  EXPECT_TRUE(element->IsRedZone());
+  EXPECT_EQ(element->Time(), timer.GetRemainingTime());
+  screen->Dispose();
+}
+
+TEST_F(GameScreenTest, DisposingTheRegularScreenDestroysItsViewAndStopsFollowingTheLevel) {
+  StartRegularLevel();
+  auto screen = MakeRegularScreen();
+  platform::Ref<GameScreen> view(screen->ModelView());
+  screen->Dispose();
+  EXPECT_FALSE(view.IsAlive());
+  EXPECT_TRUE(screens->Registers().empty());
+  // Finds and frames after the dispose reach no handler of the gone view.
+  ASSERT_TRUE(Tap(*RegularItems()[0]));
+  game.Step(5);
+  EXPECT_EQ(screen->ModelView(), nullptr);
+}
+
+TEST_F(GameScreenTest, AScreenDisposedBeforeItsLevelWasGivenHasNothingToRelease) {
+  auto screen = std::make_shared<GameScreenRegularViewModel>(screens, game.Resolve<UXService>(),
+                                                             game.Resolve<TickableService>());
+  EXPECT_FALSE(screen->HasPresenter());
+  screen->Dispose();
+  EXPECT_EQ(screen->ModelView(), nullptr);
+  EXPECT_TRUE(screens->Registers().empty());
+}
+
+TEST_F(GameScreenTest, ARegularLevelWithItsScreenIsReadableAtBothSizes) {
+  StartRegularLevel();
+  auto screen = MakeRegularScreen();
+  auto items = RegularItems();
+  for (size_t i = 0; i < items.size() / 2; ++i) Tap(*items[i], 20);
+  game.Step(30);
+  EXPECT_TRUE(SaveScreenshot("regular_1080x1920.png", 1080, 1920));
+  EXPECT_TRUE(SaveScreenshot("regular_540x960.png", 540, 960));
+  screen->Dispose();
+}
+
+TEST_F(GameScreenTest, TheStuffScreenFollowsLivesAndBuildsTheGoalsPanel) {
+  if (!StartStuffLevel()) GTEST_SKIP() << "the container has no hidden-stuff level bindings yet";
+  auto screen = MakeStuffScreen();
+  GameScreen* view = screen->ModelView();
+  ASSERT_NE(view, nullptr);
+  ContentStuff* content = view->ContentStuff();
+  EXPECT_TRUE(content->IsEnabled());
+  EXPECT_FALSE(view->ContentRegular()->IsEnabled());
+
+  auto& lives = Stuff().StuffPresenter().Model().LivesCount();
+  const int start = lives.CurrentValue();
+  EXPECT_EQ(content->StuffLives()->LitCount(), start);
+  lives.SetCurrentValue(start - 1);
+  EXPECT_EQ(content->StuffLives()->LitCount(), start - 1);
+  lives.SetCurrentValue(start);
+  EXPECT_EQ(content->StuffLives()->LitCount(), 3);
+
+  // The goals panel as the picture's kind asks.
+  LevelStuffImage* picture = Stuff().StuffPresenter().Image();
+  ASSERT_NE(picture, nullptr);
+  size_t expected = 0;
+  if (picture->isStepByStep) {
+    expected = 1;
+  } else {
+    size_t singles = 0, bars = 0;
+    for (const auto& goal : picture->goals) (goal.goals.size() == 1 ? singles : bars) += 1;
+    const size_t pack = picture->isSilhouette ? 5 : 3;
+    expected = (picture->isSilhouette ? 0 : bars) + (singles + pack - 1) / pack;
+  }
+  EXPECT_EQ(content->GoalsGrid()->ChildCount(), expected);
+
+  // Every preview sits inside its icon.
+  for (const auto& preview : goals->Previews()) {
+    auto corners = preview->transform().Parent()->gameObject().GetComponent<platform::gui::RectTransform>()->WorldCorners();
+    const platform::Vector3 centre = preview->transform().Position();
+    EXPECT_GT(centre.x, corners[0].x);
+    EXPECT_LT(centre.x, corners[2].x);
+    EXPECT_GT(centre.y, corners[0].y);
+    EXPECT_LT(centre.y, corners[2].y);
+  }
+  EXPECT_TRUE(SaveScreenshot("stuff_1080x1920.png", 1080, 1920));
+  EXPECT_TRUE(SaveScreenshot("stuff_540x960.png", 540, 960));
+  screen->Dispose();
+  EXPECT_TRUE(goals->Previews().empty());
+}
+
+}  // namespace
+}  // namespace game::ui_screens_test

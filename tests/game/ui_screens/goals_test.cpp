@@ -1,0 +1,117 @@
+// Goal texts and previews (GoalsService) and the step panel (GoalStepsViewModel).
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/level/items/level_stuff_image.h"
+#include "game/level/items/level_stuff_item.h"
+#include "game/ui/l10n/localization_system.h"
+#include "game/ui/screens/goal_steps_view_model.h"
+#include "game/ui/screens/stuff_hud.h"
+#include "platform/scene/game_object.h"
+#include "tests/game/ui_screens/ui_screens_fixture.h"
+
+namespace game::ui_screens_test {
+namespace {
+
+class GoalsTest : public UIScreensFixture {
+ protected:
+  LevelStuffItem& Item(const std::string& name, const std::string& group) {
+    auto& object = platform::scene::GameObject::Create("Item");
+    auto& item = object.AddComponent<LevelStuffItem>();
+    item.name = {name, true};
+    item.Group = {group, true};
+    return item;
+  }
+  static StuffGoal Goal(std::initializer_list<LevelStuffItem*> items) {
+    StuffGoal goal;
+    for (auto* item : items) goal.goals.emplace_back(item);
+    return goal;
+  }
+  GoalStepUI& StepElement() {
+    return createManager->InstantiateTemplateForComponent<GoalStepUI>(std::string_view("templates/ui/screens/goal_step"),
+                                                                       screens->Root());
+  }
+};
+
+TEST_F(GoalsTest, PluralTextsComeFromTheSharedNameElseTheGroup) {
+  auto& donut1 = Item("item.stuff.bakery.donut", "item.stuff.bakery");
+  auto& donut2 = Item("ITEM.STUFF.BAKERY.DONUT", "item.stuff.bakery");
+  auto& pretzel = Item("item.stuff.bakery.pretzel", "item.stuff.bakery");
+  auto& nameless = Item("", "item.stuff.bakery");
+  auto& bare = Item("", "");
+  struct Case {
+    std::vector<LevelStuffItem*> items;
+    std::string text;
+  } cases[] = {
+      {{}, ""},
+      {{&donut1}, "Doughnut"},
+      {{&donut1, &donut2}, "Doughnuts"},       // names equal with case ignored
+      {{&donut1, &pretzel}, "Pastries"},       // names differ: the group's plural
+      {{&nameless}, "Pastry"},
+      {{&bare, &bare}, ""},
+  };
+  for (const auto& c : cases) {
+    std::vector<platform::Ref<LevelStuffItem>> items;
+    for (auto* item : c.items) items.emplace_back(item);
+    EXPECT_EQ(goals->GetPluralText(items), c.text) << c.items.size() << " items, expected " << c.text;
+  }
+  EXPECT_EQ(goals->GetPluralText(pretzel), "Pretzel");
+  EXPECT_EQ(goals->GetPluralText(nameless), "Pastry");
+  EXPECT_EQ(goals->GetPluralText(bare), "");
+}
+
+TEST_F(GoalsTest, TheStepPanelMovesOnOnlyWhenTheWholeGoalIsCollectedAndFillsAfterTheLast) {
+  auto& a1 = Item("item.stuff.bakery.donut", "item.stuff.bakery");
+  auto& a2 = Item("item.stuff.bakery.donut", "item.stuff.bakery");
+  auto& b = Item("item.stuff.bakery.pretzel", "item.stuff.bakery");
+  GoalStepUI& element = StepElement();
+  auto steps = std::make_shared<GoalStepsViewModel>(goals, game.Resolve<LocalizationSystem>());
+  steps->SetGoals(element, {Goal({&a1, &a2}), Goal({&b})});
+  EXPECT_EQ(element.StepCountText(), "Step: 1/2");
+  EXPECT_FLOAT_EQ(element.Fill(), 0.0f);
+  EXPECT_EQ(element.Text(), "Doughnut");
+  EXPECT_EQ(element.CountText(), "0/2");
+
+  a1.Collect();
+  EXPECT_EQ(steps->CurrentGoalIndex(), 0);
+  EXPECT_EQ(element.CountText(), "1/2");
+  a2.Collect();
+  EXPECT_EQ(steps->CurrentGoalIndex(), 1);
+  EXPECT_EQ(element.StepCountText(), "Step: 2/2");
+  EXPECT_FLOAT_EQ(element.Fill(), 0.5f);
+  EXPECT_EQ(element.Text(), "Pretzel");
+  EXPECT_EQ(element.CountText(), "");  // one item: no count
+  b.Collect();
+  EXPECT_FLOAT_EQ(element.Fill(), 1.0f);
+}
+
+TEST_F(GoalsTest, TheStepPanelKeepsOnePreviewAndRemovesItsLastOneWhenItGoes) {
+  auto& a = Item("item.stuff.bakery.donut", "item.stuff.bakery");
+  auto& b = Item("item.stuff.bakery.pretzel", "item.stuff.bakery");
+  GoalStepUI& element = StepElement();
+  auto steps = std::make_shared<GoalStepsViewModel>(goals, game.Resolve<LocalizationSystem>());
+  steps->SetGoals(element, {Goal({&a}), Goal({&b})});
+  ASSERT_EQ(goals->Previews().size(), 1u);
+  platform::Ref<platform::scene::GameObject> first(steps->CurrentPreview());
+  EXPECT_EQ(first->transform().Parent(), element.Icon());
+
+  a.Collect();
+  ASSERT_EQ(goals->Previews().size(), 1u);
+  EXPECT_FALSE(first.IsAlive());
+  platform::Ref<platform::scene::GameObject> last(steps->CurrentPreview());
+  ASSERT_TRUE(last.IsAlive());
+
+  // The view model goes with its screen: its last preview goes too and is no longer listed.
+  steps.reset();
+  EXPECT_FALSE(last.IsAlive());
+  EXPECT_TRUE(goals->Previews().empty());
+  // Items collected afterwards reach no handler.
+  b.Collect();
+  EXPECT_TRUE(goals->Previews().empty());
+}
+
+}  // namespace
+}  // namespace game::ui_screens_test

@@ -1,0 +1,137 @@
+#include "tests/game/ui_screens/ui_screens_fixture.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "game/core/transitions/transition_manager.h"
+#include "game/core/storage/game_fast_data.h"
+#include "game/level/stuff/i_stuff_level_index_source.h"
+#include "game/level/vfx/stuff_vsfx_service.h"
+#include "game/ui/l10n/localization_service.h"
+#include "game/ui/l10n/localization_system.h"
+#include "game/ui/screens/screen_component_types.h"
+#include "platform/gui/gui_system.h"
+#include "platform/host/engine_stack.h"
+#include "platform/physics/collider_2d.h"
+#include "platform/physics/physics_2d.h"
+#include "platform/render/renderer.h"
+#include "platform/scene/component_type_registry.h"
+#include "platform/scene/game_object.h"
+#include "platform/touch/selectable.h"
+
+namespace game::ui_screens_test {
+
+using platform::Vector2;
+using platform::Vector3;
+
+namespace {
+
+const platform::physics::Collider2D* TopSelectableAt(Vector2 world) {
+  for (auto* collider : platform::physics::Physics2D::OverlapPointAll(world)) {
+    auto* selectable = collider->gameObject().GetComponent<platform::touch::Selectable>();
+    if (selectable && selectable->IsActiveAndEnabled()) return collider;
+  }
+  return nullptr;
+}
+
+std::optional<Vector2> TapPointOf(const SelectableItem& item) {
+  const auto* collider = item.Collider2D();
+  if (!collider) return std::nullopt;
+  const platform::Rect box = collider->Bounds();
+  constexpr int kSteps = 24;
+  for (int ring = 0; ring <= kSteps / 2; ++ring) {
+    for (int i = -ring; i <= ring; ++i) {
+      for (int j = -ring; j <= ring; ++j) {
+        if (std::abs(i) != ring && std::abs(j) != ring) continue;
+        const Vector2 p{box.x + box.width * (0.5f + static_cast<float>(i) / kSteps),
+                        box.y + box.height * (0.5f + static_cast<float>(j) / kSteps)};
+        if (TopSelectableAt(p) == collider) return p;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+UIScreensFixture::UIScreensFixture() {
+  game.Start();
+  // The screens' component types join the game's registry (until its own list names them) before
+  // any of their templates loads.
+  auto registry = game.Resolve<platform::scene::ComponentTypeRegistry>();
+  if (!registry->Find("GameScreen")) RegisterScreenComponentTypes(*registry);
+  auto transitions = game.Resolve<TransitionManager>();
+  EXPECT_TRUE(game.StepUntil([&] { return game.Resolve<GameManager>()->IsMenu() && !transitions->IsRunning(); }));
+  createManager = game.Resolve<CreateManager>();
+  viewBuilder = game.Resolve<ViewBuilder>();
+  elements = std::make_shared<ViewElementsService>(game.Resolve<LocalizationService>());
+  screens = std::make_shared<ViewScreenService>(createManager, elements);
+  if (auto* root = viewBuilder->Root()) screens->SetRoot(root->ScreensCanvas()->ScreenRoot());
+  screens->SetTemplates({createManager->LoadTemplate(kGameScreenTemplate)});
+  goals = std::make_shared<GoalsService>(game.Resolve<LocalizationSystem>());
+  gameService = game.Resolve<GameService>();
+  levelManager = game.Resolve<LevelManager>();
+  gameManager = game.Resolve<GameManager>();
+  touch = game.Resolve<TouchLevelController>();
+}
+
+void UIScreensFixture::StartRegularLevel(int storedNumber) {
+  game.Resolve<GameFastData>()->LevelNumber()->SetData(storedNumber);
+  gameService->StartRegularLevel();
+  ASSERT_TRUE(game.StepUntil([&] { return levelManager->CurrentLevel() && gameManager->IsGameplay(); }));
+  auto transitions = game.Resolve<TransitionManager>();
+  ASSERT_TRUE(game.StepUntil([&] { return !transitions->IsRunning(); }));
+  level = levelManager->CurrentLevel();
+}
+
+bool UIScreensFixture::StartStuffLevel() {
+  auto& container = game.Host().Container();
+  if (!container.HasBinding<IStuffLevelIndexSource>() || !container.HasBinding<StuffVSFXService>()) return false;
+  gameService->StartStuffLevel();
+  if (!game.StepUntil([&] { return levelManager->CurrentLevel() && gameManager->IsGameplay(); })) return false;
+  auto transitions = game.Resolve<TransitionManager>();
+  if (!game.StepUntil([&] { return !transitions->IsRunning(); })) return false;
+  level = levelManager->CurrentLevel();
+  return dynamic_cast<StuffLevel*>(level.get()) != nullptr;
+}
+
+RegularLevel& UIScreensFixture::Regular() const {
+  auto* regular = dynamic_cast<RegularLevel*>(level.get());
+  if (!regular) throw std::logic_error("no regular level was started");
+  return *regular;
+}
+
+StuffLevel& UIScreensFixture::Stuff() const {
+  auto* stuff = dynamic_cast<StuffLevel*>(level.get());
+  if (!stuff) throw std::logic_error("no hidden-stuff level was started");
+  return *stuff;
+}
+
+bool UIScreensFixture::Tap(const SelectableItem& item, int frames) {
+  auto point = TapPointOf(item);
+  if (!point) return false;
+  TapWorld(*point, frames);
+  return true;
+}
+
+void UIScreensFixture::TapWorld(Vector2 world, int frames) {
+  const Vector3 point{world.x, world.y, 0};
+  if (const auto* collider = TopSelectableAt(world)) {
+    touch->OnItemSelected(*collider->gameObject().GetComponent<platform::touch::Selectable>(), point);
+  }
+  touch->OnFingerDown(point);
+  game.Step(frames);
+}
+
+bool UIScreensFixture::SaveScreenshot(const std::string& name, int width, int height) {
+  auto& stack = game.Host().Stack();
+  auto renderer = platform::render::Renderer::CreateOffscreen(width, height);
+  stack.Gui().SetRenderer(renderer.get());
+  game.Step();
+  stack.Gui().SetRenderer(nullptr);
+  const auto file = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "screenshots" / name;
+  std::filesystem::create_directories(file.parent_path());
+  return renderer->SaveScreenshot(file);
+}
+
+}  // namespace game::ui_screens_test
