@@ -1,0 +1,36 @@
+#include "game/ui/menu/menu_screen_view_model.h"
+
+#include "game/ui/tabs/regular/regular_tab_view_model.h"
+
+namespace game {
+
+MenuScreenViewModel::MenuScreenViewModel(std::shared_ptr<ViewScreenService> viewScreenService,
+                                         std::shared_ptr<MenuScreenTabsService> menuScreenTabsService)
+    : ViewModelScreen<MenuScreen>(std::move(viewScreenService)),
+      _menuScreenTabsService(ClassExtensions::ThrowIfNull(menuScreenTabsService, "menuScreenTabsService")) {}
+
+void MenuScreenViewModel::OnViewCreated() {
+  std::weak_ptr<IViewModel> weak = weak_from_this();
+  _tabChanged = _menuScreenTabsService->OnTabChanged.Subscribe([weak](Tab& tab) {
+    if (auto self = weak.lock()) static_cast<MenuScreenViewModel&>(*self).OnTabChanged(tab);
+  });
+  if (MenuScreen* view = ModelView()) _menuScreenTabsService->CreateTabs(view->TabsRoot());
+}
+
+void MenuScreenViewModel::UnSubscribeView() {
+  ViewModelScreen<MenuScreen>::UnSubscribeView();
+  _tabChanged.Disconnect();
+  _menuScreenTabsService->Dispose();
+}
+
+void MenuScreenViewModel::OnTabChanged(Tab& tab) {
+  MenuScreen* view = ModelView();
+  if (!view) return;
+  if (std::dynamic_pointer_cast<RegularTabViewModel>(tab.ViewModel())) {
+    view->SetPatternToPawn();
+  } else {
+    view->SetPatternToNone();
+  }
+}
+
+}  // namespace game

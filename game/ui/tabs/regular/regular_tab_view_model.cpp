@@ -1,0 +1,197 @@
+#include "game/ui/tabs/regular/regular_tab_view_model.h"
+
+#include "game/ui/menu/menu_screen_tabs_service.h"
+#include "game/ui/tabs/stuff/stuff_tab_view_model.h"
+#include "platform/base/format.h"
+#include "platform/tween/tweens.h"
+
+namespace game {
+
+RegularTabViewModel::RegularTabViewModel(std::shared_ptr<MenuScreenTabsService> menuScreenTabsService,
+                                         std::shared_ptr<GameManager> gameManager,
+                                         std::shared_ptr<GameService> gameService,
+                                         std::shared_ptr<LevelManager> levelManager,
+                                         std::shared_ptr<RegularLevelProgressionService> regularLevelProgressionService,
+                                         std::shared_ptr<StarsProgressionService> starsProgressionService,
+                                         std::shared_ptr<SettingsCatalogue> settingsCatalogue,
+                                         std::shared_ptr<GamePlayDataService> gamePlayDataService,
+                                         std::shared_ptr<LocalizationSystem> localizationSystem,
+                                         std::shared_ptr<BlockingService> blockingService,
+                                         std::shared_ptr<IDelayedCallService> delayedCallService)
+    : _menuScreenTabsService(ClassExtensions::ThrowIfNull(menuScreenTabsService, "menuScreenTabsService")),
+      _gameManager(ClassExtensions::ThrowIfNull(gameManager, "gameManager")),
+      _gameService(ClassExtensions::ThrowIfNull(gameService, "gameService")),
+      _levelManager(ClassExtensions::ThrowIfNull(levelManager, "levelManager")),
+      _regularLevelProgressionService(
+          ClassExtensions::ThrowIfNull(regularLevelProgressionService, "regularLevelProgressionService")),
+      _starsProgressionService(ClassExtensions::ThrowIfNull(starsProgressionService, "starsProgressionService")),
+      _starRanges(ClassExtensions::ThrowIfNull(settingsCatalogue, "settingsCatalogue")
+                      ->Get<ProgressionManagerSettings>()
+                      ->StarsProgression.Progresses),
+      _gamePlayDataService(ClassExtensions::ThrowIfNull(gamePlayDataService, "gamePlayDataService")),
+      _localizationSystem(ClassExtensions::ThrowIfNull(localizationSystem, "localizationSystem")),
+      _blockingService(ClassExtensions::ThrowIfNull(blockingService, "blockingService")),
+      _delayedCallService(ClassExtensions::ThrowIfNull(delayedCallService, "delayedCallService")) {}
+
+template <typename F>
+std::function<void()> RegularTabViewModel::Weak(F f) {
+  std::weak_ptr<IViewModel> weak = weak_from_this();
+  return [weak, f] {
+    if (auto self = weak.lock()) f(static_cast<RegularTabViewModel&>(*self));
+  };
+}
+
+void RegularTabViewModel::SubscribeView() {
+  ViewModelTab<UIRegularTab>::SubscribeView();
+  UIRegularTab* view = ModelView();
+  if (!view) return;
+  _startClicked = view->OnStartButtonClicked.Subscribe(Weak([](RegularTabViewModel& m) { m.OnStartButtonClicked(); }));
+  _levelLeaved = _levelManager->OnLeaved.Subscribe(Weak([](RegularTabViewModel& m) { m.OnLevelLeaved(); }));
+  _levelNumberChanged = _gamePlayDataService->GameFastData()->LevelNumber()->OnChanged.Subscribe(
+      Weak([](RegularTabViewModel& m) { m.UpdateLevelText(); }));
+  UpdateLevelText();
+}
+
+void RegularTabViewModel::UnSubscribeView() {
+  _startClicked.Disconnect();
+  _levelLeaved.Disconnect();
+  _levelNumberChanged.Disconnect();
+  ViewModelTab<UIRegularTab>::UnSubscribeView();
+}
+
+void RegularTabViewModel::OnViewCreated() {
+  if (auto* progression = ModelView() ? ModelView()->Progression() : nullptr) progression->Enable(false);
+  if (_regularLevelProgressionService->IsHasProgress()) {
+    _progressionChanged = _regularLevelProgressionService->OnChanged.Subscribe(
+        Weak([](RegularTabViewModel& m) { m.OnProgressionChanged(); }));
+  }
+  _delayedCallService->DelayedCallAsync(kShowProgressionDelay, Weak([](RegularTabViewModel& m) { m.TryShowProgression(); }));
+  _starsChanged = _starsProgressionService->OnChanged.Subscribe(Weak([](RegularTabViewModel& m) { m.OnStarsChanged(); }));
+  RefreshPolaroidInstant();
+}
+
+void RegularTabViewModel::OnViewDisposed() {
+  _starsChanged.Disconnect();
+  _progressionChanged.Disconnect();
+  ViewModelTab<UIRegularTab>::OnViewDisposed();
+}
+
+void RegularTabViewModel::OnStartButtonClicked() { _gameService->StartRegularLevel(); }
+
+void RegularTabViewModel::OnLevelLeaved() {
+  _regularLevelProgressionService->Commit();
+  UpdateLevelText();
+  OnProgressionChanged();
+  RefreshPolaroidAnimated();
+}
+
+void RegularTabViewModel::UpdateLevelText() {
+  UIRegularTab* view = ModelView();
+  if (!view || !view->LvlText()) return;
+  const int32_t level = _gamePlayDataService->GameFastData()->LevelNumber()->GetData();
+  view->LvlText()->SetText(platform::Format(_localizationSystem->Translate(kPlayLevelKey), level));
+}
+
+void RegularTabViewModel::RefreshProgression() {
+  UIRegularProgression* panel = ModelView() ? ModelView()->Progression() : nullptr;
+  if (!panel) return;
+  const int index = _regularLevelProgressionService->GetProgressIndex();
+  const float progress = _regularLevelProgressionService->GetProgress01();
+  panel->SetCharacter(index);
+  panel->SetCharacterFillAmount(index, progress);
+  panel->SetText(platform::Format("{0}%", static_cast<int>(progress * 100.0f)));
+}
+
+void RegularTabViewModel::TryShowProgression() {
+  UIRegularProgression* panel = ModelView() ? ModelView()->Progression() : nullptr;
+  if (!panel || !_regularLevelProgressionService->IsHasProgress()) return;
+  RefreshProgression();
+  panel->Show(nullptr);
+}
+
+void RegularTabViewModel::OnProgressionChanged() {
+  UIRegularProgression* panel = ModelView() ? ModelView()->Progression() : nullptr;
+  if (!panel) return;
+  if (!_regularLevelProgressionService->IsHasProgress()) {
+    panel->Enable(false);
+  } else if (panel->IsShowing()) {
+    RefreshProgression();
+  } else {
+    TryShowProgression();
+  }
+}
+
+void RegularTabViewModel::OnStarsChanged() {
+  // During a level the change waits for the return, which animates it.
+  if (_gameManager->IsMenu() && !_isAnimating) RefreshPolaroidInstant();
+}
+
+void RegularTabViewModel::RefreshPolaroidInstant() {
+  starsInPaloroid = _starsProgressionService->CurrentCount();
+  UIPolaroid* polaroid = ModelView() ? ModelView()->Polaroid() : nullptr;
+  if (!polaroid) return;
+  polaroid->SetSprite(_starsProgressionService->GetCurrentImage());
+  polaroid->SetBarText(_starsProgressionService->GetCurrentProgress());
+  polaroid->SetFillAmount(_starsProgressionService->GetCurrentFillAmount());
+  polaroid->SetInDevelop(!_starsProgressionService->IsHasProgress());
+}
+
+void RegularTabViewModel::UpdateBar(float curr, int32_t max) {
+  UIPolaroid* polaroid = ModelView() ? ModelView()->Polaroid() : nullptr;
+  if (!polaroid || max <= 0) return;
+  polaroid->SetFillAmount(curr / static_cast<float>(max));
+  polaroid->SetBarText(platform::Format("{0}/{1}", static_cast<int>(curr), max));
+}
+
+void RegularTabViewModel::NotifyStuffTab() {
+  auto tabs = _menuScreenTabsService.lock();
+  if (!tabs) return;
+  auto* stuff = tabs->GetTab<StuffTab>();
+  if (!stuff || stuff == tabs->CurrentTab()) return;
+  if (auto* notifiable = dynamic_cast<INotifiable*>(stuff->Button())) notifiable->Notify();
+}
+
+void RegularTabViewModel::EndAnimation() {
+  _isAnimating = false;
+  _blockingService->UnBlockUI();
+}
+
+void RegularTabViewModel::RefreshPolaroidAnimated() {
+  const PolaroidPlan plan = PlanPolaroidAnimation(_starRanges, starsInPaloroid,
+                                                  _starsProgressionService->CurrentCount());
+  UIPolaroid* polaroid = ModelView() ? ModelView()->Polaroid() : nullptr;
+  if (plan.kind == PolaroidPlan::Kind::NoNewStar) return;
+  starsInPaloroid = _starsProgressionService->CurrentCount();
+  if (!polaroid || plan.kind == PolaroidPlan::Kind::InDevelop) {
+    if (!polaroid) RefreshPolaroidInstant();
+    return;
+  }
+  _blockingService->BlockUI();
+  _isAnimating = true;
+  polaroid->SetSprite(plan.image);
+  polaroid->SetInDevelop(false);
+  UpdateBar(static_cast<float>(plan.from), plan.max);
+
+  auto sequence = platform::tween::Sequence::Create();
+  sequence->AppendCallback([ref = platform::Ref<UIPolaroid>(polaroid)] {
+    if (ref) ref->PlayEnd();
+  });
+  auto bar = std::make_shared<float>(static_cast<float>(plan.from));
+  const int32_t max = plan.max;
+  auto barTween = platform::tween::To([bar] { return *bar; }, [bar](float v) { *bar = v; }, static_cast<float>(plan.to),
+                                      kBarSeconds);
+  barTween->OnUpdate(Weak([bar, max](RegularTabViewModel& m) { m.UpdateBar(*bar, max); }));
+  sequence->Append(barTween).AppendInterval(0.33f);
+  if (plan.kind == PolaroidPlan::Kind::Completed) {
+    sequence->Append(polaroid->DoStuffScale()).AppendInterval(0.66f);
+    sequence->AppendCallback(Weak([](RegularTabViewModel& m) { m.NotifyStuffTab(); })).AppendInterval(0.66f);
+    sequence->AppendCallback(Weak([](RegularTabViewModel& m) { m.RefreshPolaroidInstant(); })).AppendInterval(0.66f);
+    sequence->Append(polaroid->HideShine()).AppendInterval(1.0f);
+  } else {
+    sequence->AppendCallback(Weak([](RegularTabViewModel& m) { m.RefreshPolaroidInstant(); }));
+  }
+  // OnKill runs however the sequence ends, also when the polaroid goes first: the interface never stays blocked.
+  sequence->SetTarget(*polaroid).OnKill(Weak([](RegularTabViewModel& m) { m.EndAnimation(); }));
+}
+
+}  // namespace game
