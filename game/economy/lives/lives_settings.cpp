@@ -1,6 +1,10 @@
 #include "game/economy/lives/lives_settings.h"
 
+#include "game/core/time/time_utils.h"
+
 namespace game {
+
+std::string LivesSettings::Time() const { return "Timer: " + TimeUtils::GetTimeFormat(RecoveryTime); }
 
 LivesSettings LivesSettings::Read(platform::json::ObjectReader& reader) {
   LivesSettings s;

@@ -4,6 +4,7 @@
 //
 // Absent members keep the code defaults below; unknown members fail the load with file and path.
 #include <cstdint>
+#include <string>
 
 #include "platform/json/object_reader.h"
 
@@ -15,6 +16,9 @@ struct LivesSettings {
   int32_t MaxLives = 5;
   int32_t RecoveryTime = 600;  // seconds per life
   int32_t AddLivesCountOnStart = 5;
+
+  // "Timer: " and RecoveryTime as days, hours, minutes and seconds: a display aid for editing.
+  std::string Time() const;
 
   static LivesSettings Read(platform::json::ObjectReader& reader);
 };
