@@ -1,45 +1,42 @@
 #pragma once
-// LevelRegularCamera: the regular level's camera. This first version only frames the picture:
-// Prepare fits the whole picture (the shape's full rectangle, bottom strip included) in the main
-// camera, centred. Dragging, pinching and clamping come with the camera controller.
+// LevelRegularCamera: the regular level's camera. The view stays inside the picture (the shape's
+// full rectangle, bottom panel included); zoom limits: max = half the full rectangle's height, min =
+// max / 3, recomputed every frame so they follow the bottom panel.
 //
-//   auto camera = std::make_shared<LevelRegularCamera>(shape);
-//   camera->Prepare();                 // whole picture in view
-//   camera->Start(); camera->Pause(); camera->UnPause(); camera->Stop(); camera->Dispose();
-//   float size = camera->OrthographicSize();
+//   auto camera = std::make_shared<LevelRegularCamera>(shape);   // over CameraController::Ensure()
+//   camera->Prepare(); camera->Start(); ... camera->Stop(); camera->Dispose();
 //
-// Without a main camera Prepare logs a warning and keeps the size it would have set, which
-// OrthographicSize then reports. Main thread only.
+// Lifecycle and lifetime as in level_camera.h.
 #include <memory>
+
+#include "game/level/camera/camera_clamp_logic.h"
+#include "game/level/camera/level_camera.h"
 
 namespace game {
 
 class LevelShape;
 
-class LevelRegularCamera {
+class LevelRegularCamera : public LevelCamera {
  public:
-  // ArgumentNullException "levelShape".
+  // Over the main camera's controller (made when missing). ArgumentNullException "levelShape";
+  // InvalidOperationException without a main camera.
   explicit LevelRegularCamera(std::shared_ptr<LevelShape> levelShape);
-  virtual ~LevelRegularCamera() = default;
+  // ArgumentNullException "cameraController" or "levelShape".
+  LevelRegularCamera(game::CameraController* cameraController, std::shared_ptr<LevelShape> levelShape);
 
-  virtual void Prepare();
-  virtual void Start() { _isRunning = true; }
-  virtual void Stop() { _isRunning = false; }
-  virtual void Dispose() { _isRunning = false; }
-  void Pause() { _isPaused = true; }
-  void UnPause() { _isPaused = false; }
+  void Clamp() override;
+  void Prepare() override;
 
-  bool IsPaused() const { return _isPaused; }
-  bool IsRunning() const { return _isRunning; }
-  // The main camera's orthographic size; the fitted size when there is no main camera.
-  float OrthographicSize() const;
   const LevelShape& Shape() const { return *_levelShape; }
+
+  static float ZoomClampMax(const LevelShape& shape);
+
+ protected:
+  void UpdateZoomClamps() override;
 
  private:
   std::shared_ptr<LevelShape> _levelShape;
-  float _fittedSize = 0.0f;
-  bool _isPaused = false;
-  bool _isRunning = false;
+  CameraClampInRectLogic _clampLogic;
 };
 
 }  // namespace game

@@ -1,0 +1,42 @@
+#pragma once
+// LevelStuffCamera: the hidden-stuff level's camera. The view may leave the picture by half a view
+// on each side (less at the top by twice the bottom panel); zoom limits: max = 1.2 x the larger
+// side of the shape's Size, min = max / 3. Prepare first puts the controller at StartPosition.
+//
+//   auto camera = std::make_shared<LevelStuffCamera>(shape);     // over CameraController::Ensure()
+//   camera->Prepare(); camera->Start(); ... camera->Stop(); camera->Dispose();
+//
+// Lifecycle and lifetime as in level_camera.h.
+#include <memory>
+
+#include "game/level/camera/camera_clamp_logic.h"
+#include "game/level/camera/level_camera.h"
+
+namespace game {
+
+class LevelShape;
+
+class LevelStuffCamera : public LevelCamera {
+ public:
+  // Over the main camera's controller (made when missing). ArgumentNullException "levelShape";
+  // InvalidOperationException without a main camera.
+  explicit LevelStuffCamera(std::shared_ptr<LevelShape> levelShape);
+  // ArgumentNullException "cameraController" or "levelShape".
+  LevelStuffCamera(game::CameraController* cameraController, std::shared_ptr<LevelShape> levelShape);
+
+  void Clamp() override;
+  void Prepare() override;
+
+  const LevelShape& Shape() const { return *_levelShape; }
+
+  static float ZoomClampMax(const LevelShape& shape);
+
+ protected:
+  void UpdateZoomClamps() override;
+
+ private:
+  std::shared_ptr<LevelShape> _levelShape;
+  CameraClampOutRectLogic _clampLogic;
+};
+
+}  // namespace game
