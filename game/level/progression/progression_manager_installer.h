@@ -1,13 +1,16 @@
 #pragma once
+// Binds character progress and stars from content/settings/progression.json, in this order: the
+// level ranges (given only to RegularLevelProgressionService), that service, the star ranges (given
+// only to StarsProgressionService), that service. Both services are bound as themselves and their
+// steps and made when the container is built. Without a settings catalogue (containers built by
+// tests) both get the code defaults: no ranges.
 #include "platform/di/container.h"
 
 namespace game {
 
-// Binds character progress and stars. Its place in the composition root is fixed; the feature's services have no
-// bindings yet, so nothing of it exists at run time.
 class ProgressionManagerInstaller final : public platform::di::IInstaller {
  public:
-  void InstallBindings(platform::di::Container&) override {}
+  void InstallBindings(platform::di::Container& container) override;
 };
 
 }  // namespace game
