@@ -11,7 +11,10 @@
 #include "game/level/gradients/gradient_scheme.h"
 #include "game/level/level_system_settings.h"
 #include "game/level/services/level_regular_service.h"
+#include "game/level/services/level_stuff_service.h"
+#include "game/level/stuff/stored_stuff_level_index_source.h"
 #include "game/level/stuff/search_stuff_settings.h"
+#include "game/ui/screens/goals_service.h"
 
 namespace game {
 
@@ -28,6 +31,9 @@ void LevelSystemInstaller::InstallBindings(platform::di::Container& container) {
   container.Bind<LevelRegularTypeFactory>().AsSingle();
   container.BindInterfacesAndSelfTo<LevelManager, platform::di::IDisposable>().AsSingle();
   container.Bind<LevelRegularService>().AsSingle();
+  container.Bind<LevelStuffService>().AsSingle();
+  container.Bind<GoalsService>().AsSingle();
+  container.BindInterfacesAndSelfTo<StoredStuffLevelIndexSource, IStuffLevelIndexSource>().AsSingle();
 
   container.Bind<LevelRegularSettings>().FromInstance(SettingsOf<LevelRegularSettings>(container));
   container.Bind<SearchStuffSettings>().FromInstance(SettingsOf<SearchStuffSettings>(container));

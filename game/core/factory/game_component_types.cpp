@@ -1,6 +1,9 @@
 #include "game/core/factory/game_component_types.h"
 
 #include "game/level/gradients/gradient_component_types.h"
+#include "game/ui/kit/kit_component_types.h"
+#include "game/ui/menu/menu_component_types.h"
+#include "game/ui/screens/screen_component_types.h"
 #include "game/level/items/level_component_types.h"
 #include "platform/content/gui_component_types.h"
 
@@ -10,6 +13,9 @@ void RegisterGameComponentTypes(platform::scene::ComponentTypeRegistry& registry
   platform::content::RegisterGuiComponentTypes(registry);
   RegisterLevelComponentTypes(registry);
   RegisterGradientComponentTypes(registry);
+  RegisterKitComponentTypes(registry);
+  RegisterMenuComponentTypes(registry);
+  RegisterScreenComponentTypes(registry);
   // The game's views and level components register here as their features arrive, one line each:
   //   registry.Register<LivesDialogView>("LivesDialog", ReadLivesDialogFields);
 }

@@ -14,6 +14,7 @@
 #include "game/core/storage/game_play_data.h"
 #include "game/core/storage/game_play_data_service.h"
 #include "game/level/flow/game_service.h"
+#include "game/level/progression/stars_manager_installer.h"
 #include "game/services/consent/consent_service.h"
 #include "game/services/consent/gdrp_provider.h"
 #include "game/services/rate_us/rate_us_manager.h"
@@ -44,7 +45,8 @@ void ProjectInstaller::InstallBindings(platform::di::Container& container) {
   container.Install<VibrationServiceInstaller>();
   container.Install<VibrationManagerInstaller>();
 
-  // The stars and vector-picture rows come with their features; pause is its service alone so far.
+  container.Install<StarsManagerInstaller>();
+  // The vector-picture row comes with its feature; pause is its service alone so far.
   container.Bind<PauseService>().AsSingle();
   container.Install<SocialSdkManagerInstaller>();
   container.Bind<RateUsManager>().AsSingle();

@@ -1,33 +1,24 @@
 #include "game/level/flow/game_service.h"
 
+#include "game/core/class_extensions.h"
 #include "game/level/play/level_interfaces.h"
 #include "platform/app/log.h"
 #include "platform/base/exceptions.h"
 
 namespace game {
 
-namespace {
-
-template <typename T>
-std::shared_ptr<T> Required(std::shared_ptr<T> value, const char* name) {
-  if (!value) throw platform::ArgumentNullException(name);
-  return value;
-}
-
-}  // namespace
-
 GameService::GameService(std::shared_ptr<InterstitialService> interstitialService,
                          std::shared_ptr<AdsConditionService> adsConditionService,
                          std::shared_ptr<GameStateLoader> gameStateLoader, std::shared_ptr<LevelManager> levelManager,
                          std::shared_ptr<UXService> uxService, std::shared_ptr<RateUsManager> rateUsManager,
                          std::shared_ptr<LivesService> livesService)
-    : _interstitialService(Required(std::move(interstitialService), "interstitialService")),
-      _adsConditionService(Required(std::move(adsConditionService), "adsConditionService")),
-      _gameStateLoader(Required(std::move(gameStateLoader), "gameStateLoader")),
-      _levelManager(Required(std::move(levelManager), "levelManager")),
-      _uxService(Required(std::move(uxService), "uxService")),
-      _rateUsManager(Required(std::move(rateUsManager), "rateUsManager")),
-      _livesService(Required(std::move(livesService), "livesService")) {}
+    : _interstitialService(ClassExtensions::ThrowIfNull(interstitialService, "interstitialService")),
+      _adsConditionService(ClassExtensions::ThrowIfNull(adsConditionService, "adsConditionService")),
+      _gameStateLoader(ClassExtensions::ThrowIfNull(gameStateLoader, "gameStateLoader")),
+      _levelManager(ClassExtensions::ThrowIfNull(levelManager, "levelManager")),
+      _uxService(ClassExtensions::ThrowIfNull(uxService, "uxService")),
+      _rateUsManager(ClassExtensions::ThrowIfNull(rateUsManager, "rateUsManager")),
+      _livesService(ClassExtensions::ThrowIfNull(livesService, "livesService")) {}
 
 void GameService::StartRegularLevel(Action onPrepared, Action onStarted) {
   std::weak_ptr<GameService> weak = weak_from_this();

@@ -3,29 +3,21 @@
 #include <exception>
 #include <string>
 
+#include "game/core/class_extensions.h"
 #include "game/level/flow/regular_level_builder.h"
+#include "game/level/flow/stuff_level_builder.h"
 #include "platform/app/log.h"
 #include "platform/base/exceptions.h"
 
 namespace game {
 
-namespace {
-
-template <typename T>
-std::shared_ptr<T> Required(std::shared_ptr<T> value, const char* name) {
-  if (!value) throw platform::ArgumentNullException(name);
-  return value;
-}
-
-}  // namespace
-
 LevelManager::LevelManager(std::shared_ptr<GameStateLoader> gameStateLoader, std::shared_ptr<PauseService> pauseService,
                            std::shared_ptr<LevelBuilderService> levelBuilderService,
                            std::shared_ptr<AssetManager> assetManager)
-    : _gameStateLoader(Required(std::move(gameStateLoader), "gameStateLoader")),
-      _pauseService(Required(std::move(pauseService), "pauseService")),
-      _levelBuilderService(Required(std::move(levelBuilderService), "levelBuilderService")),
-      _assetManager(Required(std::move(assetManager), "assetManager")) {}
+    : _gameStateLoader(ClassExtensions::ThrowIfNull(gameStateLoader, "gameStateLoader")),
+      _pauseService(ClassExtensions::ThrowIfNull(pauseService, "pauseService")),
+      _levelBuilderService(ClassExtensions::ThrowIfNull(levelBuilderService, "levelBuilderService")),
+      _assetManager(ClassExtensions::ThrowIfNull(assetManager, "assetManager")) {}
 
 void LevelManager::StartRegularLevel(Action onPrepared, Action onStarted) {
   _currentType = LevelType::Regular;
@@ -33,10 +25,14 @@ void LevelManager::StartRegularLevel(Action onPrepared, Action onStarted) {
 }
 
 void LevelManager::StartStuffLevel(Action onPrepared, Action onStarted) {
+  auto builder = _levelBuilderService->Create<StuffLevelBuilder>();
+  // Refused before the curtain rises, so nothing of the current state changes.
+  if (!builder->HasLevelToBuild()) {
+    platform::Log::Error("[LevelManager] No hidden-stuff level to play (index -1); the start is refused.");
+    return;
+  }
   _currentType = LevelType::Stuff;
-  platform::Log::Error("[LevelManager] Hidden-stuff levels cannot be built yet");
-  (void)onPrepared;
-  (void)onStarted;
+  StartLevel(std::move(builder), std::move(onPrepared), std::move(onStarted));
 }
 
 void LevelManager::StartLevel(std::shared_ptr<ILevelBuilder> builder, Action onPrepared, Action onStarted) {

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "game/core/class_extensions.h"
 #include "game/core/utils/engine/sprite_renderer_extensions.h"
 #include "game/level/camera/level_regular_camera.h"
 #include "game/level/data/level_sorting_orders.h"
@@ -24,12 +25,6 @@
 namespace game {
 
 namespace {
-
-template <typename T>
-std::shared_ptr<T> Required(std::shared_ptr<T> value, const char* name) {
-  if (!value) throw platform::ArgumentNullException(name);
-  return value;
-}
 
 // Destroys the level's container unless the build got through: a failed build leaves nothing.
 class ContainerGuard {
@@ -56,16 +51,16 @@ RegularLevelResource::RegularLevelResource(
     std::shared_ptr<TouchLevelController> touchLevelController, std::shared_ptr<MissClickSettings> missClickSettings,
     std::shared_ptr<RegularContainerTemplate> regularContainer, std::shared_ptr<ResourcesManager> resourcesManager,
     std::shared_ptr<GradientScheme> gradientScheme)
-    : _createManager(Required(std::move(createManager), "createManager")),
-      _levelRegularTypeFactory(Required(std::move(levelRegularTypeFactory), "levelRegularTypeFactory")),
-      _gamePlaySettings(Required(std::move(gamePlaySettings), "gamePlaySettings")),
-      _gameFastData(Required(std::move(gameFastData), "gamePlayDataService")),
-      _levelRegularService(Required(std::move(levelRegularService), "levelRegularService")),
-      _touchLevelController(Required(std::move(touchLevelController), "touchLevelController")),
-      _missClickSettings(Required(std::move(missClickSettings), "missClickSettings")),
-      _regularContainer(Required(std::move(regularContainer), "regularContainer")),
-      _resourcesManager(Required(std::move(resourcesManager), "resourcesManager")),
-      _gradientScheme(Required(std::move(gradientScheme), "gradientScheme")) {}
+    : _createManager(ClassExtensions::ThrowIfNull(createManager, "createManager")),
+      _levelRegularTypeFactory(ClassExtensions::ThrowIfNull(levelRegularTypeFactory, "levelRegularTypeFactory")),
+      _gamePlaySettings(ClassExtensions::ThrowIfNull(gamePlaySettings, "gamePlaySettings")),
+      _gameFastData(ClassExtensions::ThrowIfNull(gameFastData, "gamePlayDataService")),
+      _levelRegularService(ClassExtensions::ThrowIfNull(levelRegularService, "levelRegularService")),
+      _touchLevelController(ClassExtensions::ThrowIfNull(touchLevelController, "touchLevelController")),
+      _missClickSettings(ClassExtensions::ThrowIfNull(missClickSettings, "missClickSettings")),
+      _regularContainer(ClassExtensions::ThrowIfNull(regularContainer, "regularContainer")),
+      _resourcesManager(ClassExtensions::ThrowIfNull(resourcesManager, "resourcesManager")),
+      _gradientScheme(ClassExtensions::ThrowIfNull(gradientScheme, "gradientScheme")) {}
 
 platform::async::Task<std::shared_ptr<LevelRegularPresenter>> RegularLevelResource::CreateAsync() {
   const int number = _gameFastData->LevelNumber()->GetData();

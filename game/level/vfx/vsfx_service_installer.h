@@ -1,6 +1,8 @@
 #pragma once
 #include "game/level/vfx/cross_vfx_service.h"
 #include "game/level/vfx/regular_vsfx_service.h"
+#include "game/level/vfx/shake_vfx_service.h"
+#include "game/level/vfx/stuff_vsfx_service.h"
 #include "platform/di/container.h"
 
 namespace game {
@@ -11,6 +13,8 @@ class VSFXServiceInstaller final : public platform::di::IInstaller {
   void InstallBindings(platform::di::Container& container) override {
     container.Bind<CrossVFXService>().AsSingle();
     container.Bind<RegularVSFXService>().AsSingle();
+    container.Bind<ShakeVFXService>().AsSingle();
+    container.Bind<StuffVSFXService>().AsSingle();
   }
 };
 

@@ -1,0 +1,22 @@
+#pragma once
+// IStuffLevelIndexSource: which hidden-stuff level the next start builds, as a flat index into
+// SearchStuffSettings::allLevels. The hidden-stuff tab's room model answers it once that tab exists;
+// until then StoredStuffLevelIndexSource does.
+//
+//   int32_t index = indexSource->GetCurrentLevelIndex();
+//   if (index < 0) { /* nothing to play: the caller refuses the start */ }
+//
+// -1 means "no level to play" (every level done, or an empty catalogue). Main thread only.
+#include <cstdint>
+
+namespace game {
+
+class IStuffLevelIndexSource {
+ public:
+  static constexpr int32_t kNoLevel = -1;
+
+  virtual ~IStuffLevelIndexSource() = default;
+  virtual int32_t GetCurrentLevelIndex() const = 0;
+};
+
+}  // namespace game
