@@ -14,6 +14,7 @@
 #include "game/services/analytics/zoom_use_analytic_event.h"
 #include "game/ui/dialogs/level/fail_dialog_view_model.h"
 #include "game/ui/dialogs/level/finish_regular_dialog_view_model.h"
+#include "game/ui/screens/game_screen_regular_view_model.h"
 #include "platform/app/log.h"
 #include "platform/async/delay.h"
 
@@ -61,8 +62,9 @@ void LevelRegularService::Initialize(RegularLevel& level) {
   _levelConnections += presenter.Timer().OnTimeOut.Subscribe([this] { OnTimeOut(); });
   _levelConnections += presenter.Camera().PinchLogic().OnZoomChanged.Subscribe([this](float, float) { OnZoomChanged(); });
   _regularLevelProgressionService->Commit();
-  // FIXME: the game screen and its drag effect, and the first-level tutorial and navigator, join here
-  // once the game screen and the tutorial service exist.
+  _gameScreen = _viewModelService->GetOrCreateIfNotExist<GameScreenRegularViewModel>();
+  _gameScreen->Initialize(presenter);
+  // FIXME: the drag effect, the first-level tutorial and the navigator joins here once it exists.
   _effectRegistrator = std::make_unique<LevelEffectRegistrator>();
 }
 
@@ -143,6 +145,8 @@ void LevelRegularService::Dispose() {
 
 void LevelRegularService::Release() {
   _levelConnections.Clear();
+  if (_gameScreen) _gameScreen->Dispose();
+  _gameScreen.reset();
   _isLevelEnded = false;
   if (_effectRegistrator) _effectRegistrator->Dispose();
   _effectRegistrator.reset();

@@ -40,6 +40,8 @@
 
 namespace game {
 
+class GameScreenRegularViewModel;
+
 class FinishRegularDialogViewModel;
 class RegularLevel;
 
@@ -87,6 +89,7 @@ class LevelRegularService final : public std::enable_shared_from_this<LevelRegul
 
   std::shared_ptr<GamePlaySettings> _gamePlaySettings;
   std::shared_ptr<ViewModelService> _viewModelService;
+  std::shared_ptr<GameScreenRegularViewModel> _gameScreen;
   std::shared_ptr<GamePlayDataService> _gamePlayDataService;
   std::shared_ptr<RegularLevelProgressionService> _regularLevelProgressionService;
   std::shared_ptr<StarsManager> _starsManager;

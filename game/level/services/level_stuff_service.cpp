@@ -18,6 +18,7 @@
 #include "game/services/analytics/zoom_use_analytic_event.h"
 #include "game/ui/dialogs/level/fail_stuff_dialog_view_model.h"
 #include "game/ui/dialogs/level/finish_stuff_dialog_view_model.h"
+#include "game/ui/screens/game_screen_stuff_view_model.h"
 #include "platform/app/log.h"
 
 namespace game {
@@ -50,7 +51,9 @@ void LevelStuffService::Initialize(StuffLevel& level) {
   _levelConnections += presenter.Model().LivesCount().OnChanged.Subscribe([this] { MeasureProgress(); });
   _levelConnections += presenter.Camera().PinchLogic().OnZoomChanged.Subscribe([this](float, float) { OnZoomChanged(); });
   MeasureProgress();
-  // FIXME: the game screen and its drag effect join here once the game screen exists.
+  _gameScreen = _viewModelService->GetOrCreateIfNotExist<GameScreenStuffViewModel>();
+  _gameScreen->Initialize(presenter);
+  // FIXME: the drag effect joins here once it exists.
   _effectRegistrator = std::make_unique<LevelEffectRegistrator>();
 }
 
@@ -166,6 +169,8 @@ void LevelStuffService::Dispose() {
 
 void LevelStuffService::Release() {
   _levelConnections.Clear();
+  if (_gameScreen) _gameScreen->Dispose();
+  _gameScreen.reset();
   _isLevelEnded = false;
   _progress = 0.0f;
   if (_effectRegistrator) _effectRegistrator->Dispose();

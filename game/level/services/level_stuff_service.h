@@ -40,6 +40,8 @@
 
 namespace game {
 
+class GameScreenStuffViewModel;
+
 class StuffLevel;
 
 class LevelStuffService final : public std::enable_shared_from_this<LevelStuffService> {
@@ -74,6 +76,7 @@ class LevelStuffService final : public std::enable_shared_from_this<LevelStuffSe
   void ShowFinishDialog(uint64_t levelId);
 
   std::shared_ptr<ViewModelService> _viewModelService;
+  std::shared_ptr<GameScreenStuffViewModel> _gameScreen;
   std::shared_ptr<GamePlayDataService> _gamePlayDataService;
   std::shared_ptr<IAnalyticsService> _analyticsService;
   std::shared_ptr<IDelayedCallService> _delayedCallService;
