@@ -4,6 +4,7 @@
 #include "game/ui/kit/kit_component_types.h"
 #include "game/ui/menu/menu_component_types.h"
 #include "game/ui/screens/screen_component_types.h"
+#include "game/ui/tabs/stuff/rooms_tab_component_types.h"
 #include "game/level/items/level_component_types.h"
 #include "platform/content/gui_component_types.h"
 
@@ -16,6 +17,7 @@ void RegisterGameComponentTypes(platform::scene::ComponentTypeRegistry& registry
   RegisterKitComponentTypes(registry);
   RegisterMenuComponentTypes(registry);
   RegisterScreenComponentTypes(registry);
+  RegisterRoomsTabComponentTypes(registry);
   // The game's views and level components register here as their features arrive, one line each:
   //   registry.Register<LivesDialogView>("LivesDialog", ReadLivesDialogFields);
 }

@@ -1,17 +1,97 @@
 #pragma once
-// The hidden-stuff rooms tab, for now a "coming soon" page: UIStuffTab is its view, StuffTabViewModel
-// its view model. The rooms list and its play button are a later feature.
-#include "game/ui/menu/ui_tab.h"
+// StuffTabViewModel: the rooms tab. It browses the hidden-stuff rooms one at a time (left and right)
+// and starts the next hidden-stuff level with the play button. That level is the first one not yet
+// completed among the rooms the stars have unlocked, not the room on screen; the play button is only
+// enabled while that level's room is on screen.
+//
+//   auto rooms = tabsService->GetTabViewModel<StuffTabViewModel>();
+//   int32_t index = rooms->Model().GetCurrentLevelIndex();   // the level a start builds, -1 for none
+//   rooms->TryStartLevel();                                  // false: nothing to start, refused
+//
+// The model also answers IStuffLevelIndexSource (RoomModelPtr) so the level start reads the same rule.
+// The view is made hidden when the tabs are built and keeps its subscriptions until UnSubscribeView;
+// the level-leave subscription lives from Initialize to Dispose. Handlers hold the view model weakly.
+// Room pictures are tracked by index only (the model's room factory may build them). Main thread only.
+#include <memory>
+
+#include "game/core/states/game_manager.h"
+#include "game/core/storage/game_play_data_service.h"
+#include "game/level/flow/game_service.h"
+#include "game/level/flow/level_manager.h"
+#include "game/level/progression/stars_progression_service.h"
+#include "game/level/stuff/search_stuff_settings.h"
+#include "game/ui/l10n/localization_system.h"
+#include "game/ui/tabs/stuff/stuff_room_model.h"
+#include "game/ui/tabs/stuff/ui_stuff_tab.h"
 #include "game/ui/vm/view_model_kinds.h"
-#include "platform/di/container.h"
+#include "platform/di/deps.h"
 
 namespace game {
 
-class UIStuffTab final : public UITab {};
+class MenuScreenTabsService;
+class Tab;
 
 class StuffTabViewModel final : public ViewModelTab<UIStuffTab> {
  public:
-  StuffTabViewModel() = default;
+  static constexpr const char* kPlayKey = "ui.main_screen.stuff.play";
+
+  using Inject = platform::di::Deps<SearchStuffSettings, GameService, LevelManager, GameManager, MenuScreenTabsService,
+                                    LocalizationSystem, StarsProgressionService, GamePlayDataService>;
+  // ArgumentNullException with the parameter's name for any missing collaborator.
+  StuffTabViewModel(std::shared_ptr<SearchStuffSettings> searchStuffSettings, std::shared_ptr<GameService> gameService,
+                    std::shared_ptr<LevelManager> levelManager, std::shared_ptr<GameManager> gameManager,
+                    std::shared_ptr<MenuScreenTabsService> menuScreenTabsService,
+                    std::shared_ptr<LocalizationSystem> localizationSystem,
+                    std::shared_ptr<StarsProgressionService> starsProgressionService,
+                    std::shared_ptr<GamePlayDataService> gamePlayDataService);
+
+  using ViewModelTab<UIStuffTab>::Initialize;
+  void Initialize() override;
+  void Dispose() override;
+
+  StuffRoomModel& Model() { return *_model; }
+  const std::shared_ptr<StuffRoomModel>& RoomModelPtr() const { return _model; }
+
+  void NextRoom();
+  void PrevRoom();
+  // The play entry: starts the selected level when the button is interactable and a level is left.
+  // Returns whether a start was asked of the game service.
+  bool TryStartLevel();
+  void UpdateUI();
+
+ protected:
+  void SubscribeView() override;
+  void UnSubscribeView() override;
+
+ private:
+  bool IsCurrentTab() const;
+  void CreateLastRoom(bool enable);
+  void RestoreRoom(bool enable);
+  void ShowRoom(int32_t index, bool enable);
+  void OnPrepared();
+  void OnStartLeaving();
+  void OnStarsChanged();
+  void OnTabChanged(Tab& tab);
+  template <typename F>
+  auto Weak(F f);
+
+  std::shared_ptr<SearchStuffSettings> _searchStuffSettings;
+  std::shared_ptr<GameService> _gameService;
+  std::shared_ptr<LevelManager> _levelManager;
+  std::shared_ptr<GameManager> _gameManager;
+  std::weak_ptr<MenuScreenTabsService> _menuScreenTabsService;  // weak: the tabs service holds this tab
+  std::shared_ptr<LocalizationSystem> _localizationSystem;
+  std::shared_ptr<StarsProgressionService> _starsProgressionService;
+  std::shared_ptr<GamePlayDataService> _gamePlayDataService;
+  std::shared_ptr<StuffRoomModel> _model;
+  bool _roomShown = false;
+
+  platform::ScopedConnection _startLeaving;
+  platform::ScopedConnection _tabChanged;
+  platform::ScopedConnection _leftClicked;
+  platform::ScopedConnection _rightClicked;
+  platform::ScopedConnection _startClicked;
+  platform::ScopedConnection _starsChanged;
 };
 
 }  // namespace game

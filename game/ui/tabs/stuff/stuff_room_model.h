@@ -1,0 +1,61 @@
+#pragma once
+// StuffRoomModel: the rooms tab's selection rules over the saved hidden-stuff record, the catalogue
+// and the stars. It is also the index source of the hidden-stuff level start: GetCurrentLevelIndex
+// runs the selection search on every call, so it follows the record and the stars as they change.
+//
+//   StuffRoomModel model(recordSource, catalogue, lastUnlockedRoom);
+//   model.UpdateSelection();                       // CurrentRoomIndex / CurrentItemIndex
+//   int32_t index = model.GetCurrentLevelIndex();  // -1: nothing left to play in the unlocked rooms
+//
+// The three sources are functions so the record is read fresh each time (a reset save replaces it).
+// CreateRoomByIndex only records which room picture exists; the picture itself is made by the room
+// factory when one is given. Main thread only.
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "game/core/storage/records/stuff_data.h"
+#include "game/level/stuff/i_stuff_level_index_source.h"
+#include "game/level/stuff/search_stuff_settings.h"
+#include "game/ui/tabs/stuff/stuff_room_selection.h"
+
+namespace game {
+
+class StuffRoomModel final : public IStuffLevelIndexSource {
+ public:
+  using RecordSource = std::function<std::shared_ptr<storage::StuffData>()>;
+  using UnlockedRoomSource = std::function<int32_t()>;
+  // Makes the picture of a room (a valid index); may be empty where no scene is wanted.
+  using RoomFactory = std::function<void(int32_t room)>;
+
+  // ArgumentNullException "record", "catalogue" or "stars" for an empty one.
+  StuffRoomModel(RecordSource record, std::shared_ptr<const SearchStuffSettings> catalogue, UnlockedRoomSource stars);
+
+  void SetRoomFactory(RoomFactory factory) { _roomFactory = std::move(factory); }
+
+  int32_t CurrentRoomIndexOnScreen = -1;
+  int32_t CurrentRoomIndex = -1;
+  int32_t CurrentItemIndex = -1;
+
+  bool IsHasRoom() const { return CurrentRoomIndexOnScreen >= 0; }
+  bool IsHasRoomItem() const { return CurrentRoomIndex >= 0 && CurrentItemIndex >= 0; }
+  bool IsCanNext() const { return CurrentRoomIndexOnScreen + 1 < RoomCount(); }
+  int32_t RoomCount() const { return static_cast<int32_t>(_catalogue->rooms.size()); }
+
+  StuffSelection FindSelection() const;
+  void UpdateSelection();
+  int32_t GetCurrentLevelIndex() const override;
+  // -1 stands for the last room. ArgumentException for any other index outside the catalogue, or
+  // InvalidOperationException when the catalogue has no room.
+  void CreateRoomByIndex(int32_t room);
+  // False for an index outside the catalogue or the record.
+  bool IsLevelCompleted(int32_t room, int32_t level) const;
+
+ private:
+  RecordSource _record;
+  std::shared_ptr<const SearchStuffSettings> _catalogue;
+  UnlockedRoomSource _stars;
+  RoomFactory _roomFactory;
+};
+
+}  // namespace game

@@ -1,0 +1,175 @@
+#include "game/ui/tabs/stuff/stuff_tab_view_model.h"
+
+#include "game/core/class_extensions.h"
+#include "game/ui/menu/menu_screen_tabs_service.h"
+#include "platform/app/log.h"
+
+namespace game {
+
+StuffTabViewModel::StuffTabViewModel(std::shared_ptr<SearchStuffSettings> searchStuffSettings,
+                                     std::shared_ptr<GameService> gameService,
+                                     std::shared_ptr<LevelManager> levelManager,
+                                     std::shared_ptr<GameManager> gameManager,
+                                     std::shared_ptr<MenuScreenTabsService> menuScreenTabsService,
+                                     std::shared_ptr<LocalizationSystem> localizationSystem,
+                                     std::shared_ptr<StarsProgressionService> starsProgressionService,
+                                     std::shared_ptr<GamePlayDataService> gamePlayDataService)
+    : _searchStuffSettings(ClassExtensions::ThrowIfNull(searchStuffSettings, "searchStuffSettings")),
+      _gameService(ClassExtensions::ThrowIfNull(gameService, "gameService")),
+      _levelManager(ClassExtensions::ThrowIfNull(levelManager, "levelManager")),
+      _gameManager(ClassExtensions::ThrowIfNull(gameManager, "gameManager")),
+      _menuScreenTabsService(ClassExtensions::ThrowIfNull(menuScreenTabsService, "menuScreenTabsService")),
+      _localizationSystem(ClassExtensions::ThrowIfNull(localizationSystem, "localizationSystem")),
+      _starsProgressionService(ClassExtensions::ThrowIfNull(starsProgressionService, "starsProgressionService")),
+      _gamePlayDataService(ClassExtensions::ThrowIfNull(gamePlayDataService, "gamePlayDataService")) {
+  // The record is looked up on every read: a reset or reloaded save replaces the stored object.
+  std::weak_ptr<GamePlayDataService> data = _gamePlayDataService;
+  std::weak_ptr<StarsProgressionService> stars = _starsProgressionService;
+  _model = std::make_shared<StuffRoomModel>(
+      [data]() -> std::shared_ptr<storage::StuffData> {
+        auto service = data.lock();
+        return service ? service->GamePlayData()->StorageData().Stuff().GetData() : nullptr;
+      },
+      _searchStuffSettings,
+      [stars]() -> int32_t {
+        auto service = stars.lock();
+        return service ? service->GetCurrentProgressionIndex() : -1;
+      });
+}
+
+template <typename F>
+auto StuffTabViewModel::Weak(F f) {
+  std::weak_ptr<IViewModel> weak = weak_from_this();
+  return [weak, f](auto&&... args) {
+    if (auto self = weak.lock()) f(static_cast<StuffTabViewModel&>(*self), args...);
+  };
+}
+
+void StuffTabViewModel::Initialize() {
+  ViewModelTab<UIStuffTab>::Initialize();
+  _startLeaving = _levelManager->OnStartLeaving.Subscribe(Weak([](StuffTabViewModel& m) { m.OnStartLeaving(); }));
+}
+
+void StuffTabViewModel::Dispose() {
+  _startLeaving.Disconnect();
+  ViewModelTab<UIStuffTab>::Dispose();
+}
+
+void StuffTabViewModel::SubscribeView() {
+  ViewModelTab<UIStuffTab>::SubscribeView();
+  if (auto tabs = _menuScreenTabsService.lock()) {
+    _tabChanged = tabs->OnTabChanged.Subscribe(Weak([](StuffTabViewModel& m, Tab& tab) { m.OnTabChanged(tab); }));
+  }
+  if (UIStuffTab* view = ModelView()) {
+    _leftClicked = view->OnLeftButtonClicked.Subscribe(Weak([](StuffTabViewModel& m) {
+      m.PrevRoom();
+      m.UpdateUI();
+    }));
+    _rightClicked = view->OnRightButtonClicked.Subscribe(Weak([](StuffTabViewModel& m) {
+      m.NextRoom();
+      m.UpdateUI();
+    }));
+    _startClicked = view->OnStartButtonClicked.Subscribe(Weak([](StuffTabViewModel& m) { m.TryStartLevel(); }));
+  }
+  _starsChanged = _starsProgressionService->OnChanged.Subscribe(Weak([](StuffTabViewModel& m) { m.OnStarsChanged(); }));
+  OnStarsChanged();
+  UpdateUI();
+}
+
+void StuffTabViewModel::UnSubscribeView() {
+  _tabChanged.Disconnect();
+  _leftClicked.Disconnect();
+  _rightClicked.Disconnect();
+  _startClicked.Disconnect();
+  _starsChanged.Disconnect();
+  ViewModelTab<UIStuffTab>::UnSubscribeView();
+}
+
+void StuffTabViewModel::NextRoom() {
+  if (!_model->IsCanNext()) return;
+  ShowRoom(_model->CurrentRoomIndexOnScreen + 1, true);
+}
+
+void StuffTabViewModel::PrevRoom() {
+  if (_model->CurrentRoomIndexOnScreen <= 0) return;
+  ShowRoom(_model->CurrentRoomIndexOnScreen - 1, true);
+}
+
+bool StuffTabViewModel::TryStartLevel() {
+  UIStuffTab* view = ModelView();
+  StartStuffHUD* button = view ? view->StartButton() : nullptr;
+  if (button && !button->IsInteractable) return false;
+  // Asked fresh: the button may still look enabled while the record or the stars have moved on.
+  if (_model->GetCurrentLevelIndex() == IStuffLevelIndexSource::kNoLevel) {
+    platform::Log::Warning("[StuffTabViewModel] No hidden-stuff level is left to start; the start is refused");
+    return false;
+  }
+  _gameService->StartStuffLevel(Weak([](StuffTabViewModel& m) { m.OnPrepared(); }));
+  return true;
+}
+
+void StuffTabViewModel::UpdateUI() {
+  UIStuffTab* view = ModelView();
+  if (!view) return;
+  const bool playable = _model->IsHasRoomItem() && _model->CurrentRoomIndexOnScreen == _model->CurrentRoomIndex;
+  if (StartStuffHUD* button = view->StartButton()) button->Enable(playable, false);
+  if (auto* left = view->Left()) left->SetActive(_model->CurrentRoomIndexOnScreen > 0);
+  if (auto* right = view->Right()) {
+    const int32_t unlocked = _starsProgressionService->GetCurrentProgressionIndex();
+    right->SetActive(_model->IsCanNext() && (!_starsProgressionService->IsHasProgress() ||
+                                             _model->CurrentRoomIndexOnScreen < unlocked));
+  }
+  if (auto* text = view->StartButtonText()) text->SetText(_localizationSystem->Translate(kPlayKey));
+}
+
+bool StuffTabViewModel::IsCurrentTab() const {
+  auto tabs = _menuScreenTabsService.lock();
+  Tab* current = tabs ? tabs->CurrentTab() : nullptr;
+  return current && current->ViewModel().get() == static_cast<const ITabViewModel*>(this);
+}
+
+void StuffTabViewModel::ShowRoom(int32_t index, bool enable) {
+  if (_model->RoomCount() == 0) return;
+  _model->CreateRoomByIndex(index);
+  _roomShown = enable;
+}
+
+void StuffTabViewModel::CreateLastRoom(bool enable) {
+  _model->UpdateSelection();
+  ShowRoom(_model->CurrentRoomIndex, enable);
+}
+
+void StuffTabViewModel::RestoreRoom(bool enable) {
+  // After a level the played room is shown again, even when the selection has moved to the next room.
+  const int32_t played = _model->CurrentRoomIndex;
+  _model->UpdateSelection();
+  ShowRoom(played, enable);
+}
+
+void StuffTabViewModel::OnPrepared() {
+  if (_model->IsHasRoom()) _roomShown = false;
+}
+
+void StuffTabViewModel::OnStartLeaving() {
+  if (!_model->IsHasRoom()) return;
+  const bool current = IsCurrentTab();
+  RestoreRoom(current);
+  if (current) UpdateUI();
+}
+
+void StuffTabViewModel::OnStarsChanged() {
+  if (IsCurrentTab() && _gameManager->IsMenu()) UpdateUI();
+}
+
+void StuffTabViewModel::OnTabChanged(Tab&) {
+  const bool shown = IsCurrentTab() && _gameManager->IsMenu();
+  _model->UpdateSelection();
+  if (_model->CurrentRoomIndex == -1 || _model->CurrentRoomIndex != _model->CurrentRoomIndexOnScreen) {
+    CreateLastRoom(shown);
+  } else {
+    _roomShown = shown;
+  }
+  if (shown) UpdateUI();
+}
+
+}  // namespace game
