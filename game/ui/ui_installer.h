@@ -29,10 +29,25 @@ class UIInstaller final : public platform::di::IInstaller {
     return {"templates/ui/menu/menu_screen", "templates/ui/menu/hud_canvas", "templates/ui/screens/game_screen"};
   }
 
+  // The dialogs the dialog container can make, by template.
+  static std::vector<std::string> DialogTemplates() {
+    return {"templates/ui/dialogs/finish_regular_dialog", "templates/ui/dialogs/finish_stuff_dialog",
+            "templates/ui/dialogs/fail_dialog", "templates/ui/dialogs/fail_stuff_dialog"};
+  }
+
   void InstallBindings(platform::di::Container& container) override {
     container.Bind<ViewBuilder>().AsSingle().NonLazy();
     container.Bind<ViewElementsService>().AsSingle();
-    container.BindInterfacesAndSelfTo<ViewDialogService, IDialogsShowState>().AsSingle();
+    container.BindInterfacesAndSelfTo<ViewDialogService, IDialogsShowState>()
+        .FromMethod([](platform::di::Container& c) {
+          auto dialogs = c.Instantiate<ViewDialogService>();
+          auto createManager = c.Resolve<CreateManager>();
+          ViewDialogService::Templates templates;
+          for (const auto& key : DialogTemplates()) templates.push_back(createManager->LoadTemplate(key));
+          dialogs->SetTemplates(std::move(templates));
+          return dialogs;
+        })
+        .AsSingle();
     container.Bind<ViewScreenService>()
         .FromMethod([](platform::di::Container& c) {
           auto screens = c.Instantiate<ViewScreenService>();

@@ -21,6 +21,12 @@
 #include "game/level/touch/touch_level_controller.h"
 #include "platform/base/vector.h"
 #include "platform/json/json.h"
+#include "game/ui/dialogs/level/fail_dialog_view_model.h"
+#include "game/ui/dialogs/level/fail_stuff_dialog_view_model.h"
+#include "game/ui/dialogs/level/finish_regular_dialog_view_model.h"
+#include "game/ui/dialogs/level/finish_stuff_dialog_view_model.h"
+#include "game/ui/dialogs/level/level_dialog_views.h"
+#include "game/ui/vm/view_model_service.h"
 #include "tests/support/headless_game.h"
 
 namespace game::level_services_test {
@@ -38,6 +44,18 @@ class LevelServicesFixture : public ::testing::Test {
   // Menu first, then the stored level number's level through GameService, until it plays.
   void StartRegularLevel(int storedNumber = 1);
   void WaitUntilMenu();
+
+  // The dialog of view model M while its view exists and shows, else null.
+  template <typename M>
+  auto* ShownDialog() {
+    for (const auto& model : game.Resolve<ViewModelService>()->Registers()) {
+      if (auto* dialog = dynamic_cast<M*>(model.get())) {
+        auto* view = dialog->ModelView();
+        return view && view->IsShowing() ? view : nullptr;
+      }
+    }
+    return static_cast<decltype(std::declval<M&>().ModelView())>(nullptr);
+  }
   bool IsLevelRunning() const;
   RegularLevel& Level() const;
   LevelRegularPresenter& Presenter() const { return Level().RegularPresenter(); }

@@ -17,9 +17,6 @@
 namespace game::level_services_test {
 namespace {
 
-constexpr const char* kFinishShown = "[FinishRegularDialogViewModel] Shown (stand-in)";
-constexpr const char* kFailShown = "[FailDialogViewModel] Shown (stand-in)";
-
 class RegularLevelServiceTest : public LevelServicesFixture {
  protected:
   std::vector<SentEvent> FinishPopups() const {
@@ -87,19 +84,20 @@ TEST_F(RegularLevelServiceTest, TheFinishDialogOpensOnlyAfterTwoThirdsOfASecondT
   StartRegularLevel(1);
   FindItems();
   StepSeconds(0.55);
-  EXPECT_FALSE(log.Contains(kFinishShown));
+  EXPECT_EQ(ShownDialog<FinishRegularDialogViewModel>(), nullptr);
   EXPECT_TRUE(FinishPopups().empty());
   EXPECT_TRUE(levelManager->IsCompletingState());
 
   StepSeconds(0.2);
-  EXPECT_EQ(log.Count(kFinishShown), 1u);
+  ASSERT_NE(ShownDialog<FinishRegularDialogViewModel>(), nullptr);
   auto popups = FinishPopups();
   ASSERT_EQ(popups.size(), 1u);
   EXPECT_EQ(popups[0].params["pop_up_id"], "regular_finish_dialog");
   EXPECT_EQ(popups[0].params["show_reason"], "level_completed");
   EXPECT_EQ(popups[0].params["result"], "showed");
 
-  // The stand-in's continue builds the next stored level; the won one sends no "leave".
+  // The dialog's continue builds the next stored level; the won one sends no "leave".
+  ShownDialog<FinishRegularDialogViewModel>()->OnGoButtonClick();
   ASSERT_TRUE(game.StepUntil([&] { return IsLevelRunning() && Presenter().Model().Number() == 2; }));
   EXPECT_EQ(FinishResults(), (std::vector<std::string>{"win"}));
   EXPECT_EQ(Events("level_start").size(), 2u);
@@ -112,6 +110,8 @@ TEST_F(RegularLevelServiceTest, WinningTheLastLevelOfTheListStoresTheNextNumberA
   EXPECT_EQ(fastData->LevelNumber()->GetData(), last + 1);
   EXPECT_EQ(regularService->GetRegularLevelNumber(), 1);
   const std::string firstName = game.Resolve<GamePlaySettings>()->GetLevelByLevelNumber(1).Value.LevelName();
+  ASSERT_TRUE(game.StepUntil([&] { return ShownDialog<FinishRegularDialogViewModel>() != nullptr; }, 120));
+  ShownDialog<FinishRegularDialogViewModel>()->OnGoButtonClick();
 
   ASSERT_TRUE(game.StepUntil([&] { return IsLevelRunning() && Presenter().Model().Number() == last + 1; }));
   EXPECT_EQ(Presenter().Model().Name(), firstName);
@@ -138,9 +138,10 @@ TEST_F(RegularLevelServiceTest, ATimeOutSendsLoseAndOpensTheFailDialogAtOnceWith
   ASSERT_TRUE(game.StepUntil([&] { return timedOut; }, 30));
 
   EXPECT_TRUE(regularService->IsLevelEnded());
-  EXPECT_EQ(log.Count(kFailShown), 1u);
+  ASSERT_TRUE(game.StepUntil([&] { return ShownDialog<FailDialogViewModel>() != nullptr; }, 60));
   EXPECT_EQ(FinishResults(), (std::vector<std::string>{"lose"}));
-  // The stand-in gives up: back to the menu, and the ended level sends no "leave" on its way out.
+  // The player leaves: back to the menu, and the ended level sends no "leave" on its way out.
+  gameService->LeaveLevel(false);
   WaitUntilMenu();
   EXPECT_FALSE(regularService->HasLevel());
   EXPECT_EQ(FinishResults(), (std::vector<std::string>{"lose"}));
@@ -208,7 +209,7 @@ TEST_F(RegularLevelServiceTest, AFinishDialogWhoseLevelWasLeftDuringTheWaitNever
   // The level goes at once, before its dialog's wait is over.
   levelManager->Dispose();
   StepSeconds(1.0);
-  EXPECT_FALSE(log.Contains(kFinishShown));
+  EXPECT_EQ(ShownDialog<FinishRegularDialogViewModel>(), nullptr);
   EXPECT_TRUE(FinishPopups().empty());
   EXPECT_EQ(FinishResults(), (std::vector<std::string>{"win"}));
 }

@@ -17,8 +17,6 @@
 namespace game::level_services_test {
 namespace {
 
-constexpr const char* kFinishShown = "[FinishStuffDialogViewModel] Shown (stand-in)";
-constexpr const char* kFailShown = "[FailStuffDialogViewModel] Shown (stand-in)";
 
 class StuffLevelServiceTest : public LevelServicesFixture {
  protected:
@@ -69,10 +67,11 @@ TEST_F(StuffLevelServiceTest, AWinSendsFinishWithoutATimeLimitAndShowsTheDialogW
   EXPECT_EQ(p["game_mode"], "hiddenstuff");
   EXPECT_FLOAT_EQ(p["progress"].get<float>(), 100.0f);
   EXPECT_EQ(Events("level_start").size(), 1u);
-  EXPECT_FALSE(log.Contains(kFinishShown));
+  EXPECT_EQ(ShownDialog<FinishStuffDialogViewModel>(), nullptr);
 
-  // The animation takes well under three seconds; then the stand-in's exit goes back to the menu.
-  ASSERT_TRUE(game.StepUntil([&] { return log.Contains(kFinishShown); }, 180));
+  // The animation takes well under three seconds; then the dialog's exit goes back to the menu.
+  ASSERT_TRUE(game.StepUntil([&] { return ShownDialog<FinishStuffDialogViewModel>() != nullptr; }, 180));
+  ShownDialog<FinishStuffDialogViewModel>()->OnExitButtonClick();
   WaitUntilMenu();
   EXPECT_FALSE(stuffService->HasLevel());
   EXPECT_EQ(FinishResults(), (std::vector<std::string>{"win"}));
@@ -87,13 +86,13 @@ TEST_F(StuffLevelServiceTest, LosingTheLastLifeSendsLoseAndOpensTheFailDialogAft
   EXPECT_FALSE(stuffService->IsLevelEnded());
 
   StepSeconds(0.85);
-  EXPECT_FALSE(log.Contains(kFailShown));
+  EXPECT_EQ(ShownDialog<FailStuffDialogViewModel>(), nullptr);
   StepSeconds(0.2);
-  EXPECT_EQ(log.Count(kFailShown), 1u);
-  // The stand-in leaves; a lost level sends no "leave" on its way out.
+  ASSERT_TRUE(game.StepUntil([&] { return ShownDialog<FailStuffDialogViewModel>() != nullptr; }, 30));
+  // The player leaves; a lost level sends no "leave" on its way out.
+  ShownDialog<FailStuffDialogViewModel>()->OnExitButtonClick();
   WaitUntilMenu();
   EXPECT_EQ(FinishResults(), (std::vector<std::string>{"lose"}));
-  EXPECT_EQ(log.Count(kFailShown), 1u);
 }
 
 TEST_F(StuffLevelServiceTest, TheDelayedFailDialogNeverOpensOnceItsLevelIsGone) {
@@ -120,7 +119,7 @@ TEST_F(StuffLevelServiceTest, TheDelayedFailDialogNeverOpensOnceItsLevelIsGone) 
     }
     StepSeconds(1.5);
     EXPECT_FALSE(stuffService->HasLevel());
-    EXPECT_FALSE(log.Contains(kFailShown));
+    EXPECT_EQ(ShownDialog<FailStuffDialogViewModel>(), nullptr);
   }
   EXPECT_EQ(FinishResults(), (std::vector<std::string>{"lose", "lose"}));
 }
@@ -134,7 +133,7 @@ TEST_F(StuffLevelServiceTest, RestoringLivesSendsANewStartAndTheRestoredLevelGet
   EXPECT_EQ(model.LivesCount().CurrentValue(), model.LivesCountOnStart());
   EXPECT_FALSE(StuffLevelNow().StuffGameplay().IsEnded());
   StepSeconds(1.5);
-  EXPECT_FALSE(log.Contains(kFailShown));
+  EXPECT_EQ(ShownDialog<FailStuffDialogViewModel>(), nullptr);
   EXPECT_EQ(Events("level_start").size(), 2u);
   // Played on, the level can still be won.
   FindStuffItems();

@@ -1,12 +1,123 @@
 #include "game/ui/dialogs/level/fail_dialog_view_model.h"
 
-#include "game/core/class_extensions.h"
+#include "game/economy/lives/lives_reasons.h"
+#include "game/level/play/level_interfaces.h"
+#include "game/level/play/level_timer.h"
+#include "game/services/analytics/level_start_analytic_event.h"
+#include "game/services/analytics/popup_analytic_event.h"
+#include "platform/base/format.h"
 
 namespace game {
 
-FailDialogViewModel::FailDialogViewModel(std::shared_ptr<GameService> gameService)
-    : LevelDialogStandIn("FailDialogViewModel"), _gameService(ClassExtensions::ThrowIfNull(gameService)) {}
+FailDialogViewModel::FailDialogViewModel(std::shared_ptr<ViewDialogService> viewDialogService,
+                                         std::shared_ptr<GameService> gameService,
+                                         std::shared_ptr<LivesService> livesService,
+                                         std::shared_ptr<UXService> uxService, std::shared_ptr<LevelManager> levelManager,
+                                         std::shared_ptr<GamePlaySettings> gamePlaySettings,
+                                         std::shared_ptr<LocalizationSystem> localizationSystem,
+                                         std::shared_ptr<IAnalyticsService> analyticsService,
+                                         std::shared_ptr<IRewardedPlacement> rewardedPlacement)
+    : ViewModelDialog<FailDialog>(std::move(viewDialogService)),
+      _gameService(ClassExtensions::ThrowIfNull(gameService, "GameService")),
+      _livesService(std::move(livesService)),
+      _uxService(std::move(uxService)),
+      _levelManager(std::move(levelManager)),
+      _gamePlaySettings(std::move(gamePlaySettings)),
+      _localizationSystem(std::move(localizationSystem)),
+      _analyticsService(std::move(analyticsService)),
+      _rewardedPlacement(rewardedPlacement ? std::move(rewardedPlacement)
+                                           : std::make_shared<UnavailableRewardedPlacement>()) {}
 
-void FailDialogViewModel::Proceed() { _gameService->LeaveLevel(false); }
+void FailDialogViewModel::Initialize() {
+  std::weak_ptr<IViewModel> weak = weak_from_this();
+  _adReady = _rewardedPlacement->OnLoadedAndReadyToShow.Subscribe([weak] {
+    if (auto self = weak.lock()) static_cast<FailDialogViewModel&>(*self).AdReadyHandler();
+  });
+}
+
+void FailDialogViewModel::Dispose() {
+  if (_isDisposed) return;
+  _isDisposed = true;
+  _adReady.Disconnect();
+  ViewModelDialog::Dispose();
+}
+
+int FailDialogViewModel::FailAddTimeRewarded() const {
+  return _gamePlaySettings ? _gamePlaySettings->FailAddTimeRewarded : GamePlaySettings{}.FailAddTimeRewarded;
+}
+
+void FailDialogViewModel::SendPopup(ShowResult result) {
+  if (_analyticsService) _analyticsService->SendEvent(std::make_shared<PopupAnalyticEvent>(kPopupId, "user", result), true);
+}
+
+void FailDialogViewModel::SubscribeView() {
+  ViewModelDialog::SubscribeView();
+  auto* view = ModelView();
+  if (!view) return;
+  std::weak_ptr<IViewModel> weak = weak_from_this();
+  _viewConnections += view->OnContinueButtonClicked.Subscribe([weak] {
+    if (auto self = weak.lock()) static_cast<FailDialogViewModel&>(*self).ContinueButtonClickedHandler();
+  });
+  _viewConnections += view->OnRestartButtonClicked.Subscribe([weak] {
+    if (auto self = weak.lock()) static_cast<FailDialogViewModel&>(*self).RestartButtonClickedHandler();
+  });
+}
+
+void FailDialogViewModel::UnSubscribeView() {
+  _viewConnections.Clear();
+  ViewModelDialog::UnSubscribeView();
+}
+
+void FailDialogViewModel::OnViewShowingChanged() {
+  auto* view = ModelView();
+  if (!view || !view->IsShowing()) return;
+  view->Setup(_livesService && _livesService->IsInfiniteLives());
+  const std::string seconds = _localizationSystem ? _localizationSystem->Translate("simple.sec") : "sec";
+  view->SetContinueText(platform::Format("+ {0} {1}", FailAddTimeRewarded(), seconds));
+  view->Interactable(true);
+  AdReadyHandler();
+}
+
+void FailDialogViewModel::AdReadyHandler() {
+  if (auto* view = ModelView()) view->SetContinueReady(_rewardedPlacement->IsReady());
+}
+
+void FailDialogViewModel::ContinueButtonClickedHandler() {
+  SendPopup(ShowResult::Clicked);
+  std::weak_ptr<IViewModel> weak = weak_from_this();
+  // Shown whether or not an ad is ready: an unready show reports no reward, and the dialog stays.
+  _rewardedPlacement->Show(kRewardPlacement, [weak](bool rewarded) {
+    auto self = std::static_pointer_cast<FailDialogViewModel>(weak.lock());
+    if (self && rewarded && !self->_isDisposed) self->OnRewarded();
+  });
+}
+
+void FailDialogViewModel::OnRewarded() {
+  auto self = shared_from_this();
+  // FIXME: the saved ADSRewardedAddTime counters rise here once the player statistics exist.
+  if (_levelManager && _levelManager->CurrentLevel()) {
+    auto& presenter = _levelManager->CurrentLevel()->Presenter();
+    if (auto* timed = dynamic_cast<IUseTimer*>(&presenter)) {
+      timed->Timer().Benefit(static_cast<float>(FailAddTimeRewarded()));
+      timed->Timer().Start();
+    }
+    if (_analyticsService) _analyticsService->SendEvent(std::make_shared<LevelStartAnalyticEvent>(presenter), true);
+  }
+  HideViewAndDispose(nullptr);
+}
+
+void FailDialogViewModel::RestartButtonClickedHandler() {
+  auto self = shared_from_this();
+  if (auto* view = ModelView()) view->Interactable(false);
+  SendPopup(ShowResult::Closed);
+  if (_livesService) _livesService->DecreaseLives(LivesReasons::GIVE_UP);
+  if (_uxService) {
+    _uxService->OpenRestartDialog();
+  } else {
+    // Without the restart dialog the player still needs a way out of the stopped level.
+    _gameService->LeaveLevel(false);
+  }
+  HideViewAndDispose(nullptr);
+}
 
 }  // namespace game

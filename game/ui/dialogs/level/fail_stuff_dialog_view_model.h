@@ -1,25 +1,58 @@
 #pragma once
-// FailStuffDialogViewModel: stand-in for the hidden-stuff fail dialog (after the in-level lives ran out; it leaves the level).
-// No view yet: showing it logs and presses the button for the player (LevelDialogStandIn).
+// FailStuffDialogViewModel: the dialog after the in-level lives of a hidden-stuff room ran out. The
+// ad button (only with a rewarded ad ready) gives the lives back; exit leaves the level.
+//
+//   viewModelService->CreateAndShowIfNotExist<FailStuffDialogViewModel>(nullptr);
+//
+// The ad button is never disabled before it acts: a show without the reward leaves the dialog as it
+// was. Lifetime: from its request to HideViewAndDispose; the ready event is heard from Initialize to
+// Dispose. The level service and localisation may be missing: their parts are skipped.
 #include <memory>
 
 #include "game/level/flow/game_service.h"
-#include "game/ui/dialogs/level/level_dialog_stand_in.h"
+#include "game/level/services/level_stuff_service.h"
+#include "game/ui/dialogs/level/level_dialog_views.h"
+#include "game/ui/dialogs/level/rewarded_placement.h"
+#include "game/ui/l10n/localization_system.h"
+#include "game/ui/vm/view_model_dialog.h"
 #include "platform/di/deps.h"
 
 namespace game {
 
-class FailStuffDialogViewModel final : public LevelDialogStandIn {
+class FailStuffDialogViewModel final : public ViewModelDialog<FailStuffDialog> {
  public:
-  using Inject = platform::di::Deps<GameService>;
-  // ArgumentNullException naming GameService when it is missing.
-  explicit FailStuffDialogViewModel(std::shared_ptr<GameService> gameService);
+  static constexpr const char* kRewardPlacement = "add_stuff_lives";
+  static constexpr int kRestoredLives = 3;
+
+  using Inject = platform::di::Deps<ViewDialogService, GameService, platform::di::Optional<LevelStuffService>,
+                                    platform::di::Optional<LocalizationSystem>, platform::di::Optional<IRewardedPlacement>>;
+  // ArgumentNullException naming the dialog service or GameService when one is missing.
+  FailStuffDialogViewModel(std::shared_ptr<ViewDialogService> viewDialogService, std::shared_ptr<GameService> gameService,
+                           std::shared_ptr<LevelStuffService> levelStuffService = nullptr,
+                           std::shared_ptr<LocalizationSystem> localizationSystem = nullptr,
+                           std::shared_ptr<IRewardedPlacement> rewardedPlacement = nullptr);
+
+  void Initialize() override;
+  void Dispose() override;
+  bool IsDisposed() const { return _isDisposed; }
 
  protected:
-  void Proceed() override;
+  void SubscribeView() override;
+  void UnSubscribeView() override;
+  void OnViewShowingChanged() override;
 
  private:
+  void AdReadyHandler();
+  void AdButtonClickedHandler();
+  void ExitButtonClickedHandler();
+
   std::shared_ptr<GameService> _gameService;
+  std::shared_ptr<LevelStuffService> _levelStuffService;
+  std::shared_ptr<LocalizationSystem> _localizationSystem;
+  std::shared_ptr<IRewardedPlacement> _rewardedPlacement;
+  bool _isDisposed = false;
+  platform::ScopedConnection _adReady;
+  platform::ConnectionBag _viewConnections;
 };
 
 }  // namespace game

@@ -1,12 +1,295 @@
 #include "game/ui/dialogs/level/finish_regular_dialog_view_model.h"
 
-#include "game/core/class_extensions.h"
+#include "game/services/analytics/popup_analytic_event.h"
+#include "platform/base/format.h"
+#include "platform/tween/tweens.h"
 
 namespace game {
 
-FinishRegularDialogViewModel::FinishRegularDialogViewModel(std::shared_ptr<GameService> gameService)
-    : LevelDialogStandIn("FinishRegularDialogViewModel"), _gameService(ClassExtensions::ThrowIfNull(gameService)) {}
+namespace {
 
-void FinishRegularDialogViewModel::Proceed() { _gameService->ContinueRegularLevel(); }
+constexpr const char* kStarsKey = "ui.finish_regular_dialog.stars";
+constexpr const char* kGetKey = "ui.finish_regular_dialog.get";
+constexpr const char* kCharacterGotKey = "ui.finish_regular_dialog.character_got";
+constexpr const char* kCharacterProgressKey = "ui.finish_regular_dialog.character_progress";
+constexpr const char* kStarsProgressFormat = "<size=80><color=#B86BB2>{0}/</color></size>{1}";
+
+std::string PercentText(float amount) { return platform::Format("{0}%", static_cast<int>(amount * 100.0f)); }
+
+std::shared_ptr<platform::tween::Tween> FadeGroup(platform::gui::CanvasGroup& group, float to, float seconds) {
+  platform::Ref<platform::gui::CanvasGroup> ref(&group);
+  auto tween = platform::tween::To([ref] { return ref ? ref->Alpha() : 0.0f; },
+                                   [ref](float a) {
+                                     if (auto* g = ref.Get()) g->SetAlpha(a);
+                                   },
+                                   to, seconds);
+  tween->SetTarget(group);
+  return tween;
+}
+
+std::shared_ptr<platform::tween::Tween> FadeLabel(platform::gui::Label& label, float to, float seconds) {
+  platform::Ref<platform::gui::Label> ref(&label);
+  auto tween = platform::tween::To([ref] { return ref ? ref->Color().a : 0.0f; },
+                                   [ref](float a) {
+                                     if (auto* l = ref.Get()) {
+                                       auto c = l->Color();
+                                       c.a = a;
+                                       l->SetColor(c);
+                                     }
+                                   },
+                                   to, seconds);
+  tween->SetTarget(label);
+  return tween;
+}
+
+std::shared_ptr<platform::tween::Tween> ScaleNode(platform::scene::Transform& node, float to, float seconds,
+                                                  platform::tween::Ease ease = platform::tween::Ease::OutQuad) {
+  platform::Ref<platform::scene::Transform> ref(&node);
+  auto tween = platform::tween::To([ref] { return ref ? ref->LocalScale().x : 0.0f; },
+                                   [ref](float s) {
+                                     if (auto* n = ref.Get()) n->SetLocalScale({s, s, s});
+                                   },
+                                   to, seconds);
+  tween->SetTarget(node).SetEase(ease);
+  return tween;
+}
+
+void SetGroup(platform::gui::CanvasGroup* group, bool enabled, std::optional<float> alpha) {
+  if (!group) return;
+  group->SetBlocksRaycasts(enabled);
+  group->SetInteractable(enabled);
+  if (alpha) group->SetAlpha(*alpha);
+}
+
+}  // namespace
+
+FinishRegularDialogViewModel::FinishRegularDialogViewModel(
+    std::shared_ptr<ViewDialogService> viewDialogService, std::shared_ptr<GameService> gameService,
+    std::shared_ptr<StarsProgressionService> starsProgressionService,
+    std::shared_ptr<RegularLevelProgressionService> regularLevelProgressionService,
+    std::shared_ptr<StarsManager> starsManager, std::shared_ptr<LocalizationSystem> localizationSystem,
+    std::shared_ptr<IAnalyticsService> analyticsService, std::shared_ptr<IRewardedPlacement> rewardedPlacement)
+    : ViewModelDialog<FinishRegularDialog>(std::move(viewDialogService)),
+      _gameService(ClassExtensions::ThrowIfNull(gameService, "GameService")),
+      _starsProgressionService(std::move(starsProgressionService)),
+      _regularLevelProgressionService(std::move(regularLevelProgressionService)),
+      _starsManager(std::move(starsManager)),
+      _localizationSystem(std::move(localizationSystem)),
+      _analyticsService(std::move(analyticsService)),
+      _rewardedPlacement(rewardedPlacement ? std::move(rewardedPlacement)
+                                           : std::make_shared<UnavailableRewardedPlacement>()) {}
+
+void FinishRegularDialogViewModel::Dispose() {
+  if (_isDisposed) return;
+  _isDisposed = true;
+  KillSequence();
+  ViewModelDialog::Dispose();
+}
+
+std::string FinishRegularDialogViewModel::Translate(const char* key) const {
+  return _localizationSystem ? _localizationSystem->Translate(key) : std::string(key);
+}
+
+void FinishRegularDialogViewModel::SendPopup(const char* reason, ShowResult result) {
+  if (_analyticsService) _analyticsService->SendEvent(std::make_shared<PopupAnalyticEvent>(kPopupId, reason, result), true);
+}
+
+void FinishRegularDialogViewModel::SubscribeView() {
+  ViewModelDialog::SubscribeView();
+  auto* view = ModelView();
+  if (!view) return;
+  _cachedStartString = Translate(kStarsKey);
+  auto* stars = _starsProgressionService.get();
+  _starsCompleted = stars && stars->IsProgressCompleted();
+  int32_t current = -1;
+  int32_t max = -1;
+  if (stars && stars->IsHasProgress()) {
+    current = (_starsCompleted ? stars->LastCurrentProgress() : stars->CurrentProgress()) - 1;
+    max = _starsCompleted ? stars->LastMaxProgress() : stars->MaxProgress();
+  }
+  UpdateStars(current, max);
+  if (auto* label = view->Parts().TextGetAds) label->SetText(platform::Format(Translate(kGetKey), 2));
+
+  std::weak_ptr<IViewModel> weak = weak_from_this();
+  auto handler = [weak](void (FinishRegularDialogViewModel::*method)()) {
+    return [weak, method] {
+      if (auto self = weak.lock()) (static_cast<FinishRegularDialogViewModel&>(*self).*method)();
+    };
+  };
+  _viewConnections += view->OnBlankButtonClicked.Subscribe(handler(&FinishRegularDialogViewModel::BlankButtonClickedHandler));
+  _viewConnections += view->OnAdButtonClicked.Subscribe(handler(&FinishRegularDialogViewModel::AdButtonClickedHandler));
+  _viewConnections +=
+      view->OnContinueButtonClicked.Subscribe(handler(&FinishRegularDialogViewModel::ContinueButtonClickedHandler));
+  _viewConnections += view->OnExitButtonClicked.Subscribe(handler(&FinishRegularDialogViewModel::ExitButtonClickedHandler));
+  _viewConnections += _rewardedPlacement->OnLoadedAndReadyToShow.Subscribe(handler(&FinishRegularDialogViewModel::AdReadyHandler));
+}
+
+void FinishRegularDialogViewModel::UnSubscribeView() {
+  // The page sequence writes into the view's nodes; it must not outlive them.
+  KillSequence();
+  _viewConnections.Clear();
+  ViewModelDialog::UnSubscribeView();
+}
+
+void FinishRegularDialogViewModel::KillSequence() {
+  if (_sequence) _sequence->Kill();
+  _sequence.reset();
+}
+
+void FinishRegularDialogViewModel::UpdateStars(int32_t current, int32_t max) {
+  auto* view = ModelView();
+  if (!view || !view->Parts().TextStars) return;
+  std::string argument;
+  if (_starsProgressionService && _starsProgressionService->IsHasProgress()) {
+    argument = platform::Format(kStarsProgressFormat, current, max);
+  } else {
+    argument = std::to_string(_starsProgressionService ? _starsProgressionService->CurrentCount() : 0);
+  }
+  view->Parts().TextStars->SetText(platform::Format(_cachedStartString, argument));
+}
+
+void FinishRegularDialogViewModel::OnViewShowingChanged() {
+  auto* view = ModelView();
+  if (!view || !view->IsShowing()) return;
+  const auto& parts = view->Parts();
+  SetGroup(parts.CharacterView, false, 0.0f);
+  SetGroup(parts.FinishView, false, 0.0f);
+  view->EnableButtons(true);
+  view->Interactable(true);
+  if (parts.Blank) parts.Blank->SetInteractable(true);
+  if (parts.Shine) parts.Shine->SetLocalScale({0, 0, 0});
+  if (parts.Star) parts.Star->SetLocalScale({0, 0, 0});
+  if (_regularLevelProgressionService && _regularLevelProgressionService->IsHasProgress()) {
+    ShowCharacter();
+  } else {
+    ShowFinish();
+  }
+}
+
+void FinishRegularDialogViewModel::ShowCharacter() {
+  auto* view = ModelView();
+  auto& progression = *_regularLevelProgressionService;
+  const auto& parts = view->Parts();
+  const bool completed = progression.IsProgressCompleted();
+  if (parts.TextTitle) parts.TextTitle->SetText(Translate(completed ? kCharacterGotKey : kCharacterProgressKey));
+  if (parts.MarkNewCharacter) parts.MarkNewCharacter->SetActive(completed);
+  if (parts.StarsEffectButton) parts.StarsEffectButton->SetActive(completed);
+
+  const int index = progression.GetProgressIndex();
+  view->SetCharacter(index);
+  const float start = progression.GetLastProgress01();
+  const float end = progression.GetProgress01();
+  view->SetCharacterFillAmount(index, start);
+  if (parts.Percents) parts.Percents->SetText(PercentText(start));
+  if (parts.TapContinue) {
+    auto color = parts.TapContinue->Color();
+    color.a = 0.0f;
+    parts.TapContinue->SetColor(color);
+  }
+  SetGroup(parts.CharacterView, true, std::nullopt);
+
+  KillSequence();
+  _sequence = platform::tween::Sequence::Create();
+  if (parts.CharacterView) _sequence->Append(FadeGroup(*parts.CharacterView, 1.0f, 0.33f));
+  // The fill writes through the view, so the step checks the view is still there.
+  platform::Ref<FinishRegularDialog> ref(view);
+  auto fill = std::make_shared<float>(start);
+  auto fillTween = platform::tween::To([fill] { return *fill; },
+                                       [fill, ref, index](float x) {
+                                         *fill = x;
+                                         auto* v = ref.Get();
+                                         if (!v) return;
+                                         v->SetCharacterFillAmount(index, x);
+                                         if (auto* percents = v->Parts().Percents) percents->SetText(PercentText(x));
+                                       },
+                                       end, 0.16f);
+  fillTween->SetEase(platform::tween::Ease::OutQuart);
+  _sequence->Append(fillTween);
+  _sequence->AppendInterval(0.16f);
+  if (parts.TapContinue) _sequence->Append(FadeLabel(*parts.TapContinue, 1.0f, 0.33f));
+  _sequence->SetTarget(*view);
+}
+
+void FinishRegularDialogViewModel::ShowFinish() {
+  auto* view = ModelView();
+  if (!view) return;
+  const auto& parts = view->Parts();
+  KillSequence();
+  _sequence = platform::tween::Sequence::Create();
+  SetGroup(parts.FinishView, true, std::nullopt);
+  if (parts.CharacterView && parts.CharacterView->Alpha() > 0.0f) {
+    SetGroup(parts.CharacterView, false, std::nullopt);
+    _sequence->Append(FadeGroup(*parts.CharacterView, 0.0f, 0.16f));
+  }
+  if (parts.MarkNewCharacter && parts.MarkNewCharacter->ActiveSelf()) {
+    auto& mark = parts.MarkNewCharacter->transform();
+    mark.SetLocalScale({0, 0, 0});
+    _sequence->Join(ScaleNode(mark, 1.0f, 0.33f));
+  }
+  if (_starsCompleted) view->SetToFull();
+  if (parts.FinishView) _sequence->Join(FadeGroup(*parts.FinishView, 1.0f, 0.33f));
+  _sequence->AppendInterval(0.16f);
+  if (parts.Star) _sequence->Join(ScaleNode(*parts.Star, 1.0f, 0.33f));
+  if (parts.Shine) _sequence->Join(ScaleNode(*parts.Shine, 1.0f, 0.45f, platform::tween::Ease::OutBounce));
+  // FIXME: the flying star (FloatingService.PlayStar) from Star to SmallStar plays here once it exists.
+  _sequence->AppendInterval(0.33f);
+  std::weak_ptr<IViewModel> weak = weak_from_this();
+  _sequence->AppendCallback([weak] {
+    auto self = std::static_pointer_cast<FinishRegularDialogViewModel>(weak.lock());
+    if (!self || !self->_starsProgressionService) return;
+    auto& stars = *self->_starsProgressionService;
+    if (self->_starsCompleted) {
+      self->UpdateStars(stars.LastCurrentProgress(), stars.LastMaxProgress());
+    } else {
+      self->UpdateStars(stars.CurrentProgress(), stars.MaxProgress());
+    }
+  });
+  _sequence->SetTarget(*view);
+}
+
+void FinishRegularDialogViewModel::BlankButtonClickedHandler() {
+  auto* view = ModelView();
+  if (!view) return;
+  if (auto* blank = view->Parts().Blank) blank->SetInteractable(false);
+  // Completing runs the fill's setter with its end value, so the picture and the percents jump there.
+  if (_sequence) _sequence->Complete(false);
+  KillSequence();
+  ShowFinish();
+}
+
+void FinishRegularDialogViewModel::AdReadyHandler() {
+  auto* view = ModelView();
+  if (view && view->Parts().AdButton) view->Parts().AdButton->SetInteractable(_rewardedPlacement->IsReady());
+}
+
+void FinishRegularDialogViewModel::AdButtonClickedHandler() {
+  if (!_rewardedPlacement->IsReady()) return;
+  SendPopup("user", ShowResult::Clicked);
+  std::weak_ptr<IViewModel> weak = weak_from_this();
+  _rewardedPlacement->Show(kRewardPlacement, [weak](bool rewarded) {
+    auto self = std::static_pointer_cast<FinishRegularDialogViewModel>(weak.lock());
+    // Without the reward the dialog stays as it was, so the player may try again or leave.
+    if (!self || !rewarded || self->_isDisposed) return;
+    if (self->_starsManager) self->_starsManager->IncreaseStars(kRewardPlacement, true);
+    self->_gameService->LeaveLevel(false);
+    self->HideViewAndDispose(nullptr);
+  });
+}
+
+void FinishRegularDialogViewModel::ContinueButtonClickedHandler() {
+  auto self = shared_from_this();
+  if (auto* view = ModelView()) view->Interactable(false);
+  SendPopup("user", ShowResult::Clicked);
+  _gameService->ContinueRegularLevel();
+  HideViewAndDispose(nullptr);
+}
+
+void FinishRegularDialogViewModel::ExitButtonClickedHandler() {
+  auto self = shared_from_this();
+  if (auto* view = ModelView()) view->Interactable(false);
+  SendPopup("user", ShowResult::Closed);
+  _gameService->LeaveLevel(false);
+  HideViewAndDispose(nullptr);
+}
 
 }  // namespace game

@@ -1,12 +1,52 @@
 #include "game/ui/dialogs/level/finish_stuff_dialog_view_model.h"
 
-#include "game/core/class_extensions.h"
+#include "game/services/analytics/popup_analytic_event.h"
 
 namespace game {
 
-FinishStuffDialogViewModel::FinishStuffDialogViewModel(std::shared_ptr<GameService> gameService)
-    : LevelDialogStandIn("FinishStuffDialogViewModel"), _gameService(ClassExtensions::ThrowIfNull(gameService)) {}
+FinishStuffDialogViewModel::FinishStuffDialogViewModel(std::shared_ptr<ViewDialogService> viewDialogService,
+                                                       std::shared_ptr<GameService> gameService,
+                                                       std::shared_ptr<IAnalyticsService> analyticsService)
+    : ViewModelDialog<FinishStuffDialog>(std::move(viewDialogService)),
+      _gameService(ClassExtensions::ThrowIfNull(gameService, "GameService")),
+      _analyticsService(std::move(analyticsService)) {}
 
-void FinishStuffDialogViewModel::Proceed() { _gameService->LeaveLevel(false); }
+void FinishStuffDialogViewModel::Dispose() {
+  if (_isDisposed) return;
+  _isDisposed = true;
+  ViewModelDialog::Dispose();
+}
+
+void FinishStuffDialogViewModel::SubscribeView() {
+  ViewModelDialog::SubscribeView();
+  auto* view = ModelView();
+  if (!view) return;
+  std::weak_ptr<IViewModel> weak = weak_from_this();
+  _exitClicked = view->OnExitButtonClicked.Subscribe([weak] {
+    if (auto self = weak.lock()) static_cast<FinishStuffDialogViewModel&>(*self).ExitButtonClickedHandler();
+  });
+}
+
+void FinishStuffDialogViewModel::UnSubscribeView() {
+  _exitClicked.Disconnect();
+  ViewModelDialog::UnSubscribeView();
+}
+
+void FinishStuffDialogViewModel::OnViewShowingChanged() {
+  auto* view = ModelView();
+  if (!view || !view->IsShowing()) return;
+  view->Interactable(true);
+  view->PlayShine();
+}
+
+void FinishStuffDialogViewModel::ExitButtonClickedHandler() {
+  auto self = shared_from_this();
+  if (auto* view = ModelView()) view->Interactable(false);
+  if (_analyticsService) {
+    _analyticsService->SendEvent(std::make_shared<PopupAnalyticEvent>(kPopupId, "user", ShowResult::Clicked), true);
+  }
+  _gameService->LeaveLevel(false);
+  HideViewAndDispose(nullptr);
+}
 
 }  // namespace game

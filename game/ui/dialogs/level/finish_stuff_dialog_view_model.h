@@ -1,25 +1,47 @@
 #pragma once
-// FinishStuffDialogViewModel: stand-in for the hidden-stuff finish dialog (after a hidden-stuff win; its exit goes back to the menu).
-// No view yet: showing it logs and presses the button for the player (LevelDialogStandIn).
+// FinishStuffDialogViewModel: the dialog after a hidden-stuff win, target of the room picture's win
+// animation (GetWorldShinePoint of its view), with one exit to the menu.
+//
+//   auto finish = viewModelService->GetOrCreateIfNotExist<FinishStuffDialogViewModel>();
+//   finish->EnableView(false);     // hidden while the picture flies
+//   finish->ShowView(nullptr);     // shine plays; exit leaves the level
+//
+// Lifetime: from its request to HideViewAndDispose. Analytics may be missing (then no pop-up event).
 #include <memory>
 
 #include "game/level/flow/game_service.h"
-#include "game/ui/dialogs/level/level_dialog_stand_in.h"
+#include "game/services/analytics/i_analytics_service.h"
+#include "game/ui/dialogs/level/level_dialog_views.h"
+#include "game/ui/vm/view_model_dialog.h"
 #include "platform/di/deps.h"
 
 namespace game {
 
-class FinishStuffDialogViewModel final : public LevelDialogStandIn {
+class FinishStuffDialogViewModel final : public ViewModelDialog<FinishStuffDialog> {
  public:
-  using Inject = platform::di::Deps<GameService>;
-  // ArgumentNullException naming GameService when it is missing.
-  explicit FinishStuffDialogViewModel(std::shared_ptr<GameService> gameService);
+  static constexpr const char* kPopupId = "staff_finish_dialog";
+
+  using Inject = platform::di::Deps<ViewDialogService, GameService, platform::di::Optional<IAnalyticsService>>;
+  // ArgumentNullException naming the dialog service or GameService when one is missing.
+  FinishStuffDialogViewModel(std::shared_ptr<ViewDialogService> viewDialogService,
+                             std::shared_ptr<GameService> gameService,
+                             std::shared_ptr<IAnalyticsService> analyticsService = nullptr);
+
+  void Dispose() override;
+  bool IsDisposed() const { return _isDisposed; }
 
  protected:
-  void Proceed() override;
+  void SubscribeView() override;
+  void UnSubscribeView() override;
+  void OnViewShowingChanged() override;
 
  private:
+  void ExitButtonClickedHandler();
+
   std::shared_ptr<GameService> _gameService;
+  std::shared_ptr<IAnalyticsService> _analyticsService;
+  bool _isDisposed = false;
+  platform::ScopedConnection _exitClicked;
 };
 
 }  // namespace game

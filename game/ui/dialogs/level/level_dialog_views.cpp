@@ -1,0 +1,219 @@
+#include "game/ui/dialogs/level/level_dialog_views.h"
+
+#include <algorithm>
+
+#include "platform/tween/sequence.h"
+#include "platform/tween/tweens.h"
+
+namespace game {
+
+namespace {
+
+void SetActive(platform::scene::GameObject* object, bool active) {
+  if (object) object->SetActive(active);
+}
+
+void SetButton(platform::gui::Button* button, bool interactable) {
+  if (button) button->SetInteractable(interactable);
+}
+
+void SetButtonObject(platform::gui::Button* button, bool active) {
+  if (button) button->gameObject().SetActive(active);
+}
+
+void SetScale(platform::scene::Transform* node, float scale) {
+  if (node) node->SetLocalScale({scale, scale, scale});
+}
+
+// Scales `node` uniformly to `to`; the tween dies with the node.
+std::shared_ptr<platform::tween::Tween> ScaleTo(platform::scene::Transform& node, float to, float seconds,
+                                                 platform::tween::Ease ease) {
+  platform::Ref<platform::scene::Transform> ref(&node);
+  auto tween = platform::tween::To([ref] { return ref ? ref->LocalScale().x : 0.0f; },
+                                   [ref](float s) {
+                                     if (auto* n = ref.Get()) n->SetLocalScale({s, s, s});
+                                   },
+                                   to, seconds);
+  tween->SetTarget(node).SetEase(ease);
+  return tween;
+}
+
+}  // namespace
+
+void DialogButtonLinks::Link(platform::gui::Button* button, std::function<void()> click) {
+  if (!button) return;
+  _connections += button->OnClick.Subscribe(std::move(click));
+}
+
+// FinishRegularDialog
+
+void FinishRegularDialog::Bind(Widgets widgets) {
+  _widgets = std::move(widgets);
+  _links.Clear();
+  platform::Ref<FinishRegularDialog> self(this);
+  _links.Link(_widgets.Blank, [self] {
+    if (auto* view = self.Get()) view->OnBlankButtonClick();
+  });
+  _links.Link(_widgets.AdButton, [self] {
+    if (auto* view = self.Get()) view->OnAdButtonClick();
+  });
+  _links.Link(_widgets.ContinueButton, [self] {
+    if (auto* view = self.Get()) view->OnGoButtonClick();
+  });
+  for (auto* exit : {_widgets.ExitButton, _widgets.ExitButtonWhenFull}) {
+    _links.Link(exit, [self] {
+      if (auto* view = self.Get()) view->OnExitButtonClick();
+    });
+  }
+}
+
+void FinishRegularDialog::Show(Action callback) {
+  auto stopped = BeginShow();
+  auto sequence = platform::tween::Sequence::Create();
+  auto fade = Fade(1.0f, kShowSeconds);
+  fade->SetEase(platform::tween::Ease::OutQuart);
+  sequence->Append(fade);
+  PlayShow(sequence, std::move(callback));
+  FinishStopped(std::move(stopped));
+}
+
+void FinishRegularDialog::EnableButtons(bool trigger) {
+  SetButtonObject(_widgets.AdButton, trigger);
+  SetButtonObject(_widgets.ContinueButton, trigger);
+  SetButtonObject(_widgets.ExitButton, trigger);
+}
+
+void FinishRegularDialog::Interactable(bool trigger) {
+  SetButton(_widgets.AdButton, trigger);
+  SetButton(_widgets.ContinueButton, trigger);
+  SetButton(_widgets.ExitButton, trigger);
+  SetButton(_widgets.ExitButtonWhenFull, trigger);
+}
+
+void FinishRegularDialog::SetCharacter(int index) {
+  for (size_t i = 0; i < _widgets.CharacterItems.size(); ++i) {
+    if (auto* fill = _widgets.CharacterItems[i]) {
+      auto* item = fill->transform().Parent();
+      auto& object = item ? item->gameObject() : fill->gameObject();
+      object.SetActive(static_cast<int>(i) == index);
+    }
+  }
+}
+
+void FinishRegularDialog::SetCharacterFillAmount(int index, float fillAmount) {
+  if (index >= 0 && index < static_cast<int>(_widgets.CharacterItems.size())) {
+    if (auto* fill = _widgets.CharacterItems[static_cast<size_t>(index)]) fill->SetFillAmount(1.0f - fillAmount);
+  }
+  // Exact equality: only the fill's end value counts as full.
+  const bool full = fillAmount == 1.0f;
+  SetActive(_widgets.StarsEffect, full);
+  SetActive(_widgets.ShineAnimalEffect, full);
+  if (full && _widgets.ShineAnimalEffect) {
+    auto& shine = _widgets.ShineAnimalEffect->transform();
+    SetScale(&shine, 0.0f);
+    ScaleTo(shine, 0.8f, 0.33f, platform::tween::Ease::OutQuart);
+  }
+}
+
+void FinishRegularDialog::SetToFull() {
+  SetButtonObject(_widgets.ContinueButton, false);
+  SetButtonObject(_widgets.ExitButtonWhenFull, true);
+  SetButtonObject(_widgets.ExitButton, false);
+}
+
+// FinishStuffDialog
+
+void FinishStuffDialog::Bind(platform::scene::Transform* animationZone, platform::scene::Transform* shine,
+                             platform::gui::Button* exitButton) {
+  _animationZone = animationZone;
+  _shine = shine;
+  _exitButton = exitButton;
+  _links.Clear();
+  platform::Ref<FinishStuffDialog> self(this);
+  _links.Link(exitButton, [self] {
+    if (auto* view = self.Get()) view->OnExitButtonClick();
+  });
+}
+
+void FinishStuffDialog::Interactable(bool trigger) { SetButton(_exitButton.Get(), trigger); }
+
+void FinishStuffDialog::PlayShine() {
+  auto* shine = _shine.Get();
+  if (!shine) return;
+  SetScale(shine, 0.0f);
+  ScaleTo(*shine, 1.0f, kShineSeconds, platform::tween::Ease::OutBounce);
+}
+
+platform::Vector3 FinishStuffDialog::GetWorldShinePoint() const {
+  auto* zone = _animationZone.Get();
+  if (!zone) return transform().Position();
+  const platform::Vector3 position = zone->Position();
+  const platform::Vector2 point = zone->TransformPoint(platform::Vector2{position.x, position.y});
+  return {point.x, point.y, position.z};
+}
+
+// FailDialog
+
+void FailDialog::Bind(Widgets widgets) {
+  _widgets = std::move(widgets);
+  _links.Clear();
+  platform::Ref<FailDialog> self(this);
+  _links.Link(_widgets.ContinueButton, [self] {
+    if (auto* view = self.Get()) view->OnContinueButtonClick();
+  });
+  _links.Link(_widgets.RestartButton, [self] {
+    if (auto* view = self.Get()) view->OnRestartButtonClick();
+  });
+}
+
+void FailDialog::Setup(bool isInfinity) {
+  SetActive(_widgets.GiveUpBlock, isInfinity);
+  SetActive(_widgets.GiveUpWithFineBlock, !isInfinity);
+}
+
+void FailDialog::Interactable(bool trigger) {
+  SetButton(_widgets.RestartButton, trigger);
+  SetButton(_widgets.ContinueButton, trigger);
+}
+
+void FailDialog::SetContinueText(const std::string& text) {
+  if (_widgets.ContinueText) _widgets.ContinueText->SetText(text);
+}
+
+void FailDialog::SetContinueReady(bool ready) {
+  // The grey colours only tell the player; the button still takes the tap.
+  const platform::Color on = platform::Color::White();
+  const platform::Color off = platform::Color::FromBytes(150, 150, 150);
+  if (_widgets.ContinueImage) _widgets.ContinueImage->SetColor(ready ? on : off);
+  if (_widgets.ContinueFrameImage) _widgets.ContinueFrameImage->SetColor(ready ? on : off);
+}
+
+// FailStuffDialog
+
+void FailStuffDialog::Bind(platform::gui::Label* adText, platform::gui::Button* adButton,
+                           platform::gui::Button* exitButton) {
+  _adText = adText;
+  _adButton = adButton;
+  _exitButton = exitButton;
+  _links.Clear();
+  platform::Ref<FailStuffDialog> self(this);
+  _links.Link(adButton, [self] {
+    if (auto* view = self.Get()) view->OnAdButtonClick();
+  });
+  _links.Link(exitButton, [self] {
+    if (auto* view = self.Get()) view->OnExitButtonClick();
+  });
+}
+
+void FailStuffDialog::Interactable(bool trigger) {
+  SetButton(_adButton.Get(), trigger);
+  SetButton(_exitButton.Get(), trigger);
+}
+
+void FailStuffDialog::SetAdText(const std::string& text) {
+  if (auto* label = _adText.Get()) label->SetText(text);
+}
+
+void FailStuffDialog::SetAdButtonInteractable(bool ready) { SetButton(_adButton.Get(), ready); }
+
+}  // namespace game

@@ -1,0 +1,296 @@
+// The level finish and fail dialogs over their real templates, with a scripted rewarded placement and
+// the game's own GameService: which button leads where, and what a failed reward leaves behind.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/core/factory/create_manager.h"
+#include "game/core/states/game_manager.h"
+#include "game/core/transitions/transition_manager.h"
+#include "game/economy/lives/lives_service.h"
+#include "game/level/flow/game_service.h"
+#include "game/level/flow/level_manager.h"
+#include "game/ui/dialogs/level/fail_dialog_view_model.h"
+#include "game/ui/dialogs/level/fail_stuff_dialog_view_model.h"
+#include "game/ui/dialogs/level/finish_regular_dialog_view_model.h"
+#include "game/ui/dialogs/level/finish_stuff_dialog_view_model.h"
+#include "game/ui/dialogs/level/level_dialog_component_types.h"
+#include "game/ui/kit/ui_nodes.h"
+#include "game/ui/view_builder.h"
+#include "platform/app/log.h"
+#include "platform/scene/component_type_registry.h"
+#include "tests/support/headless_game.h"
+
+namespace game::level_dialogs_test {
+namespace {
+
+class ScriptedRewarded final : public IRewardedPlacement {
+ public:
+  bool IsReady() const override { return ready; }
+  void Show(const std::string& placement, RewardCallback callback) override {
+    shows.push_back(placement);
+    if (callback) callback(reward);
+  }
+  void BecomeReady() {
+    ready = true;
+    OnLoadedAndReadyToShow.Raise();
+  }
+  bool ready = false;
+  bool reward = false;
+  std::vector<std::string> shows;
+};
+
+class RecordingAnalytics final : public IAnalyticsService {
+ public:
+  void SetSendingActive(bool) override {}
+  void SendEvent(std::shared_ptr<IAnalyticEvent> analyticEvent, bool) override {
+    std::string line = analyticEvent->Name();
+    const AnalyticParameters parameters = analyticEvent->Parameters();
+    for (const auto& entry : parameters.Entries()) line += " " + AnalyticValueText(entry.second);
+    lines.push_back(line);
+  }
+  std::vector<std::string> lines;
+};
+
+class LevelDialogsTest : public ::testing::Test {
+ protected:
+  LevelDialogsTest() {
+    game.Start();
+    auto transitions = game.Resolve<TransitionManager>();
+    EXPECT_TRUE(game.StepUntil([&] { return game.Resolve<GameManager>()->IsMenu() && !transitions->IsRunning(); }));
+    auto registry = game.Resolve<platform::scene::ComponentTypeRegistry>();
+    if (!registry->Find("FinishRegularDialog")) RegisterLevelDialogComponentTypes(*registry);
+    createManager = game.Resolve<CreateManager>();
+    auto& canvas = ui::CreateCanvasRoot("TestDialogsCanvas", ViewBuilder::kScreensCanvasOrder + 50, true);
+    dialogs = std::make_shared<ViewDialogService>(createManager);
+    dialogs->SetRoot(&canvas.transform());
+    ViewDialogService::Templates templates;
+    for (const char* key : {"templates/ui/dialogs/finish_regular_dialog", "templates/ui/dialogs/finish_stuff_dialog",
+                            "templates/ui/dialogs/fail_dialog", "templates/ui/dialogs/fail_stuff_dialog"}) {
+      templates.push_back(createManager->LoadTemplate(key));
+    }
+    dialogs->SetTemplates(std::move(templates));
+    gameService = game.Resolve<GameService>();
+    gameManager = game.Resolve<GameManager>();
+    levelManager = game.Resolve<LevelManager>();
+  }
+
+  template <typename M, typename... Args>
+  std::shared_ptr<M> Make(Args&&... args) {
+    auto model = std::make_shared<M>(dialogs, gameService, std::forward<Args>(args)...);
+    model->Initialize();
+    return model;
+  }
+  void StepSeconds(double seconds) { game.Step(static_cast<int>(seconds * 60.0 + 0.5)); }
+  void StartRegularLevel() {
+    gameService->StartRegularLevel();
+    ASSERT_TRUE(game.StepUntil([&] { return gameManager->IsGameplay() && levelManager->CurrentLevel(); }));
+  }
+  bool IsInGame() const { return gameManager->IsGameplay() && levelManager->CurrentLevel() != nullptr; }
+  static void Click(platform::gui::Button* button) {
+    ASSERT_NE(button, nullptr);
+    button->OnPointerClick();
+  }
+
+  testing_support::HeadlessGame game{{.autoConsent = true, .store = nullptr}};
+  std::shared_ptr<CreateManager> createManager;
+  std::shared_ptr<ViewDialogService> dialogs;
+  std::shared_ptr<GameService> gameService;
+  std::shared_ptr<GameManager> gameManager;
+  std::shared_ptr<LevelManager> levelManager;
+  std::shared_ptr<ScriptedRewarded> rewarded = std::make_shared<ScriptedRewarded>();
+  std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
+};
+
+TEST_F(LevelDialogsTest, EveryTemplateBindsEveryWidgetItsViewModelWrites) {
+  auto& finish = dialogs->GetOrCreateIfNotExist<FinishRegularDialog>();
+  const auto& p = finish.Parts();
+  for (const void* part : {static_cast<const void*>(p.CharacterView), static_cast<const void*>(p.TextTitle),
+                           static_cast<const void*>(p.Percents), static_cast<const void*>(p.TapContinue),
+                           static_cast<const void*>(p.Blank), static_cast<const void*>(p.FinishView),
+                           static_cast<const void*>(p.TextStars), static_cast<const void*>(p.TextGetAds),
+                           static_cast<const void*>(p.AdButton), static_cast<const void*>(p.ContinueButton),
+                           static_cast<const void*>(p.ExitButtonWhenFull), static_cast<const void*>(p.ExitButton)}) {
+    EXPECT_NE(part, nullptr);
+  }
+  EXPECT_EQ(p.CharacterItems.size(), 3u);
+  for (auto* fill : p.CharacterItems) EXPECT_NE(fill, nullptr);
+  auto& fail = dialogs->GetOrCreateIfNotExist<FailDialog>();
+  EXPECT_NE(fail.Parts().ContinueButton, nullptr);
+  EXPECT_NE(fail.Parts().RestartButton, nullptr);
+  EXPECT_NE(fail.Parts().ContinueText, nullptr);
+  auto& failStuff = dialogs->GetOrCreateIfNotExist<FailStuffDialog>();
+  EXPECT_NE(failStuff.AdButton(), nullptr);
+  EXPECT_NE(failStuff.ExitButton(), nullptr);
+  auto& finishStuff = dialogs->GetOrCreateIfNotExist<FinishStuffDialog>();
+  EXPECT_NE(finishStuff.ExitButton(), nullptr);
+  EXPECT_TRUE(dialogs->IsSafeDialogShowing() == false);
+}
+
+TEST_F(LevelDialogsTest, ContinueOnTheRegularFinishDialogStartsTheNextLevelAndClosesTheDialog) {
+  auto model = Make<FinishRegularDialogViewModel>(nullptr, nullptr, nullptr, nullptr, analytics, rewarded);
+  model->EnableView(false);
+  model->ShowView(nullptr);
+  EXPECT_TRUE(dialogs->IsSafeDialogShowing());
+  StepSeconds(1.5);
+  Click(model->ModelView()->Parts().ContinueButton);
+  EXPECT_EQ(analytics->lines, (std::vector<std::string>{"pop_up regular_finish_dialog user clicked"}));
+  EXPECT_TRUE(game.StepUntil([&] { return IsInGame(); }));
+  EXPECT_TRUE(model->IsDisposed());
+  EXPECT_EQ(model->ModelView(), nullptr);
+}
+
+TEST_F(LevelDialogsTest, ExitOnTheRegularFinishDialogLeavesTheLevel) {
+  StartRegularLevel();
+  auto model = Make<FinishRegularDialogViewModel>(nullptr, nullptr, nullptr, nullptr, analytics, rewarded);
+  model->ShowView(nullptr);
+  StepSeconds(1.5);
+  Click(model->ModelView()->Parts().ExitButton);
+  EXPECT_EQ(analytics->lines.back(), "pop_up regular_finish_dialog user closed");
+  EXPECT_TRUE(game.StepUntil([&] { return gameManager->IsMenu(); }));
+  EXPECT_TRUE(model->IsDisposed());
+}
+
+TEST_F(LevelDialogsTest, TheFinishDialogsPageSequenceDiesWithItsViewAndNeverWritesIntoIt) {
+  auto model = Make<FinishRegularDialogViewModel>(nullptr, nullptr, nullptr, nullptr, analytics, rewarded);
+  model->ShowView(nullptr);
+  game.Step();
+  auto sequence = model->PageSequence();
+  ASSERT_NE(sequence, nullptr);
+  EXPECT_TRUE(sequence->IsActive());
+  model->Dispose();
+  EXPECT_FALSE(sequence->IsActive());
+  // Under the address sanitizer this proves no step of the page runs against the freed view.
+  StepSeconds(2.0);
+  EXPECT_EQ(model->PageSequence(), nullptr);
+}
+
+TEST_F(LevelDialogsTest, HidingTheFinishDialogKillsItsPageSequenceThoughTheViewModelLivesOn) {
+  auto model = Make<FinishRegularDialogViewModel>(nullptr, nullptr, nullptr, nullptr, analytics, rewarded);
+  model->ShowView(nullptr);
+  game.Step();
+  auto sequence = model->PageSequence();
+  ASSERT_NE(sequence, nullptr);
+  model->HideView(nullptr);
+  StepSeconds(0.3);
+  EXPECT_EQ(model->ModelView(), nullptr);
+  EXPECT_FALSE(model->IsDisposed());
+  EXPECT_FALSE(sequence->IsActive());
+  EXPECT_EQ(model->PageSequence(), nullptr);
+}
+
+TEST_F(LevelDialogsTest, TheRewardedStarWithoutAnAdReadyDoesNothingAndAFailedRewardKeepsTheDialog) {
+  auto model = Make<FinishRegularDialogViewModel>(nullptr, nullptr, nullptr, nullptr, analytics, rewarded);
+  model->ShowView(nullptr);
+  StepSeconds(1.5);
+  auto* view = model->ModelView();
+  view->OnAdButtonClick();
+  EXPECT_TRUE(rewarded->shows.empty());
+  rewarded->BecomeReady();
+  EXPECT_TRUE(view->Parts().AdButton->Interactable());
+  Click(view->Parts().AdButton);
+  EXPECT_EQ(rewarded->shows, (std::vector<std::string>{"add_one_star"}));
+  EXPECT_FALSE(model->IsDisposed());
+  EXPECT_TRUE(view->Parts().ContinueButton->Interactable());
+}
+
+TEST_F(LevelDialogsTest, TheFailDialogsContinueActsEvenWithoutAnAdAndStaysUsableWhenNoRewardCame) {
+  auto model = Make<FailDialogViewModel>(nullptr, nullptr, nullptr, nullptr, nullptr, analytics, rewarded);
+  model->ShowView(nullptr);
+  StepSeconds(0.5);
+  auto* view = model->ModelView();
+  EXPECT_EQ(view->Parts().ContinueText->Text(), "+ 60 sec");
+  Click(view->Parts().ContinueButton);
+  Click(view->Parts().ContinueButton);
+  // Both taps reach the placement: the first failed reward did not lock the button.
+  EXPECT_EQ(rewarded->shows, (std::vector<std::string>{"add_time", "add_time"}));
+  EXPECT_FALSE(model->IsDisposed());
+  EXPECT_TRUE(view->Parts().ContinueButton->Interactable());
+  EXPECT_TRUE(view->Parts().RestartButton->Interactable());
+  EXPECT_EQ(analytics->lines.back(), "pop_up fail_dialog user clicked");
+}
+
+TEST_F(LevelDialogsTest, AGrantedExtraTimeRewardClosesTheFailDialogAndTheLevelGoesOn) {
+  StartRegularLevel();
+  rewarded->ready = true;
+  rewarded->reward = true;
+  auto model = Make<FailDialogViewModel>(nullptr, nullptr, levelManager, nullptr, nullptr, analytics, rewarded);
+  model->ShowView(nullptr);
+  StepSeconds(0.5);
+  Click(model->ModelView()->Parts().ContinueButton);
+  StepSeconds(0.5);
+  EXPECT_TRUE(model->IsDisposed());
+  EXPECT_TRUE(IsInGame());
+}
+
+TEST_F(LevelDialogsTest, GivingUpWithoutARestartDialogLeavesTheLevelAndCostsALife) {
+  StartRegularLevel();
+  auto lives = game.Resolve<LivesService>();
+  const int32_t before = lives->LivesCount();
+  auto model = Make<FailDialogViewModel>(lives, nullptr, levelManager, nullptr, nullptr, analytics, rewarded);
+  model->ShowView(nullptr);
+  StepSeconds(0.5);
+  auto* view = model->ModelView();
+  EXPECT_EQ(view->Parts().GiveUpWithFineBlock->ActiveSelf(), !lives->IsInfiniteLives());
+  Click(view->Parts().RestartButton);
+  EXPECT_EQ(analytics->lines.back(), "pop_up fail_dialog user closed");
+  EXPECT_EQ(lives->LivesCount(), lives->IsInfiniteLives() ? before : before - 1);
+  EXPECT_TRUE(game.StepUntil([&] { return gameManager->IsMenu(); }));
+  EXPECT_TRUE(model->IsDisposed());
+}
+
+TEST_F(LevelDialogsTest, GivingUpWithTheUxServiceOpensTheRestartDialog) {
+  auto ux = game.Resolve<UXService>();
+  auto model = Make<FailDialogViewModel>(nullptr, ux, nullptr, nullptr, nullptr, analytics, rewarded);
+  model->ShowView(nullptr);
+  StepSeconds(0.5);
+  platform::LogCapture log;
+  Click(model->ModelView()->Parts().RestartButton);
+  EXPECT_TRUE(log.Contains("[RestartDialogViewModel]"));
+  StepSeconds(0.5);
+  EXPECT_TRUE(model->IsDisposed());
+}
+
+TEST_F(LevelDialogsTest, TheStuffFailDialogsAdButtonWithNoAdReadyDoesNothingAndExitLeaves) {
+  StartRegularLevel();
+  auto model = Make<FailStuffDialogViewModel>(nullptr, nullptr, rewarded);
+  model->ShowView(nullptr);
+  StepSeconds(0.5);
+  auto* view = model->ModelView();
+  EXPECT_EQ(view->AdText()->Text(), "3");
+  EXPECT_FALSE(view->AdButton()->Interactable());
+  view->OnAdButtonClick();
+  EXPECT_TRUE(rewarded->shows.empty());
+  EXPECT_FALSE(model->IsDisposed());
+  Click(view->ExitButton());
+  EXPECT_TRUE(game.StepUntil([&] { return gameManager->IsMenu(); }));
+  EXPECT_TRUE(model->IsDisposed());
+}
+
+TEST_F(LevelDialogsTest, TheStuffFinishDialogsExitSendsItsPopupAndLeaves) {
+  StartRegularLevel();
+  auto model = Make<FinishStuffDialogViewModel>(analytics);
+  model->EnableView(false);
+  model->ShowView(nullptr);
+  StepSeconds(0.6);
+  EXPECT_FLOAT_EQ(model->ModelView()->Shine()->LocalScale().x, 1.0f);
+  Click(model->ModelView()->ExitButton());
+  EXPECT_EQ(analytics->lines, (std::vector<std::string>{"pop_up staff_finish_dialog user clicked"}));
+  EXPECT_TRUE(game.StepUntil([&] { return gameManager->IsMenu(); }));
+  EXPECT_TRUE(model->IsDisposed());
+}
+
+TEST_F(LevelDialogsTest, WithoutAnyRewardedAdsTheFallbackPlacementReportsNoReward) {
+  platform::LogCapture log;
+  UnavailableRewardedPlacement placement;
+  bool rewardedResult = true;
+  placement.Show("add_time", [&](bool r) { rewardedResult = r; });
+  EXPECT_FALSE(rewardedResult);
+  EXPECT_FALSE(placement.IsReady());
+  EXPECT_TRUE(log.Contains("[RewardedPlacement] No rewarded ad is available for add_time"));
+}
+
+}  // namespace
+}  // namespace game::level_dialogs_test
