@@ -2,6 +2,7 @@
 
 #include "game/level/gradients/gradient_component_types.h"
 #include "game/ui/kit/kit_component_types.h"
+#include "game/ui/l10n/localization_component_types.h"
 #include "game/ui/dialogs/level/level_dialog_component_types.h"
 #include "game/ui/menu/menu_component_types.h"
 #include "game/ui/screens/screen_component_types.h"
@@ -16,6 +17,7 @@ void RegisterGameComponentTypes(platform::scene::ComponentTypeRegistry& registry
   RegisterLevelComponentTypes(registry);
   RegisterGradientComponentTypes(registry);
   RegisterKitComponentTypes(registry);
+  RegisterLocalizationComponentTypes(registry);
   RegisterMenuComponentTypes(registry);
   RegisterScreenComponentTypes(registry);
   RegisterLevelDialogComponentTypes(registry);

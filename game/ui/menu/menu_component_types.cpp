@@ -2,8 +2,6 @@
 
 #include "game/ui/hud/hud_canvas.h"
 #include "game/ui/hud/ui_lives.h"
-#include "game/ui/kit/kit_component_types.h"
-#include "game/ui/l10n/localize_string.h"
 #include "game/ui/menu/menu_screen.h"
 #include "game/ui/menu/ui_tab_button.h"
 #include "game/ui/tabs/market/market_tab_view_model.h"
@@ -151,15 +149,6 @@ Fields<UIMarketTab> ReadMarketTab(ComponentFields& f) {
 }  // namespace
 
 void RegisterMenuComponentTypes(platform::scene::ComponentTypeRegistry& registry) {
-  if (!registry.Find("UIButtonComponent")) RegisterKitComponentTypes(registry);
-  if (!registry.Find("LocalizeString")) {
-    registry.Register<LocalizeString>("LocalizeString", [](ComponentFields& f) -> Fields<LocalizeString> {
-      auto id = f.Read<std::string>("Id");
-      return [=](LocalizeString& text, const NodeLinks&) {
-        if (id) text.SetId(*id);
-      };
-    });
-  }
   registry.Register<UITabButton>("UITabButton", ReadTabButton);
   registry.Register<MenuScreen>("MenuScreen", ReadMenuScreen);
   registry.Register<HUDCanvas>("HUDCanvas", ReadHUDCanvas);

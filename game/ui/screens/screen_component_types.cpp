@@ -1,6 +1,5 @@
 #include "game/ui/screens/screen_component_types.h"
 
-#include "game/ui/kit/kit_component_types.h"
 #include "game/ui/kit/ui_button_component.h"
 #include "game/ui/l10n/localize_string.h"
 #include "game/ui/screens/game_screen.h"
@@ -109,15 +108,6 @@ Fields<GoalBarUI> ReadGoalBar(ComponentFields& f) {
 }  // namespace
 
 void RegisterScreenComponentTypes(platform::scene::ComponentTypeRegistry& registry) {
-  if (!registry.Find("UIButtonComponent")) RegisterKitComponentTypes(registry);
-  if (!registry.Find("LocalizeString")) {
-    registry.Register<LocalizeString>("LocalizeString", [](ComponentFields& f) -> Fields<LocalizeString> {
-      auto id = f.Read<std::string>("Id");
-      return [=](LocalizeString& text, const NodeLinks&) {
-        if (id) text.SetId(*id);
-      };
-    });
-  }
   registry.Register<GameScreen>("GameScreen", ReadGameScreen);
   registry.Register<ContentRegular>("ContentRegular", ReadContentRegular);
   registry.Register<ContentStuff>("ContentStuff", ReadContentStuff);

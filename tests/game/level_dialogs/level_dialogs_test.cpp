@@ -20,7 +20,6 @@
 #include "game/ui/kit/ui_nodes.h"
 #include "game/ui/view_builder.h"
 #include "platform/app/log.h"
-#include "platform/scene/component_type_registry.h"
 #include "tests/support/headless_game.h"
 
 namespace game::level_dialogs_test {
@@ -60,8 +59,6 @@ class LevelDialogsTest : public ::testing::Test {
     game.Start();
     auto transitions = game.Resolve<TransitionManager>();
     EXPECT_TRUE(game.StepUntil([&] { return game.Resolve<GameManager>()->IsMenu() && !transitions->IsRunning(); }));
-    auto registry = game.Resolve<platform::scene::ComponentTypeRegistry>();
-    if (!registry->Find("FinishRegularDialog")) RegisterLevelDialogComponentTypes(*registry);
     createManager = game.Resolve<CreateManager>();
     auto& canvas = ui::CreateCanvasRoot("TestDialogsCanvas", ViewBuilder::kScreensCanvasOrder + 50, true);
     dialogs = std::make_shared<ViewDialogService>(createManager);

@@ -15,7 +15,6 @@
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/physics_2d.h"
 #include "platform/render/renderer.h"
-#include "platform/scene/component_type_registry.h"
 #include "platform/scene/game_object.h"
 #include "platform/touch/selectable.h"
 
@@ -56,10 +55,6 @@ std::optional<Vector2> TapPointOf(const SelectableItem& item) {
 
 UIScreensFixture::UIScreensFixture() {
   game.Start();
-  // The screens' component types join the game's registry (until its own list names them) before
-  // any of their templates loads.
-  auto registry = game.Resolve<platform::scene::ComponentTypeRegistry>();
-  if (!registry->Find("GameScreen")) RegisterScreenComponentTypes(*registry);
   auto transitions = game.Resolve<TransitionManager>();
   EXPECT_TRUE(game.StepUntil([&] { return game.Resolve<GameManager>()->IsMenu() && !transitions->IsRunning(); }));
   createManager = game.Resolve<CreateManager>();
