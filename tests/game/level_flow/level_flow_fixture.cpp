@@ -4,6 +4,7 @@
 #include "game/core/transitions/transition_manager.h"
 #include "game/level/items/level_regular_view_model.h"
 #include "game/level/play/level_shape.h"
+#include "tests/support/level_taps.h"
 #include "platform/gui/gui_system.h"
 #include "platform/host/engine_stack.h"
 #include "platform/input/pointer_event.h"
@@ -18,19 +19,6 @@ namespace game::level_flow_test {
 
 using platform::Vector2;
 using platform::Vector3;
-
-namespace {
-
-// The selectable the selector would pick at a world point: the first enabled one, newest first.
-const platform::physics::Collider2D* TopSelectableAt(Vector2 world) {
-  for (auto* collider : platform::physics::Physics2D::OverlapPointAll(world)) {
-    auto* selectable = collider->gameObject().GetComponent<platform::touch::Selectable>();
-    if (selectable && selectable->IsActiveAndEnabled()) return collider;
-  }
-  return nullptr;
-}
-
-}  // namespace
 
 LevelFlowFixture::LevelFlowFixture() {
   game.Start();
@@ -68,24 +56,7 @@ std::vector<LevelItem*> LevelFlowFixture::Items() const {
   return items;
 }
 
-std::optional<Vector2> LevelFlowFixture::TapPointOf(const LevelItem& item) {
-  const auto* collider = item.Collider2D();
-  if (!collider) return std::nullopt;
-  const platform::Rect box = collider->Bounds();
-  // A grid over the collider's box, centre rows first: the first point where this item is on top.
-  constexpr int kSteps = 24;
-  for (int ring = 0; ring <= kSteps / 2; ++ring) {
-    for (int i = -ring; i <= ring; ++i) {
-      for (int j = -ring; j <= ring; ++j) {
-        if (std::abs(i) != ring && std::abs(j) != ring) continue;
-        const Vector2 p{box.x + box.width * (0.5f + static_cast<float>(i) / kSteps),
-                        box.y + box.height * (0.5f + static_cast<float>(j) / kSteps)};
-        if (TopSelectableAt(p) == collider) return p;
-      }
-    }
-  }
-  return std::nullopt;
-}
+std::optional<Vector2> LevelFlowFixture::TapPointOf(const LevelItem& item) { return testing_support::TapPointOf(item); }
 
 std::optional<Vector2> LevelFlowFixture::EmptyPoint(int nth) const {
   const platform::Rect rect = Presenter().Shape().Rect();
@@ -102,7 +73,7 @@ std::optional<Vector2> LevelFlowFixture::EmptyPoint(int nth) const {
 void LevelFlowFixture::TapWorld(Vector2 world) {
   // The order of one tap on the level: its select first (when it hit an item), then its finger-down.
   const Vector3 point{world.x, world.y, 0};
-  if (const auto* collider = TopSelectableAt(world)) {
+  if (const auto* collider = testing_support::TopSelectableAt(world)) {
     touch->OnItemSelected(*collider->gameObject().GetComponent<platform::touch::Selectable>(), point);
   }
   touch->OnFingerDown(point);

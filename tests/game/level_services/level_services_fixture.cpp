@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "tests/support/level_taps.h"
 #include "game/core/storage/game_play_data_service.h"
 #include "game/core/transitions/transition_manager.h"
 #include "game/level/items/level_regular_view_model.h"
@@ -21,38 +22,6 @@ namespace game::level_services_test {
 
 using platform::Vector2;
 using platform::Vector3;
-
-namespace {
-
-// The selectable the selector would pick at a world point: the first enabled one, newest first.
-const platform::physics::Collider2D* TopSelectableAt(Vector2 world) {
-  for (auto* collider : platform::physics::Physics2D::OverlapPointAll(world)) {
-    auto* selectable = collider->gameObject().GetComponent<platform::touch::Selectable>();
-    if (selectable && selectable->IsActiveAndEnabled()) return collider;
-  }
-  return nullptr;
-}
-
-// A world point on the item that a tap there selects (no other item's collider above it).
-std::optional<Vector2> TapPointOf(const SelectableItem& item) {
-  const auto* collider = item.Collider2D();
-  if (!collider) return std::nullopt;
-  const platform::Rect box = collider->Bounds();
-  constexpr int kSteps = 24;
-  for (int ring = 0; ring <= kSteps / 2; ++ring) {
-    for (int i = -ring; i <= ring; ++i) {
-      for (int j = -ring; j <= ring; ++j) {
-        if (std::abs(i) != ring && std::abs(j) != ring) continue;
-        const Vector2 p{box.x + box.width * (0.5f + static_cast<float>(i) / kSteps),
-                        box.y + box.height * (0.5f + static_cast<float>(j) / kSteps)};
-        if (TopSelectableAt(p) == collider) return p;
-      }
-    }
-  }
-  return std::nullopt;
-}
-
-}  // namespace
 
 LevelServicesFixture::LevelServicesFixture() {
   game.Start();
@@ -154,7 +123,7 @@ void LevelServicesFixture::LoseStuffLevel() {
 }
 
 void LevelServicesFixture::TapItem(const SelectableItem& item) {
-  auto point = TapPointOf(item);
+  auto point = testing_support::TapPointOf(item);
   ASSERT_TRUE(point) << "an item has no point a tap can reach";
   TapWorld(*point);
 }
@@ -162,7 +131,7 @@ void LevelServicesFixture::TapItem(const SelectableItem& item) {
 void LevelServicesFixture::TapWorld(Vector2 world) {
   // The order of one tap on the level: its select first (when it hit an item), then its finger-down.
   const Vector3 point{world.x, world.y, 0};
-  if (const auto* collider = TopSelectableAt(world)) {
+  if (const auto* collider = testing_support::TopSelectableAt(world)) {
     touch->OnItemSelected(*collider->gameObject().GetComponent<platform::touch::Selectable>(), point);
   }
   touch->OnFingerDown(point);

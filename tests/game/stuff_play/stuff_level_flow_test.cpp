@@ -30,6 +30,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/touch/selectable.h"
 #include "tests/support/headless_game.h"
+#include "tests/support/level_taps.h"
 
 namespace game {
 namespace {
@@ -37,26 +38,12 @@ namespace {
 using platform::Vector2;
 using platform::Vector3;
 
-const platform::physics::Collider2D* TopSelectableAt(Vector2 world) {
-  for (auto* collider : platform::physics::Physics2D::OverlapPointAll(world)) {
-    auto* selectable = collider->gameObject().GetComponent<platform::touch::Selectable>();
-    if (selectable && selectable->IsActiveAndEnabled()) return collider;
-  }
-  return nullptr;
-}
-
 class StuffLevelFlowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     game.Start();
     auto transitions = game.Resolve<TransitionManager>();
     ASSERT_TRUE(game.StepUntil([&] { return game.Resolve<GameManager>()->IsMenu() && !transitions->IsRunning(); }));
-    auto& container = game.Host().Container();
-    // The hidden-stuff bindings are the composition root's; until they are installed there is no
-    // hidden-stuff level to start.
-    if (!container.HasBinding<IStuffLevelIndexSource>() || !container.HasBinding<StuffVSFXService>()) {
-      GTEST_SKIP() << "the container has no IStuffLevelIndexSource or StuffVSFXService binding yet";
-    }
     gameService = game.Resolve<GameService>();
     levelManager = game.Resolve<LevelManager>();
     gameManager = game.Resolve<GameManager>();
@@ -80,23 +67,7 @@ class StuffLevelFlowTest : public ::testing::Test {
   }
   LevelStuffPresenter& Presenter() const { return Level().StuffPresenter(); }
 
-  static std::optional<Vector2> TapPointOf(const LevelStuffItem& item) {
-    const auto* collider = item.Collider2D();
-    if (!collider) return std::nullopt;
-    const platform::Rect box = collider->Bounds();
-    constexpr int kSteps = 24;
-    for (int ring = 0; ring <= kSteps / 2; ++ring) {
-      for (int i = -ring; i <= ring; ++i) {
-        for (int j = -ring; j <= ring; ++j) {
-          if (std::abs(i) != ring && std::abs(j) != ring) continue;
-          const Vector2 p{box.x + box.width * (0.5f + static_cast<float>(i) / kSteps),
-                          box.y + box.height * (0.5f + static_cast<float>(j) / kSteps)};
-          if (TopSelectableAt(p) == collider) return p;
-        }
-      }
-    }
-    return std::nullopt;
-  }
+  static std::optional<Vector2> TapPointOf(const LevelStuffItem& item) { return testing_support::TapPointOf(item); }
 
   std::optional<Vector2> EmptyPoint(int nth) const {
     const platform::Vector3 size = Presenter().Shape().Size();
@@ -114,7 +85,7 @@ class StuffLevelFlowTest : public ::testing::Test {
   // the finger-down; then `frames` of play (a second is past every miss-click cooldown).
   void TapWorld(Vector2 world, int frames = 60) {
     const Vector3 point{world.x, world.y, 0};
-    if (const auto* collider = TopSelectableAt(world)) {
+    if (const auto* collider = testing_support::TopSelectableAt(world)) {
       touch->OnItemSelected(*collider->gameObject().GetComponent<platform::touch::Selectable>(), point);
     }
     touch->OnFingerDown(point);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "tests/support/level_taps.h"
 #include "game/core/transitions/transition_manager.h"
 #include "game/core/storage/game_fast_data.h"
 #include "game/level/stuff/i_stuff_level_index_source.h"
@@ -22,36 +23,6 @@ namespace game::ui_screens_test {
 
 using platform::Vector2;
 using platform::Vector3;
-
-namespace {
-
-const platform::physics::Collider2D* TopSelectableAt(Vector2 world) {
-  for (auto* collider : platform::physics::Physics2D::OverlapPointAll(world)) {
-    auto* selectable = collider->gameObject().GetComponent<platform::touch::Selectable>();
-    if (selectable && selectable->IsActiveAndEnabled()) return collider;
-  }
-  return nullptr;
-}
-
-std::optional<Vector2> TapPointOf(const SelectableItem& item) {
-  const auto* collider = item.Collider2D();
-  if (!collider) return std::nullopt;
-  const platform::Rect box = collider->Bounds();
-  constexpr int kSteps = 24;
-  for (int ring = 0; ring <= kSteps / 2; ++ring) {
-    for (int i = -ring; i <= ring; ++i) {
-      for (int j = -ring; j <= ring; ++j) {
-        if (std::abs(i) != ring && std::abs(j) != ring) continue;
-        const Vector2 p{box.x + box.width * (0.5f + static_cast<float>(i) / kSteps),
-                        box.y + box.height * (0.5f + static_cast<float>(j) / kSteps)};
-        if (TopSelectableAt(p) == collider) return p;
-      }
-    }
-  }
-  return std::nullopt;
-}
-
-}  // namespace
 
 UIScreensFixture::UIScreensFixture() {
   game.Start();
@@ -103,7 +74,7 @@ StuffLevel& UIScreensFixture::Stuff() const {
 }
 
 bool UIScreensFixture::Tap(const SelectableItem& item, int frames) {
-  auto point = TapPointOf(item);
+  auto point = testing_support::TapPointOf(item);
   if (!point) return false;
   TapWorld(*point, frames);
   return true;
@@ -111,7 +82,7 @@ bool UIScreensFixture::Tap(const SelectableItem& item, int frames) {
 
 void UIScreensFixture::TapWorld(Vector2 world, int frames) {
   const Vector3 point{world.x, world.y, 0};
-  if (const auto* collider = TopSelectableAt(world)) {
+  if (const auto* collider = testing_support::TopSelectableAt(world)) {
     touch->OnItemSelected(*collider->gameObject().GetComponent<platform::touch::Selectable>(), point);
   }
   touch->OnFingerDown(point);
