@@ -222,6 +222,51 @@ TEST_F(LevelDialogsTest, AGrantedExtraTimeRewardClosesTheFailDialogAndTheLevelGo
   EXPECT_TRUE(IsInGame());
 }
 
+// Every rewarded button: once the reward is granted the dialog is locked while it hides, so taps that
+// land during the hide (and a late "ad ready") show no second ad and grant nothing twice.
+TEST_F(LevelDialogsTest, AGrantedRewardLocksEveryRewardedDialogBeforeItActs) {
+  StartRegularLevel();
+  rewarded->ready = true;
+  rewarded->reward = true;
+
+  auto finish = Make<FinishRegularDialogViewModel>(nullptr, nullptr, nullptr, nullptr, analytics, rewarded);
+  finish->ShowView(nullptr);
+  StepSeconds(1.5);
+  auto* finishView = finish->ModelView();
+  finishView->OnAdButtonClick();
+  rewarded->BecomeReady();
+  finishView->OnAdButtonClick();
+  EXPECT_FALSE(finishView->Parts().AdButton->Interactable());
+  EXPECT_FALSE(finishView->Parts().ContinueButton->Interactable());
+  EXPECT_EQ(rewarded->shows.size(), 1u);
+  auto transitions = game.Resolve<TransitionManager>();
+  ASSERT_TRUE(game.StepUntil([&] { return gameManager->IsMenu() && !transitions->IsRunning(); }));
+
+  StartRegularLevel();
+  rewarded->shows.clear();
+  auto fail = Make<FailDialogViewModel>(nullptr, nullptr, levelManager, nullptr, nullptr, analytics, rewarded);
+  fail->ShowView(nullptr);
+  StepSeconds(0.5);
+  auto* failView = fail->ModelView();
+  failView->OnContinueButtonClick();
+  failView->OnContinueButtonClick();
+  EXPECT_FALSE(failView->Parts().ContinueButton->Interactable());
+  EXPECT_FALSE(failView->Parts().RestartButton->Interactable());
+  EXPECT_EQ(rewarded->shows.size(), 1u);
+
+  rewarded->shows.clear();
+  auto stuff = Make<FailStuffDialogViewModel>(nullptr, nullptr, rewarded);
+  stuff->ShowView(nullptr);
+  StepSeconds(0.5);
+  auto* stuffView = stuff->ModelView();
+  stuffView->OnAdButtonClick();
+  rewarded->BecomeReady();
+  stuffView->OnAdButtonClick();
+  EXPECT_FALSE(stuffView->AdButton()->Interactable());
+  EXPECT_FALSE(stuffView->ExitButton()->Interactable());
+  EXPECT_EQ(rewarded->shows.size(), 1u);
+}
+
 TEST_F(LevelDialogsTest, GivingUpWithoutARestartDialogLeavesTheLevelAndCostsALife) {
   StartRegularLevel();
   auto lives = game.Resolve<LivesService>();

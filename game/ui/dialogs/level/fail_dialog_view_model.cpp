@@ -83,6 +83,7 @@ void FailDialogViewModel::AdReadyHandler() {
 }
 
 void FailDialogViewModel::ContinueButtonClickedHandler() {
+  if (_rewardTaken) return;
   SendPopup(ShowResult::Clicked);
   std::weak_ptr<IViewModel> weak = weak_from_this();
   // Shown whether or not an ad is ready: an unready show reports no reward, and the dialog stays.
@@ -94,6 +95,10 @@ void FailDialogViewModel::ContinueButtonClickedHandler() {
 
 void FailDialogViewModel::OnRewarded() {
   auto self = shared_from_this();
+  // Locked before acting: a second tap during the hide must not grant the time twice.
+  if (_rewardTaken) return;
+  _rewardTaken = true;
+  if (auto* view = ModelView()) view->Interactable(false);
   // FIXME: the saved ADSRewardedAddTime counters rise here once the player statistics exist.
   if (_levelManager && _levelManager->CurrentLevel()) {
     auto& presenter = _levelManager->CurrentLevel()->Presenter();

@@ -73,6 +73,7 @@ class FailDialogViewModel final : public ViewModelDialog<FailDialog> {
   std::shared_ptr<IAnalyticsService> _analyticsService;
   std::shared_ptr<IRewardedPlacement> _rewardedPlacement;
   bool _isDisposed = false;
+  bool _rewardTaken = false;  // a granted reward locks the dialog until it goes
   platform::ScopedConnection _adReady;
   platform::ConnectionBag _viewConnections;
 };

@@ -59,15 +59,19 @@ void FailStuffDialogViewModel::OnViewShowingChanged() {
 }
 
 void FailStuffDialogViewModel::AdReadyHandler() {
+  if (_rewardTaken) return;
   if (auto* view = ModelView()) view->SetAdButtonInteractable(_rewardedPlacement->IsReady());
 }
 
 void FailStuffDialogViewModel::AdButtonClickedHandler() {
-  if (!_rewardedPlacement->IsReady()) return;
+  if (_rewardTaken || !_rewardedPlacement->IsReady()) return;
   std::weak_ptr<IViewModel> weak = weak_from_this();
   _rewardedPlacement->Show(kRewardPlacement, [weak](bool rewarded) {
     auto self = std::static_pointer_cast<FailStuffDialogViewModel>(weak.lock());
-    if (!self || !rewarded || self->_isDisposed) return;
+    if (!self || !rewarded || self->_isDisposed || self->_rewardTaken) return;
+    self->_rewardTaken = true;
+    // Locked before acting: a second tap during the hide must not restore the lives twice.
+    if (auto* view = self->ModelView()) view->Interactable(false);
     if (self->_levelStuffService) self->_levelStuffService->RestoreLives();
     self->HideViewAndDispose(nullptr);
   });

@@ -51,6 +51,7 @@ class FailStuffDialogViewModel final : public ViewModelDialog<FailStuffDialog> {
   std::shared_ptr<LocalizationSystem> _localizationSystem;
   std::shared_ptr<IRewardedPlacement> _rewardedPlacement;
   bool _isDisposed = false;
+  bool _rewardTaken = false;  // a granted reward locks the dialog until it goes
   platform::ScopedConnection _adReady;
   platform::ConnectionBag _viewConnections;
 };

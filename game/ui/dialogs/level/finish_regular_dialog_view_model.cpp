@@ -258,18 +258,22 @@ void FinishRegularDialogViewModel::BlankButtonClickedHandler() {
 }
 
 void FinishRegularDialogViewModel::AdReadyHandler() {
+  if (_rewardTaken) return;
   auto* view = ModelView();
   if (view && view->Parts().AdButton) view->Parts().AdButton->SetInteractable(_rewardedPlacement->IsReady());
 }
 
 void FinishRegularDialogViewModel::AdButtonClickedHandler() {
-  if (!_rewardedPlacement->IsReady()) return;
+  if (_rewardTaken || !_rewardedPlacement->IsReady()) return;
   SendPopup("user", ShowResult::Clicked);
   std::weak_ptr<IViewModel> weak = weak_from_this();
   _rewardedPlacement->Show(kRewardPlacement, [weak](bool rewarded) {
     auto self = std::static_pointer_cast<FinishRegularDialogViewModel>(weak.lock());
     // Without the reward the dialog stays as it was, so the player may try again or leave.
-    if (!self || !rewarded || self->_isDisposed) return;
+    if (!self || !rewarded || self->_isDisposed || self->_rewardTaken) return;
+    self->_rewardTaken = true;
+    // Locked before acting: a second tap during the hide must not grant the star twice.
+    if (auto* view = self->ModelView()) view->Interactable(false);
     if (self->_starsManager) self->_starsManager->IncreaseStars(kRewardPlacement, true);
     self->_gameService->LeaveLevel(false);
     self->HideViewAndDispose(nullptr);

@@ -83,6 +83,7 @@ class FinishRegularDialogViewModel final : public ViewModelDialog<FinishRegularD
   std::string _cachedStartString;
   bool _starsCompleted = false;
   bool _isDisposed = false;
+  bool _rewardTaken = false;  // a granted reward locks the dialog until it goes
   std::shared_ptr<platform::tween::Sequence> _sequence;
   platform::ConnectionBag _viewConnections;
 };
