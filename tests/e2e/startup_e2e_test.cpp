@@ -1,48 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
-#include "platform/json/json_text.h"
-#include "platform/storage/sqlite_preference_store.h"
+#include "tests/e2e/binary_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class HeadlessRun : public ::testing::Test {
+class HeadlessRun : public e2e::BinaryRun {
  protected:
-  HeadlessRun()
-      : dataDir(fs::temp_directory_path() / ("hideaway-e2e-" + std::to_string(::getpid()) + "-" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
-    fs::remove_all(dataDir);
-    fs::create_directories(dataDir);
-  }
-  ~HeadlessRun() override { fs::remove_all(dataDir); }
-
-  int Run(const std::string& flags) {
-    const std::string command = std::string(HIDEAWAY_BINARY) + " --headless --offline --data-dir '" +
-                                dataDir.string() + "' " + flags + " > '" + (dataDir / "out.log").string() + "' 2>&1";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-
-  std::vector<platform::json::Json> TechnicalLines() const {
-    std::vector<platform::json::Json> lines;
-    std::ifstream in(dataDir / "analytics.jsonl");
-    std::string line;
-    while (std::getline(in, line)) {
-      auto json = platform::json::ParseText(line, "analytics.jsonl");
-      if (json.value("name", "") == "technical") lines.push_back(json);
-    }
-    return lines;
-  }
-
-  fs::path dataDir;
+  std::vector<platform::json::Json> TechnicalLines() const { return AnalyticsLines("technical"); }
 };
 
 TEST_F(HeadlessRun, ThreeHundredFramesReachTheMenuAndExitCleanly) {
@@ -69,18 +40,15 @@ TEST_F(HeadlessRun, TheSecondStartIsNoLongerAFirstLaunch) {
   for (const auto& line : lines) EXPECT_EQ(line["params"]["first_start"], false);
 
   // One session per run; play time counts the seconds of game time the frames made (2 x 2 s).
-  platform::storage::SqlitePreferenceStore prefs(dataDir / "prefs.sqlite3");
-  EXPECT_EQ(prefs.GetString("sessions_count"), "2");
-  EXPECT_EQ(prefs.GetString("playtime"), "4");
+  EXPECT_EQ(Read("sessions_count"), "2");
+  EXPECT_EQ(Read("playtime"), "4");
 }
 
 TEST_F(HeadlessRun, BadFlagsAndBadInputScriptsFailWithAMessage) {
   EXPECT_EQ(Run("--frames zero"), 2);
   std::ofstream(dataDir / "bad.txt") << "tap 10 20\n";
   EXPECT_NE(Run("--frames 10 --input '" + (dataDir / "bad.txt").string() + "'"), 0);
-  std::ifstream log(dataDir / "out.log");
-  const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
-  EXPECT_NE(text.find("input script line 1"), std::string::npos) << text;
+  EXPECT_NE(Output().find("input script line 1"), std::string::npos) << Output();
 }
 
 }  // namespace

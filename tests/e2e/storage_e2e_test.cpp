@@ -2,13 +2,11 @@
 // document. The preference file is read back through the game's own SQLite store.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "platform/json/json_text.h"
+#include "tests/e2e/binary_run.h"
 #include "platform/json/type_tag.h"
 #include "platform/storage/sqlite_preference_store.h"
 
@@ -31,33 +29,8 @@ const char* const kRecords[][2] = {
     {"player_statistics", "PlayerStatisticsData"},
 };
 
-class SavedData : public ::testing::Test {
+class SavedData : public e2e::BinaryRun {
  protected:
-  SavedData()
-      : dataDir(fs::temp_directory_path() / ("hideaway-e2e-storage-" + std::to_string(::getpid()) + "-" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
-    fs::remove_all(dataDir);
-    fs::create_directories(dataDir);
-  }
-  ~SavedData() override { fs::remove_all(dataDir); }
-
-  int Run(const std::string& flags) {
-    const std::string command = std::string(HIDEAWAY_BINARY) + " --headless --offline --data-dir '" +
-                                dataDir.string() + "' " + flags + " > '" + (dataDir / "out.log").string() + "' 2>&1";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-
-  std::string Output() const {
-    std::ifstream in(dataDir / "out.log");
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  }
-
-  // The store is opened only while the game is not running, as a tool next to it would.
-  std::string Read(const std::string& key) const {
-    SqlitePreferenceStore store(SqlitePreferenceStore::FileIn(dataDir));
-    return store.GetString(key);
-  }
   void Write(const std::string& key, const std::string& value) const {
     SqlitePreferenceStore store(SqlitePreferenceStore::FileIn(dataDir));
     store.SetString(key, value);
@@ -74,7 +47,6 @@ class SavedData : public ::testing::Test {
     }
   }
 
-  fs::path dataDir;
 };
 
 TEST_F(SavedData, TheSecondRunFindsTheDocumentTheFirstSavedWithItsTenTaggedRecords) {

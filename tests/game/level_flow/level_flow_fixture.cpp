@@ -5,6 +5,7 @@
 #include "game/level/items/level_regular_view_model.h"
 #include "game/level/play/level_shape.h"
 #include "tests/support/level_taps.h"
+#include "tests/support/scene_query.h"
 #include "platform/gui/gui_system.h"
 #include "platform/host/engine_stack.h"
 #include "platform/input/pointer_event.h"
@@ -88,11 +89,7 @@ void LevelFlowFixture::TapScreen(Vector2 screen) {
   game.Step();
 }
 
-Vector2 LevelFlowFixture::ScreenOf(Vector2 world) const {
-  const auto* camera = platform::scene::Camera::Main();
-  if (!camera) throw std::logic_error("no main camera");
-  return camera->WorldToScreen(world);
-}
+Vector2 LevelFlowFixture::ScreenOf(Vector2 world) const { return testing_support::ScreenOfWorld(world); }
 
 bool LevelFlowFixture::SaveScreenshot(const std::filesystem::path& file) {
   auto& stack = game.Host().Stack();

@@ -8,14 +8,11 @@
 #include "game/level/progression/stars_progression_service.h"
 #include "game/ui/kit/ui_button_component.h"
 #include "game/ui/tabs/regular/ui_regular_tab.h"
-#include "platform/gui/rect_transform.h"
 #include "platform/host/engine_stack.h"
 #include "platform/scene/camera.h"
-#include "platform/scene/game_object.h"
-#include "platform/scene/scene.h"
 #include "platform/scene/transform.h"
-#include "platform/scene/world.h"
 #include "tests/game/level_flow/level_flow_fixture.h"
+#include "tests/support/scene_query.h"
 
 namespace game::level_flow_test {
 namespace {
@@ -24,15 +21,6 @@ using platform::Vector2;
 
 class PlayerPathTest : public LevelFlowFixture {
  protected:
-  // The screen point at the centre of a UI node, under the current camera.
-  Vector2 ScreenCentreOf(const platform::scene::GameObject& node) {
-    const auto* rect = node.GetComponent<platform::gui::RectTransform>();
-    if (!rect) throw std::logic_error("not a UI node");
-    const auto corners = rect->WorldCorners();
-    const Vector2 centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-    return ScreenOf(centre);
-  }
-
   // A player drags the picture until the point is in view; here the camera is put there directly.
   void LookAt(Vector2 world) {
     auto* camera = platform::scene::Camera::Main();
@@ -43,26 +31,15 @@ class PlayerPathTest : public LevelFlowFixture {
   }
 };
 
-UIRegularTab* FindRegularTab(testing_support::HeadlessGame& game) {
-  auto& world = game.Host().Stack().World();
-  for (auto* scene : {&world.ActiveScene(), &world.PersistentScene()}) {
-    for (auto* root : scene->RootObjects()) {
-      auto tabs = root->GetComponentsInChildren<UIRegularTab>();
-      if (!tabs.empty()) return tabs.front();
-    }
-  }
-  return nullptr;
-}
-
 TEST_F(PlayerPathTest, ThePlayButtonThenScreenTapsOnEveryCatWinLevelOneAndSaveTheNextLevelAndAStar) {
   auto fast = game.Resolve<GameFastData>();
   auto stars = game.Resolve<StarsProgressionService>();
   const int starsBefore = stars->CurrentCount();
   game.Step(30);
-  UIRegularTab* tab = FindRegularTab(game);
+  UIRegularTab* tab = testing_support::FindInScenes<UIRegularTab>(game.Host().Stack().World());
   ASSERT_NE(tab, nullptr) << "the menu shows the regular tab";
   ASSERT_NE(tab->PlayButton(), nullptr);
-  TapScreen(ScreenCentreOf(tab->PlayButton()->gameObject()));
+  TapScreen(testing_support::ScreenCentreOf(tab->PlayButton()->gameObject()));
   ASSERT_TRUE(game.StepUntil([&] { return levelManager->CurrentLevel() && gameManager->IsGameplay(); }));
   WaitForTransitionEnd();
   EXPECT_EQ(Presenter().Model().Number(), 1);
