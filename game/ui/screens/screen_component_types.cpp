@@ -40,9 +40,6 @@ Fields<GameScreen> ReadGameScreen(ComponentFields& f) {
   return [=](GameScreen& screen, const NodeLinks& links) {
     screen.Bind(Find<platform::gui::CanvasGroup>(links, content), &links.Node(vfx).transform(),
                 Find<ContentRegular>(links, regular), Find<ContentStuff>(links, stuff));
-    auto& elements = screen.ViewElements();
-    for (auto* button : screen.gameObject().GetComponentsInChildren<UIButtonComponent>(true)) elements.Buttons.emplace_back(button);
-    for (auto* label : screen.gameObject().GetComponentsInChildren<LocalizeString>(true)) elements.Strings.emplace_back(label);
   };
 }
 

@@ -105,7 +105,9 @@ class ViewContainer : public UIViewRegistrator {
  private:
   static game::ViewElements* ElementsOf(IUIView& view) {
     auto* ui = dynamic_cast<UIView*>(&view);
-    return ui ? &ui->ViewElements() : nullptr;
+    if (!ui) return nullptr;
+    ListOwnElements(*ui);
+    return &ui->ViewElements();
   }
 
   std::shared_ptr<CreateManager> _createManager;
