@@ -9,6 +9,7 @@
 #include "game/ui/hud/hud_screen_view_model.h"
 #include "game/ui/menu/menu_screen_tabs_service.h"
 #include "game/ui/menu/navigation_tab_buttons.h"
+#include "game/ui/menu/screens_canvas_match.h"
 #include "game/ui/view_builder.h"
 #include "game/ui/views/root_canvas_view_models.h"
 #include "game/ui/views/view_dialog_service.h"
@@ -68,6 +69,7 @@ class UIInstaller final : public platform::di::IInstaller {
     container.BindInterfacesAndSelfTo<ViewModelService, platform::di::IDisposable>().AsSingle();
     container.Bind<UXService>().AsSingle();
     container.Bind<NavigationTabButtons>().AsSingle();
+    container.BindInterfacesTo<ScreensCanvasMatch, IScreensCanvasMatch>().AsSingle();
     container.BindInterfacesAndSelfTo<MenuScreenTabsService, platform::di::IDisposable>().AsSingle();
   }
 };
