@@ -2,6 +2,8 @@
 
 #include "game/core/utils/engine/fade_extensions.h"
 #include "platform/gui/image.h"
+#include "platform/base/ref.h"
+#include "platform/scene/outline_renderer.h"
 #include "platform/scene/transform.h"
 #include "platform/tween/transform_tweens.h"
 #include "platform/tween/tweens.h"
@@ -18,6 +20,21 @@ std::shared_ptr<tween::Sequence> TweenExtensions::DoYoyo(platform::gui::Image& i
   auto sequence = tween::Sequence::Create();
   sequence->Append(fade);
   sequence->SetLoops(tween::Tween::kEndless, tween::LoopType::Yoyo).SetTarget(image);
+  return sequence;
+}
+
+std::shared_ptr<tween::Sequence> TweenExtensions::DoYoyo(platform::scene::OutlineParameters& outline,
+                                                         float duration) {
+  const platform::Ref<platform::scene::OutlineParameters> handle(&outline);
+  auto fade = tween::To([handle] { return handle ? handle->color.a : 0.0f; },
+                        [handle](float alpha) {
+                          if (handle) handle->color.a = alpha;
+                        },
+                        1.0f, duration);
+  fade->SetEase(tween::Ease::InOutSine);
+  auto sequence = tween::Sequence::Create();
+  sequence->Append(fade);
+  sequence->SetLoops(tween::Tween::kEndless, tween::LoopType::Yoyo).SetTarget(outline);
   return sequence;
 }
 

@@ -2,6 +2,7 @@
 // TweenExtensions: the game's stock animations of images and scene nodes.
 //
 //   auto glow = TweenExtensions::DoYoyo(polaroidFill, 0.8f, 0.2f, 1.0f);   // endless there and back
+//   auto idle = TweenExtensions::DoYoyo(outline.Parameters(), 0.66f);      // the outline pulses
 //   TweenExtensions::DoPunchSmaller(counter.transform());                  // a short scale punch
 //   TweenExtensions::DoPulse(icon.transform());                            // a fading scale shake
 //
@@ -14,9 +15,12 @@
 //   elasticity 1.
 // - DoPulse(node): the same rewind, then a scale shake over 0.66 s, strength 0.05, vibrato 10,
 //   randomness 90, fading out, Full randomness, drawn from `random` or RandomSource::Shared().
+// - DoYoyo(outline, duration): a sequence of one fade of the outline colour's alpha to 1 over the
+//   duration with InOutSine, looping without end in Yoyo mode; the start alpha is whatever the
+//   colour has when the fade first updates. The sequence targets the parameters, which die with
+//   the outline renderer's object.
 // The rewind puts a node that is still punching back on its true scale first, so repeated punches
-// never drift. Node tweens target the node's Transform. The outline renderer's DoYoyo joins when the
-// outline renderer exists.
+// never drift. Node tweens target the node's Transform.
 #include <memory>
 
 #include "platform/tween/random_source.h"
@@ -25,8 +29,9 @@ namespace platform::gui {
 class Image;
 }
 namespace platform::scene {
+class OutlineParameters;
 class Transform;
-}
+}  // namespace platform::scene
 namespace platform::tween {
 class Sequence;
 class Tween;
@@ -48,6 +53,8 @@ class TweenExtensions {
 
   static std::shared_ptr<platform::tween::Sequence> DoYoyo(platform::gui::Image& image, float duration,
                                                            float startValue, float endValue);
+  static std::shared_ptr<platform::tween::Sequence> DoYoyo(platform::scene::OutlineParameters& outline,
+                                                           float duration);
   static std::shared_ptr<platform::tween::Tween> DoPunchSmaller(platform::scene::Transform& node);
   static std::shared_ptr<platform::tween::Tween> DoPunchSmall(platform::scene::Transform& node);
   static std::shared_ptr<platform::tween::Tween> DoPulse(platform::scene::Transform& node,

@@ -7,6 +7,7 @@
 
 #include "engine_fixture.h"
 #include "platform/gui/image.h"
+#include "platform/scene/outline_renderer.h"
 #include "platform/scene/transform.h"
 #include "platform/tween/tweens.h"
 
@@ -46,6 +47,40 @@ TEST_F(TweenExtensionsTest, DoYoyoSetsTheStartAlphaAndFadesThereAndBackWithoutEn
   platform::scene::Destroy(object);
   Frame();
   EXPECT_FALSE(again->IsActive());
+}
+
+TEST_F(TweenExtensionsTest, TheOutlineDoYoyoFadesFromTheAlphaItFindsToOneAndBackWithoutEnd) {
+  auto& object = Node("Cat");
+  auto& outline = object.AddComponent<platform::scene::OutlineRenderer>();
+  auto& parameters = outline.Parameters();
+  parameters.color = {0.9f, 0.8f, 0.1f, 0.3f};
+  auto sequence = TweenExtensions::DoYoyo(parameters, 0.5f);
+  EXPECT_FLOAT_EQ(parameters.color.a, 0.3f) << "the start alpha is not set";
+  struct Point {
+    double at;
+    float alpha;
+  };
+  const float mid = 0.3f + 0.7f * tween::Evaluate(tween::Ease::InOutSine, 0.5f);
+  const Point points[] = {{0.25, mid}, {0.5, 1.0f}, {0.75, mid}, {1.0, 0.3f}, {1.5, 1.0f}, {4.0, 0.3f}};
+  double played = 0.0;
+  for (const auto& p : points) {
+    Play(p.at - played);
+    played = p.at;
+    EXPECT_NEAR(parameters.color.a, p.alpha, 1e-5f) << "at " << p.at;
+  }
+  EXPECT_EQ(parameters.color.r, 0.9f);
+  EXPECT_EQ(parameters.color.b, 0.1f);
+  EXPECT_TRUE(sequence->IsPlaying());
+  EXPECT_EQ(tween::KillTweensOf(parameters), 1) << "the sequence targets the outline parameters";
+  EXPECT_FALSE(sequence->IsActive());
+
+  parameters.color.a = 0.0f;
+  auto again = TweenExtensions::DoYoyo(parameters, 0.5f);
+  Frame();
+  EXPECT_GT(parameters.color.a, 0.0f);
+  platform::scene::Destroy(object);
+  Frame();
+  EXPECT_FALSE(again->IsActive()) << "killed with the outline's object";
 }
 
 // The scale a punch should show at the end of each of its segments, from the start scale 1.

@@ -1,0 +1,48 @@
+#include "platform/scene/outline_renderer.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "platform/gui/gui_system.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/renderer.h"
+#include "platform/render/texture.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/sprite.h"
+#include "platform/scene/transform.h"
+
+namespace platform::scene {
+
+void OutlineRenderer::Draw(render::Renderer& renderer, const Matrix2D& worldToScreen) const {
+  const float width = _parameters.width;
+  if (!_sprite || _parameters.color.a <= 0.0f || width <= 0.0f || !_sprite->EnsureTexture(renderer)) return;
+  const Matrix2D toScreen = worldToScreen * transform().WorldMatrix();
+  for (int i = 0; i < kCopies; ++i) {
+    const float angle = static_cast<float>(i) * 2.0f * std::numbers::pi_v<float> / kCopies;
+    // The offset is in the sprite's local space, so the rim scales and turns with the node.
+    const Matrix2D offset = Matrix2D::Translation({std::cos(angle) * width, std::sin(angle) * width});
+    renderer.DrawTexture(*_sprite->Texture(), toScreen * offset, _sprite->Bounds(), _parameters.color);
+  }
+}
+
+void OutlineRenderer::OnEnable() {
+  gui::GuiSystem* gui = gui::GuiSystem::TryCurrent();
+  if (!gui) return;
+  // The connection is a member, so the handler never runs once this component is gone.
+  _collect = gui->OnCollectDrawEntries.Subscribe([this](render::DrawList& list) {
+    if (!_sprite) return;
+    const gui::GuiSystem& current = gui::GuiSystem::Current();
+    const render::SortKey key{0, _sortingOrder, transform().Position().z - current.Camera().position.z,
+                              static_cast<int64_t>(gameObject().CreationIndex())};
+    const Matrix2D worldToScreen = gui::WorldToScreenMatrix(current.Camera(), current.ScreenSize());
+    list.Add(key, [self = Ref<OutlineRenderer>(this), worldToScreen](render::Renderer& renderer) {
+      if (self) self->Draw(renderer, worldToScreen);
+    });
+  });
+}
+
+void OutlineRenderer::OnDisable() { _collect.Disconnect(); }
+
+void OutlineRenderer::OnDestroy() { _parameters.MarkDestroyed(); }
+
+}  // namespace platform::scene

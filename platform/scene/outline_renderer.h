@@ -1,0 +1,67 @@
+#pragma once
+// OutlineRenderer: a coloured rim around a sprite, drawn as eight copies of the sprite pushed out by
+// the outline width in eight directions and tinted by the outline colour.
+//
+//   auto& outline = item.AddComponent<OutlineRenderer>();
+//   outline.SetSprite(itemRenderer.sprite());
+//   outline.SetSortingOrder(itemRenderer.SortingOrder() - 1);   // behind the item's own sprite
+//   outline.Parameters().color = Color(1, 0.9f, 0.2f, 0.0f);    // invisible until faded in
+//   outline.Parameters().width = 0.04f;                          // world units
+//
+// The tint multiplies the texture, as SpriteRenderer's does, so the rim reads as the outline colour
+// on light sprites and darker on dark ones.
+// FIXME: a true one-colour rim needs a silhouette texture baked from the sprite's pixels.
+//
+// The parameters are owned by the renderer and die with it: once its object is destroyed they read
+// as gone through any Ref, so tweens that target them stop (see TweenExtensions::DoYoyo). Nothing
+// draws without a sprite, at alpha 0, at width 0, while disabled or while its object is inactive.
+// Lifetime of the draw subscription is as for ParticleSystemRenderer: it joins the current
+// GuiSystem's draw list while active and enabled, keyed like a sprite renderer outside any group.
+#include <memory>
+
+#include "platform/base/color.h"
+#include "platform/base/event.h"
+#include "platform/base/matrix.h"
+#include "platform/base/ref.h"
+#include "platform/scene/component.h"
+
+namespace platform::render {
+class Renderer;
+}
+
+namespace platform::scene {
+
+class Sprite;
+
+class OutlineParameters : public platform::Trackable {
+ public:
+  platform::Color color = platform::Color::White();
+  float width = 0.03f;  // world units
+};
+
+class OutlineRenderer : public Component {
+ public:
+  static constexpr int kCopies = 8;
+
+  const std::shared_ptr<Sprite>& sprite() const { return _sprite; }
+  void SetSprite(std::shared_ptr<Sprite> sprite) { _sprite = std::move(sprite); }
+  OutlineParameters& Parameters() { return _parameters; }
+  const OutlineParameters& Parameters() const { return _parameters; }
+  int SortingOrder() const { return _sortingOrder; }
+  void SetSortingOrder(int order) { _sortingOrder = order; }
+
+  void Draw(render::Renderer& renderer, const Matrix2D& worldToScreen) const;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+ private:
+  std::shared_ptr<Sprite> _sprite;
+  int _sortingOrder = 0;
+  ScopedConnection _collect;
+  OutlineParameters _parameters;
+};
+
+}  // namespace platform::scene
