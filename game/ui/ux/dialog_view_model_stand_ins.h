@@ -3,8 +3,15 @@
 // a registered view model without a view whose show is logged ("[<Name>] ...") and whose callbacks
 // run at once, so a flow that opens one carries on. Replace each with the real view model of the
 // same name (and drop it from here).
+//
+// RestartDialogViewModel goes one step further: a give-up leaves the level stopped, so its show takes
+// the player back to the menu (GameService::LeaveLevel(false), no life taken: the give-up paid it).
+// GameService is optional so that a view-model registry without the level flow can still open it.
+#include <memory>
 #include <string>
+#include <utility>
 
+#include "game/level/flow/game_service.h"
 #include "game/ui/vm/i_view_model.h"
 #include "platform/app/log.h"
 
@@ -55,8 +62,30 @@ class LivesDialogViewModel final : public StandInDialogViewModel {
 };
 
 class RestartDialogViewModel final : public StandInDialogViewModel {
+ public:
+  using Inject = platform::di::Deps<platform::di::Optional<GameService>>;
+  explicit RestartDialogViewModel(std::shared_ptr<GameService> gameService = nullptr)
+      : _gameService(std::move(gameService)) {}
+
+  void ShowView(Action callback) override {
+    auto self = shared_from_this();
+    StandInDialogViewModel::ShowView(nullptr);
+    HideView(nullptr);
+    if (_gameService) {
+      platform::Log::Info("[RestartDialogViewModel] The dialog is a stand-in; the level is left to the menu.");
+      _gameService->LeaveLevel(false);
+    } else {
+      platform::Log::Warning(
+          "[RestartDialogViewModel] The dialog is a stand-in and no GameService is bound; the level stays.");
+    }
+    if (callback) callback();
+  }
+
  protected:
   std::string Name() const override { return "RestartDialogViewModel"; }
+
+ private:
+  std::shared_ptr<GameService> _gameService;
 };
 
 class ExitDialogViewModel final : public StandInDialogViewModel {

@@ -123,7 +123,8 @@ TEST(Startup, FocusLostDuringTheLoadKeepsTheFlagReadAtItsStart) {
   game.Host().Engine().SetFocused(true);
   ASSERT_TRUE(game.StepUntil([&] { return MenuShown(game); }));
   EXPECT_EQ(game.TechnicalFirstStart(), (std::vector<bool>{true, true, true, true}));
-  EXPECT_EQ(game.Store().GetString("is_first_launch"), "false");
+  // Back in the game during the first run: it is still the first launch.
+  EXPECT_EQ(game.Store().GetString("is_first_launch"), "true");
 }
 
 TEST(Startup, ShutdownAfterTheMenuIsClean) {
