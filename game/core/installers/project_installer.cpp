@@ -1,5 +1,7 @@
 #include "game/core/installers/project_installer.h"
 
+#include "game/level/svg/svg_manager_installer.h"
+
 #include "game/core/device/delayed_call_service_installer.h"
 #include "game/core/factory/create_manager_installer.h"
 #include "game/core/factory/resources_manager_installer.h"
@@ -46,7 +48,7 @@ void ProjectInstaller::InstallBindings(platform::di::Container& container) {
   container.Install<VibrationManagerInstaller>();
 
   container.Install<StarsManagerInstaller>();
-  // The vector-picture row comes with its feature; pause is its service alone so far.
+  container.Install<SVGManagerInstaller>();
   container.Bind<PauseService>().AsSingle();
   container.Install<SocialSdkManagerInstaller>();
   container.Bind<RateUsManager>().AsSingle();

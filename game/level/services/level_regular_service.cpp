@@ -3,6 +3,7 @@
 #include "game/core/class_extensions.h"
 #include "game/level/camera/camera_controller.h"
 #include "game/level/camera/level_regular_camera.h"
+#include "game/level/camera/level_regular_drag_effect.h"
 #include "game/level/data/regular_level_number.h"
 #include "game/level/flow/regular_level.h"
 #include "game/level/play/level_regular_model.h"
@@ -64,8 +65,16 @@ void LevelRegularService::Initialize(RegularLevel& level) {
   _regularLevelProgressionService->Commit();
   _gameScreen = _viewModelService->GetOrCreateIfNotExist<GameScreenRegularViewModel>();
   _gameScreen->Initialize(presenter);
-  // FIXME: the drag effect, the first-level tutorial and the navigator joins here once it exists.
+  // FIXME: the first-level tutorial and the navigator join here once they exist.
   _effectRegistrator = std::make_unique<LevelEffectRegistrator>();
+  GameScreen* screen = _gameScreen->ModelView();
+  platform::gui::CanvasGroup* hud = screen ? screen->ContentCanvasGroup() : nullptr;
+  if (!hud) {
+    platform::Log::Warning("[LevelRegularService] The game screen has no content canvas group: "
+                           "the HUD stays while dragging");
+    return;
+  }
+  _effectRegistrator->Registrate(std::make_shared<LevelRegularDragEffect>(&presenter.Camera().DragLogic(), hud));
 }
 
 void LevelRegularService::OnLevelStarted() {

@@ -6,6 +6,7 @@
 #include "game/core/utils/level_extensions.h"
 #include "game/level/camera/camera_controller.h"
 #include "game/level/camera/level_stuff_camera.h"
+#include "game/level/camera/level_stuff_drag_effect.h"
 #include "game/level/flow/stuff_level.h"
 #include "game/level/items/level_stuff_view_model.h"
 #include "game/level/play/level_selection.h"
@@ -24,11 +25,13 @@
 namespace game {
 
 LevelStuffService::LevelStuffService(std::shared_ptr<ViewModelService> viewModelService,
+                                     std::shared_ptr<SVGManager> svgManager,
                                      std::shared_ptr<GamePlayDataService> gamePlayDataService,
                                      std::shared_ptr<IAnalyticsService> analyticsService,
                                      std::shared_ptr<IDelayedCallService> delayedCallService,
                                      std::shared_ptr<GameManager> gameManager)
     : _viewModelService(ClassExtensions::ThrowIfNull(viewModelService)),
+      _svgManager(ClassExtensions::ThrowIfNull(svgManager)),
       _gamePlayDataService(ClassExtensions::ThrowIfNull(gamePlayDataService)),
       _analyticsService(ClassExtensions::ThrowIfNull(analyticsService)),
       _delayedCallService(ClassExtensions::ThrowIfNull(delayedCallService)),
@@ -53,8 +56,16 @@ void LevelStuffService::Initialize(StuffLevel& level) {
   MeasureProgress();
   _gameScreen = _viewModelService->GetOrCreateIfNotExist<GameScreenStuffViewModel>();
   _gameScreen->Initialize(presenter);
-  // FIXME: the drag effect joins here once it exists.
   _effectRegistrator = std::make_unique<LevelEffectRegistrator>();
+  GameScreen* screen = _gameScreen->ModelView();
+  platform::gui::CanvasGroup* hud = screen ? screen->ContentCanvasGroup() : nullptr;
+  if (!hud) {
+    platform::Log::Warning("[LevelStuffService] The game screen has no content canvas group: "
+                           "the HUD stays while dragging");
+    return;
+  }
+  CameraDragLogic* drag = &presenter.Camera().DragLogic();
+  _effectRegistrator->Registrate(std::make_shared<LevelStuffDragEffect>(drag, hud, _svgManager));
 }
 
 void LevelStuffService::RestoreLives() {

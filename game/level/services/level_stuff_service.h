@@ -33,6 +33,7 @@
 #include "game/core/states/game_manager.h"
 #include "game/core/storage/game_play_data_service.h"
 #include "game/level/camera/level_effect_registrator.h"
+#include "game/level/svg/svg_manager.h"
 #include "game/services/analytics/i_analytics_service.h"
 #include "game/ui/vm/view_model_service.h"
 #include "platform/base/event.h"
@@ -48,10 +49,10 @@ class LevelStuffService final : public std::enable_shared_from_this<LevelStuffSe
  public:
   static constexpr float kFailDialogDelay = 0.99f;
 
-  using Inject = platform::di::Deps<ViewModelService, GamePlayDataService, IAnalyticsService,
-                                    IDelayedCallService, GameManager>;
+  using Inject = platform::di::Deps<ViewModelService, SVGManager, GamePlayDataService,
+                                    IAnalyticsService, IDelayedCallService, GameManager>;
   // ArgumentNullException naming the missing type.
-  LevelStuffService(std::shared_ptr<ViewModelService> viewModelService,
+  LevelStuffService(std::shared_ptr<ViewModelService> viewModelService, std::shared_ptr<SVGManager> svgManager,
                     std::shared_ptr<GamePlayDataService> gamePlayDataService,
                     std::shared_ptr<IAnalyticsService> analyticsService,
                     std::shared_ptr<IDelayedCallService> delayedCallService, std::shared_ptr<GameManager> gameManager);
@@ -77,6 +78,7 @@ class LevelStuffService final : public std::enable_shared_from_this<LevelStuffSe
 
   std::shared_ptr<ViewModelService> _viewModelService;
   std::shared_ptr<GameScreenStuffViewModel> _gameScreen;
+  std::shared_ptr<SVGManager> _svgManager;
   std::shared_ptr<GamePlayDataService> _gamePlayDataService;
   std::shared_ptr<IAnalyticsService> _analyticsService;
   std::shared_ptr<IDelayedCallService> _delayedCallService;

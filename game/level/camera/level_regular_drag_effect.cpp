@@ -1,0 +1,88 @@
+#include "game/level/camera/level_regular_drag_effect.h"
+
+#include "platform/async/delay.h"
+#include "platform/base/exceptions.h"
+#include "platform/tween/tweens.h"
+
+namespace game {
+
+namespace {
+
+template <typename T>
+T* Checked(T* value, const char* name) {
+  if (!value) throw platform::ArgumentNullException(name);
+  return value;
+}
+
+void CancelAndRelease(std::unique_ptr<platform::async::CancellationTokenSource>& source) {
+  // Moved out first: cancelling resumes the waiting task at once, and it must find the slot empty.
+  if (auto released = std::move(source)) released->Cancel();
+}
+
+}  // namespace
+
+LevelRegularDragEffect::LevelRegularDragEffect(CameraDragLogic* cameraDrag, platform::gui::CanvasGroup* canvasGroup)
+    : _cameraDrag(Checked(cameraDrag, "cameraDrag")), _canvasGroup(Checked(canvasGroup, "canvasGroup")) {}
+
+LevelRegularDragEffect::~LevelRegularDragEffect() {
+  // A wait resumed by the cancellation below must already read the effect as gone.
+  MarkDestroyed();
+  CancelAndRelease(_cancellation);
+}
+
+void LevelRegularDragEffect::Start() {
+  platform::Ref<LevelRegularDragEffect> self(this);
+  _dragChanged = _cameraDrag->OnDragChanged.Subscribe([self](bool dragging) {
+    if (LevelRegularDragEffect* effect = self.Get()) effect->DragChangedHandler(dragging);
+  });
+}
+
+void LevelRegularDragEffect::Stop() {
+  _dragChanged.Disconnect();
+  CompleteDragSequence();
+  CancelAndRelease(_cancellation);
+}
+
+void LevelRegularDragEffect::Dispose() { Stop(); }
+
+void LevelRegularDragEffect::DragChangedHandler(bool dragging) {
+  _isDragging = dragging;
+  CancelAndRelease(_cancellation);
+  _cancellation = std::make_unique<platform::async::CancellationTokenSource>();
+  Wait(platform::Ref<LevelRegularDragEffect>(this), _cancellation->Token()).Forget();
+}
+
+platform::async::Task<void> LevelRegularDragEffect::Wait(platform::Ref<LevelRegularDragEffect> self,
+                                                         platform::async::CancellationToken token) {
+  co_await platform::async::Delay(kWaitSeconds, platform::async::TimeKind::Scaled, token);
+  if (LevelRegularDragEffect* effect = self.Get()) effect->ShowDragState();
+}
+
+void LevelRegularDragEffect::ShowDragState() {
+  // Only the newest wait ever gets here (a new state cancels the one before), so its source goes.
+  _cancellation.reset();
+  CompleteDragSequence();
+  if (platform::gui::CanvasGroup* group = _canvasGroup.Get()) {
+    const bool dragging = _isDragging;
+    group->SetInteractable(!dragging);
+    group->SetBlocksRaycasts(!dragging);
+    platform::Ref<platform::gui::CanvasGroup> target = _canvasGroup;
+    auto fade = platform::tween::To([target] { return target ? target->Alpha() : 0.0f; },
+                                    [target](float alpha) {
+                                      if (target) target->SetAlpha(alpha);
+                                    },
+                                    dragging ? 0.0f : 1.0f, dragging ? kFadeOutSeconds : kFadeInSeconds);
+    fade->SetTarget(*group);
+    _dragSequence = platform::tween::Sequence::Create();
+    _dragSequence->Append(fade);
+    _dragSequence->SetTarget(*group);
+  }
+  OnDraging(_isDragging);
+}
+
+void LevelRegularDragEffect::CompleteDragSequence() {
+  // Moved out first: the sequence's callbacks may start the next fade.
+  if (auto sequence = std::move(_dragSequence); sequence && sequence->IsActive()) sequence->Complete(true);
+}
+
+}  // namespace game

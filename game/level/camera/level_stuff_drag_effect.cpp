@@ -1,0 +1,33 @@
+#include "game/level/camera/level_stuff_drag_effect.h"
+
+#include "platform/base/exceptions.h"
+
+namespace game {
+
+namespace {
+
+std::shared_ptr<SVGManager> Checked(std::shared_ptr<SVGManager> svgManager) {
+  if (!svgManager) throw platform::ArgumentNullException("svgManager");
+  return svgManager;
+}
+
+}  // namespace
+
+LevelStuffDragEffect::LevelStuffDragEffect(CameraDragLogic* cameraDrag, platform::gui::CanvasGroup* canvasGroup,
+                                           std::shared_ptr<SVGManager> svgManager)
+    : LevelRegularDragEffect(cameraDrag, canvasGroup), _svgManager(Checked(std::move(svgManager))) {}
+
+void LevelStuffDragEffect::Stop() {
+  _svgManager->HideSVGImages();
+  LevelRegularDragEffect::Stop();
+}
+
+void LevelStuffDragEffect::OnDraging(bool isDragging) {
+  if (isDragging) {
+    _svgManager->HideSVGImages();
+  } else {
+    _svgManager->ShowSVGImages();
+  }
+}
+
+}  // namespace game
