@@ -30,9 +30,20 @@ void SelectByFinger::OnEnable() {
   _fingerDown = touch->OnFingerDown.Subscribe([self](Finger& finger) {
     if (SelectByFinger* selector = self.Get()) selector->HandleFingerDown(finger);
   });
+  _fingerTap = touch->OnFingerTap.Subscribe([self](Finger& finger) {
+    if (SelectByFinger* selector = self.Get()) selector->HandleFingerTap(finger);
+  });
 }
 
-void SelectByFinger::OnDisable() { _fingerDown.Disconnect(); }
+void SelectByFinger::OnDisable() {
+  _fingerDown.Disconnect();
+  _fingerTap.Disconnect();
+}
+
+void SelectByFinger::HandleFingerTap(Finger& finger) {
+  if (finger.StartedOverGui() || !IsActiveAndEnabled()) return;
+  OnFingerTap.Raise(finger);
+}
 
 void SelectByFinger::HandleFingerDown(Finger& finger) {
   if (finger.StartedOverGui() || !IsActiveAndEnabled()) return;

@@ -11,6 +11,8 @@
 // Order for one finger down: Selectable::OnSelected, then this OnSelected (only when something was
 // hit), then OnFingerDown (always, unless a handler switched the selector off or destroyed it). So a
 // listener learns that a tap selected something before it hears of the tap itself.
+// OnFingerTap follows when a finger that did not start over the UI is lifted as a tap (short and
+// still), so a listener can tell a tap on the bare picture from the start of a drag.
 // The point goes to the world through Camera::Main(); the collider order is Physics2D's (newest
 // first). With no main camera nothing is selected and OnFingerDown is still raised.
 //
@@ -35,9 +37,11 @@ class SelectByFinger : public scene::Component {
 
   // The selector's reaction to one finger down, as TouchInput delivers it.
   void HandleFingerDown(Finger& finger);
+  void HandleFingerTap(Finger& finger);
 
   Event<Selectable&, Finger&> OnSelected;
   Event<Finger&> OnFingerDown;
+  Event<Finger&> OnFingerTap;
 
  protected:
   void OnEnable() override;
@@ -48,6 +52,7 @@ class SelectByFinger : public scene::Component {
 
   std::vector<Ref<Selectable>> _selected;
   ScopedConnection _fingerDown;
+  ScopedConnection _fingerTap;
 };
 
 }  // namespace platform::touch

@@ -1,5 +1,7 @@
 #include "game/level/touch/touch_level_controller.h"
 
+#include <utility>
+
 #include "platform/app/log.h"
 #include "platform/scene/camera.h"
 #include "platform/scene/game_object.h"
@@ -23,11 +25,13 @@ TouchLevelController::TouchLevelController() {
   _selected = selector.OnSelected.Subscribe(
       [this](Selectable& selectable, Finger& finger) { OnTouchSelectFinger(selectable, finger); });
   _fingerDown = selector.OnFingerDown.Subscribe([this](Finger& finger) { OnTouchFingerDown(finger); });
+  _fingerTap = selector.OnFingerTap.Subscribe([this](Finger& finger) { OnTouchFingerTap(finger); });
 }
 
 TouchLevelController::~TouchLevelController() {
   _selected.Disconnect();
   _fingerDown.Disconnect();
+  _fingerTap.Disconnect();
   if (platform::scene::GameObject* object = _object.Get()) platform::scene::Destroy(*object);
 }
 
@@ -47,13 +51,26 @@ bool TouchLevelController::IsEnabled() const {
 }
 
 void TouchLevelController::OnTouchFingerDown(Finger& finger) {
+  const bool selected = std::exchange(_selectedThisPress, false);
+  _pressSelected[finger.Index()] = selected;
+  if (!selected) return;
   platform::Vector3 world;
   if (TryWorldPoint(finger, world)) OnFingerDown.Raise(world);
 }
 
 void TouchLevelController::OnTouchSelectFinger(Selectable& selectable, Finger& finger) {
+  _selectedThisPress = true;
   platform::Vector3 world;
   if (TryWorldPoint(finger, world)) OnItemSelected.Raise(selectable, world);
+}
+
+void TouchLevelController::OnTouchFingerTap(Finger& finger) {
+  const auto press = _pressSelected.find(finger.Index());
+  const bool selected = press != _pressSelected.end() && press->second;
+  if (press != _pressSelected.end()) _pressSelected.erase(press);
+  if (selected) return;
+  platform::Vector3 world;
+  if (TryWorldPoint(finger, world)) OnFingerDown.Raise(world);
 }
 
 bool TouchLevelController::TryWorldPoint(const Finger& finger, platform::Vector3& world) {

@@ -4,6 +4,10 @@
 // level's SelectByFinger, and turns the selector's finger-down and select notifications into
 // world-space events (ITouchController).
 //
+// A finger that selected an item reports its finger-down at once, right after the select. One that
+// went down on the bare picture reports it only when it is lifted as a tap: the start of a drag is
+// not a tap, so panning the picture never counts as a miss-click.
+//
 //   controller->Enable(true);    // entering a level: the selector listens
 //   controller->Enable(false);   // the menu: selections cleared, the selector's object inactive
 //
@@ -14,6 +18,8 @@
 // Lifetime: the container owns the controller; the scene owns the object, which the controller
 // watches and destroys when it goes. A World must exist when the controller is made
 // (InvalidOperationException otherwise). The selector needs a TouchInput to hear fingers.
+#include <unordered_map>
+
 #include "game/level/touch/i_touch_controller.h"
 #include "platform/base/event.h"
 #include "platform/base/ref.h"
@@ -48,6 +54,7 @@ class TouchLevelController final : public ITouchController {
   // The selector's notifications, bound at construction.
   void OnTouchFingerDown(platform::touch::Finger& finger);
   void OnTouchSelectFinger(platform::touch::Selectable& selectable, platform::touch::Finger& finger);
+  void OnTouchFingerTap(platform::touch::Finger& finger);
 
  private:
   static bool TryWorldPoint(const platform::touch::Finger& finger, platform::Vector3& world);
@@ -55,7 +62,11 @@ class TouchLevelController final : public ITouchController {
   platform::Ref<platform::scene::GameObject> _object;
   platform::Ref<platform::touch::SelectByFinger> _selector;
   platform::ScopedConnection _fingerDown;
+  platform::ScopedConnection _fingerTap;
   platform::ScopedConnection _selected;
+  // Per finger index: whether its current press selected an item.
+  std::unordered_map<int, bool> _pressSelected;
+  bool _selectedThisPress = false;
 };
 
 }  // namespace game

@@ -103,6 +103,32 @@ TEST_F(TouchLevelControllerTest, TapOnAnItemIsAFindAndTapBesideIsAMissThroughThe
   logic->Dispose();
 }
 
+// Panning the picture must never cost a miss: a finger that goes down on the bare picture reports
+// its finger-down only when it is lifted as a tap. One that lands on an item reports it at once.
+TEST_F(TouchLevelControllerTest, ADragFromTheBarePictureIsNoFingerDownButATapThereAndADragFromAnItemAre) {
+  using platform::input::PointerEvent;
+  MakeItem("Cat", {2, -1});
+  controller->Enable(true);
+  auto drag = [&](Vector2 from, Vector2 to) {
+    layers.Input().Push({PointerEvent::Down, 0, ScreenOf(from)});
+    layers.Step();
+    for (int i = 1; i <= 10; ++i) {
+      layers.Input().Push({PointerEvent::Move, 0, Vector2::Lerp(ScreenOf(from), ScreenOf(to), i / 10.0f)});
+      layers.Step();
+    }
+    layers.Input().Push({PointerEvent::Up, 0, ScreenOf(to)});
+    layers.Step();
+  };
+
+  drag({-2, 3}, {3, 3});
+  EXPECT_THAT(events, IsEmpty());
+  TapAt({-2, 3});
+  EXPECT_THAT(events, ElementsAre("finger down"));
+  events.clear();
+  drag({2, -1}, {-3, -1});
+  EXPECT_THAT(events, ElementsAre("selected Cat", "finger down"));
+}
+
 TEST_F(TouchLevelControllerTest, InstallerBindsTheSettingsAndOneControllerUnderItsInterface) {
   platform::di::Container container;
   container.Install<TouchSystemInstaller>();
