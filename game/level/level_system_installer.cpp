@@ -1,5 +1,7 @@
 #include "game/level/level_system_installer.h"
 
+#include "game/ui/tabs/stuff/rooms_tab_level_index_source.h"
+
 #include "game/core/factory/create_manager.h"
 #include "game/core/settings/game_play_settings.h"
 #include "game/core/settings/settings_catalogue.h"
@@ -12,7 +14,6 @@
 #include "game/level/level_system_settings.h"
 #include "game/level/services/level_regular_service.h"
 #include "game/level/services/level_stuff_service.h"
-#include "game/level/stuff/stored_stuff_level_index_source.h"
 #include "game/level/stuff/search_stuff_settings.h"
 #include "game/ui/screens/goals_service.h"
 
@@ -33,7 +34,8 @@ void LevelSystemInstaller::InstallBindings(platform::di::Container& container) {
   container.Bind<LevelRegularService>().AsSingle();
   container.Bind<LevelStuffService>().AsSingle();
   container.Bind<GoalsService>().AsSingle();
-  container.BindInterfacesAndSelfTo<StoredStuffLevelIndexSource, IStuffLevelIndexSource>().AsSingle();
+  // The rooms tab's room model decides which hidden-stuff level a start builds.
+  container.BindInterfacesTo<RoomsTabLevelIndexSource, IStuffLevelIndexSource>().AsSingle();
 
   container.Bind<LevelRegularSettings>().FromInstance(SettingsOf<LevelRegularSettings>(container));
   container.Bind<SearchStuffSettings>().FromInstance(SettingsOf<SearchStuffSettings>(container));

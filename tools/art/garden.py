@@ -612,7 +612,7 @@ def garden_room():
     for x, y in ((120, 1200), (420, 1320), (480, 1540), (900, 1080), (1100, 1300)):
         grass_tuft(room, x, y, 60, "#5E9A3E", 7, 50)
     write_content("sprites/rooms/garden/room.svg", room.text())
-    doc = {"Id": "garden", "size": [12, 16], "center": [0, 0], "centerOffset": [0, 0],
+    doc = {"Id": "garden", "size": [12, 20], "center": [0, 0], "centerOffset": [0, 0.5],
            "layers": [{"name": "room", "sprite": "sprites/rooms/garden/room", "position": [0, 0]}], "levelItems": entries}
     write_content("rooms/garden.json", json.dumps(doc, indent=2) + "\n")
     with open("/tmp/garden_room_preview.svg", "w") as f:

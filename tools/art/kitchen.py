@@ -749,7 +749,7 @@ def kitchen_room():
         entries.append({"objectName": name, "Level": "pictures/stuff/" + name, "position": [round(cx, 2), round(cy, 2)],
                         "sprite": "sprites/rooms/kitchen/" + name.split("_")[1], "radius": radius})
     write_content("sprites/rooms/kitchen/room.svg", room.text())
-    doc = {"Id": "kitchen", "size": [12, 16], "center": [0, 0], "centerOffset": [0, 0],
+    doc = {"Id": "kitchen", "size": [12, 20], "center": [0, 0], "centerOffset": [0, 0.5],
            "layers": [{"name": "room", "sprite": "sprites/rooms/kitchen/room", "position": [0, 0]}], "levelItems": entries}
     write_content("rooms/kitchen.json", json.dumps(doc, indent=2) + "\n")
     with open("/tmp/kitchen_room_preview.svg", "w") as f:

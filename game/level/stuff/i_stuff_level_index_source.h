@@ -1,7 +1,6 @@
 #pragma once
 // IStuffLevelIndexSource: which hidden-stuff level the next start builds, as a flat index into
-// SearchStuffSettings::allLevels. The hidden-stuff tab's room model answers it once that tab exists;
-// until then StoredStuffLevelIndexSource does.
+// SearchStuffSettings::allLevels. The rooms tab's room model answers it (RoomsTabLevelIndexSource).
 //
 //   int32_t index = indexSource->GetCurrentLevelIndex();
 //   if (index < 0) { /* nothing to play: the caller refuses the start */ }

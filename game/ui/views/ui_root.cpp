@@ -8,6 +8,7 @@
 #include "platform/app/log.h"
 #include "platform/base/format.h"
 #include "platform/gui/canvas.h"
+#include "platform/gui/gui_system.h"
 
 namespace game {
 
@@ -68,6 +69,9 @@ UIRoot& UIRoot::Create() {
   auto& camera = platform::scene::GameObject::Create(kCameraName, &object.transform());
   camera.transform().SetPosition({0, 0, kCameraZ});
   root._camera = &camera.AddComponent<platform::scene::Camera>();
+  // What shows around a picture that does not fill the screen (a room above the banner strip): a
+  // warm dark wood, like a frame, rather than black.
+  if (auto* gui = platform::gui::GuiSystem::TryCurrent()) gui->SetClearColor(platform::Color::FromBytes(74, 58, 48));
 
   // Children in draw order; the canvases' own orders decide, creation order breaks ties.
   auto& screens = CreateCanvas(object, "ScreensCanvas", kScreensCanvasOrder);

@@ -1,4 +1,5 @@
 #include "tests/game/level_services/level_services_fixture.h"
+#include "tests/support/progress.h"
 
 #include <fstream>
 
@@ -79,6 +80,7 @@ void LevelServicesFixture::FindItems(size_t keep) {
 }
 
 void LevelServicesFixture::StartStuffLevel() {
+  testing_support::UnlockRooms(game);
   gameService->StartStuffLevel();
   ASSERT_TRUE(game.StepUntil([&] { return IsLevelRunning(); }));
   ASSERT_NE(dynamic_cast<game::StuffLevel*>(levelManager->CurrentLevel().get()), nullptr);

@@ -91,7 +91,10 @@ TEST_F(RoomModelFixture, UpdateSelectionKeepsTheRoomWithoutAnEntryWhenTheUnlocke
 TEST_F(RoomModelFixture, CreateRoomByIndexTakesMinusOneAsTheLastRoomAndRejectsOthers) {
   StuffRoomModel model = Make();
   std::vector<int32_t> built;
-  model.SetRoomFactory([&](int32_t room) { built.push_back(room); });
+  model.SetRoomFactory([&](int32_t room) -> RoomImage* {
+    built.push_back(room);
+    return nullptr;
+  });
   EXPECT_FALSE(model.IsHasRoom());
   model.CreateRoomByIndex(-1);
   EXPECT_EQ(model.CurrentRoomIndexOnScreen, 1);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "game/core/factory/create_manager.h"
 #include "game/core/states/game_manager.h"
 #include "game/core/storage/game_play_data_service.h"
 #include "game/core/transitions/transition_manager.h"
@@ -12,6 +13,7 @@
 #include "game/ui/l10n/localization_system.h"
 #include "game/ui/menu/menu_screen_tabs_service.h"
 #include "game/ui/tabs/stuff/stuff_tab_view_model.h"
+#include "game/ui/views/view_service.h"
 #include "platform/app/log.h"
 #include "platform/base/exceptions.h"
 #include "tests/support/headless_game.h"
@@ -34,7 +36,8 @@ class StuffTabStartFixture : public ::testing::Test {
     return std::make_shared<StuffTabViewModel>(game.Resolve<SearchStuffSettings>(), std::move(gameService), levels,
                                                game.Resolve<GameManager>(), game.Resolve<MenuScreenTabsService>(),
                                                game.Resolve<LocalizationSystem>(),
-                                               game.Resolve<StarsProgressionService>(), data);
+                                               game.Resolve<StarsProgressionService>(), data,
+                                               game.Resolve<CreateManager>(), game.Resolve<ViewService>());
   }
 
   void SetStars(int32_t count) { data->GamePlayData()->StorageData().Stars().GetData()->SetStarsCount(count); }

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "tests/support/progress.h"
 #include "game/core/states/game_manager.h"
 #include "game/core/storage/game_play_data_service.h"
 #include "game/core/storage/records/stuff_data.h"
@@ -51,6 +52,7 @@ class StuffLevelFlowTest : public ::testing::Test {
   }
 
   void StartFirstStuffLevel() {
+    testing_support::UnlockRooms(game);
     gameService->StartStuffLevel();
     ASSERT_TRUE(game.StepUntil([&] { return levelManager->CurrentLevel() && gameManager->IsGameplay(); }));
     auto transitions = game.Resolve<TransitionManager>();

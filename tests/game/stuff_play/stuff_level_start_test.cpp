@@ -10,7 +10,6 @@
 #include "game/core/storage/game_play_data_service.h"
 #include "game/core/storage/records/stuff_data.h"
 #include "game/level/resources/stuff_level_resource.h"
-#include "game/level/stuff/stored_stuff_level_index_source.h"
 #include "platform/app/log.h"
 #include "platform/base/exceptions.h"
 #include "platform/di/container.h"
@@ -24,30 +23,6 @@ struct FixedIndexSource final : IStuffLevelIndexSource {
   int32_t index = 0;
   int32_t GetCurrentLevelIndex() const override { return index; }
 };
-
-TEST(StoredStuffLevelIndexSourceTest, TheCurrentLevelIsTheFirstNotCompletedInTheSavedRecord) {
-  struct Case {
-    const char* name;
-    std::vector<int32_t> levelsCompleted;
-    int32_t index;
-  };
-  const Case cases[] = {
-      {"a fresh record starts at the first level", {0, 0, 0}, 0},
-      {"completed levels are skipped", {1, 1, 0, 0}, 2},
-      {"a gap left behind is played first", {1, 0, 1}, 1},
-      {"every level completed: nothing to play", {1, 1}, -1},
-      {"an empty catalogue: nothing to play", {}, -1},
-  };
-  auto store = std::make_shared<platform::storage::MemoryPreferenceStore>();
-  auto data = std::make_shared<GamePlayDataService>(std::make_shared<GameFastData>(store),
-                                                    std::make_shared<GamePlayData>(store));
-  StoredStuffLevelIndexSource source(data);
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    data->GamePlayData()->StorageData().Stuff().SetData(std::make_shared<storage::StuffData>(c.levelsCompleted));
-    EXPECT_EQ(source.GetCurrentLevelIndex(), c.index);
-  }
-}
 
 class StuffLevelResourceTest : public ::testing::Test {
  protected:

@@ -130,7 +130,7 @@ TEST_F(GameScreenTest, ARegularLevelWithItsScreenIsReadableAtBothSizes) {
 }
 
 TEST_F(GameScreenTest, TheStuffScreenFollowsLivesAndBuildsTheGoalsPanel) {
-  if (!StartStuffLevel()) GTEST_SKIP() << "the container has no hidden-stuff level bindings yet";
+  ASSERT_TRUE(StartStuffLevel());
   auto screen = MakeStuffScreen();
   GameScreen* view = screen->ModelView();
   ASSERT_NE(view, nullptr);

@@ -1,4 +1,5 @@
 #include "tests/game/ui_screens/ui_screens_fixture.h"
+#include "tests/support/progress.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -51,8 +52,7 @@ void UIScreensFixture::StartRegularLevel(int storedNumber) {
 }
 
 bool UIScreensFixture::StartStuffLevel() {
-  auto& container = game.Host().Container();
-  if (!container.HasBinding<IStuffLevelIndexSource>() || !container.HasBinding<StuffVSFXService>()) return false;
+  testing_support::UnlockRooms(game);
   gameService->StartStuffLevel();
   if (!game.StepUntil([&] { return levelManager->CurrentLevel() && gameManager->IsGameplay(); })) return false;
   auto transitions = game.Resolve<TransitionManager>();

@@ -23,6 +23,16 @@ void StuffRoomModel::UpdateSelection() {
   const StuffSelection selection = FindSelection();
   CurrentRoomIndex = selection.room;
   CurrentItemIndex = selection.HasItem() ? selection.item : -1;
+  RefreshRoomItem();
+}
+
+void StuffRoomModel::RefreshRoomItem() {
+  CurrentRoomItem = nullptr;
+  RoomImage* room = CurrentRoom.Get();
+  if (!room || CurrentItemIndex < 0 || CurrentRoomIndex != CurrentRoomIndexOnScreen) return;
+  if (static_cast<size_t>(CurrentItemIndex) < room->levelItems.size()) {
+    CurrentRoomItem = room->levelItems[static_cast<size_t>(CurrentItemIndex)].Get();
+  }
 }
 
 int32_t StuffRoomModel::GetCurrentLevelIndex() const {
@@ -39,7 +49,8 @@ void StuffRoomModel::CreateRoomByIndex(int32_t room) {
                                                        RoomCount() - 1));
   }
   CurrentRoomIndexOnScreen = room;
-  if (_roomFactory) _roomFactory(room);
+  CurrentRoom = _roomFactory ? _roomFactory(room) : nullptr;
+  RefreshRoomItem();
 }
 
 bool StuffRoomModel::IsLevelCompleted(int32_t room, int32_t level) const {

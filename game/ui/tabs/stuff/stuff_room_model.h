@@ -8,13 +8,19 @@
 //   int32_t index = model.GetCurrentLevelIndex();  // -1: nothing left to play in the unlocked rooms
 //
 // The three sources are functions so the record is read fresh each time (a reset save replaces it).
-// CreateRoomByIndex only records which room picture exists; the picture itself is made by the room
-// factory when one is given. Main thread only.
+// CreateRoomByIndex records which room exists and asks the room factory for a live copy of that
+// room's picture (CurrentRoom); it never destroys the picture it replaces, which is the room
+// handler's job (it keeps the old one until the next physics step). Without a factory, or when the
+// factory fails, only the index is kept and CurrentRoom stays empty. CurrentRoomItem is the entry of
+// the selected level on CurrentRoom, so it is only set while the selected room is the one that
+// exists. The pictures are watched through Ref: a destroyed one reads as empty. Main thread only.
 #include <cstdint>
 #include <functional>
 #include <memory>
 
 #include "game/core/storage/records/stuff_data.h"
+#include "game/level/items/room_image.h"
+#include "game/level/items/room_item.h"
 #include "game/level/stuff/i_stuff_level_index_source.h"
 #include "game/level/stuff/search_stuff_settings.h"
 #include "game/ui/tabs/stuff/stuff_room_selection.h"
@@ -25,14 +31,17 @@ class StuffRoomModel final : public IStuffLevelIndexSource {
  public:
   using RecordSource = std::function<std::shared_ptr<storage::StuffData>()>;
   using UnlockedRoomSource = std::function<int32_t()>;
-  // Makes the picture of a room (a valid index); may be empty where no scene is wanted.
-  using RoomFactory = std::function<void(int32_t room)>;
+  // Makes a live copy of the picture of a room (a valid index) and returns it, or null when it could
+  // not be made. May be left empty where no scene is wanted.
+  using RoomFactory = std::function<RoomImage*(int32_t room)>;
 
   // ArgumentNullException "record", "catalogue" or "stars" for an empty one.
   StuffRoomModel(RecordSource record, std::shared_ptr<const SearchStuffSettings> catalogue, UnlockedRoomSource stars);
 
   void SetRoomFactory(RoomFactory factory) { _roomFactory = std::move(factory); }
 
+  platform::Ref<RoomImage> CurrentRoom;
+  platform::Ref<RoomItem> CurrentRoomItem;
   int32_t CurrentRoomIndexOnScreen = -1;
   int32_t CurrentRoomIndex = -1;
   int32_t CurrentItemIndex = -1;
@@ -41,6 +50,7 @@ class StuffRoomModel final : public IStuffLevelIndexSource {
   bool IsHasRoomItem() const { return CurrentRoomIndex >= 0 && CurrentItemIndex >= 0; }
   bool IsCanNext() const { return CurrentRoomIndexOnScreen + 1 < RoomCount(); }
   int32_t RoomCount() const { return static_cast<int32_t>(_catalogue->rooms.size()); }
+  const SearchStuffSettings& Catalogue() const { return *_catalogue; }
 
   StuffSelection FindSelection() const;
   void UpdateSelection();
@@ -52,6 +62,8 @@ class StuffRoomModel final : public IStuffLevelIndexSource {
   bool IsLevelCompleted(int32_t room, int32_t level) const;
 
  private:
+  void RefreshRoomItem();
+
   RecordSource _record;
   std::shared_ptr<const SearchStuffSettings> _catalogue;
   UnlockedRoomSource _stars;

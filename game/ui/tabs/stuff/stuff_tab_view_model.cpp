@@ -3,6 +3,7 @@
 #include "game/core/class_extensions.h"
 #include "game/ui/menu/menu_screen_tabs_service.h"
 #include "platform/app/log.h"
+#include "platform/base/format.h"
 
 namespace game {
 
@@ -13,7 +14,9 @@ StuffTabViewModel::StuffTabViewModel(std::shared_ptr<SearchStuffSettings> search
                                      std::shared_ptr<MenuScreenTabsService> menuScreenTabsService,
                                      std::shared_ptr<LocalizationSystem> localizationSystem,
                                      std::shared_ptr<StarsProgressionService> starsProgressionService,
-                                     std::shared_ptr<GamePlayDataService> gamePlayDataService)
+                                     std::shared_ptr<GamePlayDataService> gamePlayDataService,
+                                     std::shared_ptr<CreateManager> createManager,
+                                     std::shared_ptr<ViewService> viewService)
     : _searchStuffSettings(ClassExtensions::ThrowIfNull(searchStuffSettings, "searchStuffSettings")),
       _gameService(ClassExtensions::ThrowIfNull(gameService, "gameService")),
       _levelManager(ClassExtensions::ThrowIfNull(levelManager, "levelManager")),
@@ -21,7 +24,9 @@ StuffTabViewModel::StuffTabViewModel(std::shared_ptr<SearchStuffSettings> search
       _menuScreenTabsService(ClassExtensions::ThrowIfNull(menuScreenTabsService, "menuScreenTabsService")),
       _localizationSystem(ClassExtensions::ThrowIfNull(localizationSystem, "localizationSystem")),
       _starsProgressionService(ClassExtensions::ThrowIfNull(starsProgressionService, "starsProgressionService")),
-      _gamePlayDataService(ClassExtensions::ThrowIfNull(gamePlayDataService, "gamePlayDataService")) {
+      _gamePlayDataService(ClassExtensions::ThrowIfNull(gamePlayDataService, "gamePlayDataService")),
+      _createManager(ClassExtensions::ThrowIfNull(createManager, "createManager")),
+      _viewService(ClassExtensions::ThrowIfNull(viewService, "viewService")) {
   // The record is looked up on every read: a reset or reloaded save replaces the stored object.
   std::weak_ptr<GamePlayDataService> data = _gamePlayDataService;
   std::weak_ptr<StarsProgressionService> stars = _starsProgressionService;
@@ -35,6 +40,24 @@ StuffTabViewModel::StuffTabViewModel(std::shared_ptr<SearchStuffSettings> search
         auto service = stars.lock();
         return service ? service->GetCurrentProgressionIndex() : -1;
       });
+  // Held weakly: the model may outlive the container's services while the process shuts down.
+  std::weak_ptr<CreateManager> factory = _createManager;
+  std::weak_ptr<const SearchStuffSettings> catalogue = _searchStuffSettings;
+  _model->SetRoomFactory([factory, catalogue](int32_t room) -> RoomImage* {
+    auto createManager = factory.lock();
+    auto rooms = catalogue.lock();
+    if (!createManager || !rooms) return nullptr;
+    const std::string& key = rooms->rooms[static_cast<size_t>(room)];
+    try {
+      return &createManager->InstantiateTemplateForComponent<RoomImage>(key);
+    } catch (const std::exception& error) {
+      platform::Log::Error(platform::Format("[StuffTabViewModel] Room picture '{0}' could not be made ({1}); the room "
+                                            "is browsed without a picture",
+                                            key, error.what()));
+      return nullptr;
+    }
+  });
+  _stuffRoom = std::make_shared<StuffRoomHandler>(_model, _viewService, _lifetime.Token());
 }
 
 template <typename F>
@@ -52,6 +75,7 @@ void StuffTabViewModel::Initialize() {
 
 void StuffTabViewModel::Dispose() {
   _startLeaving.Disconnect();
+  _lifetime.Cancel();
   ViewModelTab<UIStuffTab>::Dispose();
 }
 
@@ -85,15 +109,9 @@ void StuffTabViewModel::UnSubscribeView() {
   ViewModelTab<UIStuffTab>::UnSubscribeView();
 }
 
-void StuffTabViewModel::NextRoom() {
-  if (!_model->IsCanNext()) return;
-  ShowRoom(_model->CurrentRoomIndexOnScreen + 1, true);
-}
+void StuffTabViewModel::NextRoom() { _stuffRoom->NextRoom(); }
 
-void StuffTabViewModel::PrevRoom() {
-  if (_model->CurrentRoomIndexOnScreen <= 0) return;
-  ShowRoom(_model->CurrentRoomIndexOnScreen - 1, true);
-}
+void StuffTabViewModel::PrevRoom() { _stuffRoom->PrevRoom(); }
 
 bool StuffTabViewModel::TryStartLevel() {
   UIStuffTab* view = ModelView();
@@ -128,32 +146,15 @@ bool StuffTabViewModel::IsCurrentTab() const {
   return current && current->ViewModel().get() == static_cast<const ITabViewModel*>(this);
 }
 
-void StuffTabViewModel::ShowRoom(int32_t index, bool enable) {
-  if (_model->RoomCount() == 0) return;
-  _model->CreateRoomByIndex(index);
-  _roomShown = enable;
-}
-
-void StuffTabViewModel::CreateLastRoom(bool enable) {
-  _model->UpdateSelection();
-  ShowRoom(_model->CurrentRoomIndex, enable);
-}
-
-void StuffTabViewModel::RestoreRoom(bool enable) {
-  // After a level the played room is shown again, even when the selection has moved to the next room.
-  const int32_t played = _model->CurrentRoomIndex;
-  _model->UpdateSelection();
-  ShowRoom(played, enable);
-}
-
 void StuffTabViewModel::OnPrepared() {
-  if (_model->IsHasRoom()) _roomShown = false;
+  if (_model->IsHasRoom()) _stuffRoom->EnableRoom(false);
 }
 
 void StuffTabViewModel::OnStartLeaving() {
   if (!_model->IsHasRoom()) return;
+  _stuffRoom->Camera().Reset();
   const bool current = IsCurrentTab();
-  RestoreRoom(current);
+  _stuffRoom->RestoreRoom(current);
   if (current) UpdateUI();
 }
 
@@ -163,11 +164,13 @@ void StuffTabViewModel::OnStarsChanged() {
 
 void StuffTabViewModel::OnTabChanged(Tab&) {
   const bool shown = IsCurrentTab() && _gameManager->IsMenu();
+  // Leaving the tab gives the camera back; the selected room's picture is kept ready, parked.
+  if (!shown) _stuffRoom->Camera().Reset();
   _model->UpdateSelection();
   if (_model->CurrentRoomIndex == -1 || _model->CurrentRoomIndex != _model->CurrentRoomIndexOnScreen) {
-    CreateLastRoom(shown);
+    _stuffRoom->CreateLastRoom(shown);
   } else {
-    _roomShown = shown;
+    _stuffRoom->EnableRoom(shown);
   }
   if (shown) UpdateUI();
 }

@@ -11,9 +11,12 @@
 // The model also answers IStuffLevelIndexSource (RoomModelPtr) so the level start reads the same rule.
 // The view is made hidden when the tabs are built and keeps its subscriptions until UnSubscribeView;
 // the level-leave subscription lives from Initialize to Dispose. Handlers hold the view model weakly.
-// Room pictures are tracked by index only (the model's room factory may build them). Main thread only.
+// The room pictures are live copies of the catalogue's room templates in the level scene, made by the
+// model's room factory and swapped, parked and shown by StuffRoom(); a swap still waiting for its
+// frame ends when the view model is disposed. Main thread only.
 #include <memory>
 
+#include "game/core/factory/create_manager.h"
 #include "game/core/states/game_manager.h"
 #include "game/core/storage/game_play_data_service.h"
 #include "game/level/flow/game_service.h"
@@ -21,9 +24,12 @@
 #include "game/level/progression/stars_progression_service.h"
 #include "game/level/stuff/search_stuff_settings.h"
 #include "game/ui/l10n/localization_system.h"
+#include "game/ui/tabs/stuff/stuff_room_handler.h"
 #include "game/ui/tabs/stuff/stuff_room_model.h"
 #include "game/ui/tabs/stuff/ui_stuff_tab.h"
+#include "game/ui/views/view_service.h"
 #include "game/ui/vm/view_model_kinds.h"
+#include "platform/async/cancellation.h"
 #include "platform/di/deps.h"
 
 namespace game {
@@ -36,14 +42,16 @@ class StuffTabViewModel final : public ViewModelTab<UIStuffTab> {
   static constexpr const char* kPlayKey = "ui.main_screen.stuff.play";
 
   using Inject = platform::di::Deps<SearchStuffSettings, GameService, LevelManager, GameManager, MenuScreenTabsService,
-                                    LocalizationSystem, StarsProgressionService, GamePlayDataService>;
+                                    LocalizationSystem, StarsProgressionService, GamePlayDataService, CreateManager,
+                                    ViewService>;
   // ArgumentNullException with the parameter's name for any missing collaborator.
   StuffTabViewModel(std::shared_ptr<SearchStuffSettings> searchStuffSettings, std::shared_ptr<GameService> gameService,
                     std::shared_ptr<LevelManager> levelManager, std::shared_ptr<GameManager> gameManager,
                     std::shared_ptr<MenuScreenTabsService> menuScreenTabsService,
                     std::shared_ptr<LocalizationSystem> localizationSystem,
                     std::shared_ptr<StarsProgressionService> starsProgressionService,
-                    std::shared_ptr<GamePlayDataService> gamePlayDataService);
+                    std::shared_ptr<GamePlayDataService> gamePlayDataService,
+                    std::shared_ptr<CreateManager> createManager, std::shared_ptr<ViewService> viewService);
 
   using ViewModelTab<UIStuffTab>::Initialize;
   void Initialize() override;
@@ -51,6 +59,7 @@ class StuffTabViewModel final : public ViewModelTab<UIStuffTab> {
 
   StuffRoomModel& Model() { return *_model; }
   const std::shared_ptr<StuffRoomModel>& RoomModelPtr() const { return _model; }
+  StuffRoomHandler& StuffRoom() { return *_stuffRoom; }
 
   void NextRoom();
   void PrevRoom();
@@ -65,9 +74,6 @@ class StuffTabViewModel final : public ViewModelTab<UIStuffTab> {
 
  private:
   bool IsCurrentTab() const;
-  void CreateLastRoom(bool enable);
-  void RestoreRoom(bool enable);
-  void ShowRoom(int32_t index, bool enable);
   void OnPrepared();
   void OnStartLeaving();
   void OnStarsChanged();
@@ -83,8 +89,11 @@ class StuffTabViewModel final : public ViewModelTab<UIStuffTab> {
   std::shared_ptr<LocalizationSystem> _localizationSystem;
   std::shared_ptr<StarsProgressionService> _starsProgressionService;
   std::shared_ptr<GamePlayDataService> _gamePlayDataService;
+  std::shared_ptr<CreateManager> _createManager;
+  std::shared_ptr<ViewService> _viewService;
   std::shared_ptr<StuffRoomModel> _model;
-  bool _roomShown = false;
+  platform::async::CancellationTokenSource _lifetime;
+  std::shared_ptr<StuffRoomHandler> _stuffRoom;
 
   platform::ScopedConnection _startLeaving;
   platform::ScopedConnection _tabChanged;
