@@ -8,10 +8,21 @@
 #include <fstream>
 #include <string>
 
+#include "game/core/device/blocking_service.h"
 #include "game/core/states/game_manager.h"
 #include "game/core/transitions/transition_manager.h"
 #include "game/level/flow/level_manager.h"
 #include "game/level/flow/regular_level.h"
+#include "game/level/flow/stuff_level.h"
+#include "game/level/items/level_stuff_image.h"
+#include "game/level/items/level_stuff_item.h"
+#include "game/level/play/level_stuff_presenter.h"
+#include "game/level/progression/stars_progression_service.h"
+#include "game/ui/menu/menu_screen_tabs_service.h"
+#include "game/ui/menu/navigation_tab_buttons.h"
+#include "game/ui/menu/ui_tab_button.h"
+#include "game/ui/tabs/stuff/start_stuff_hud.h"
+#include "game/ui/tabs/stuff/ui_stuff_tab.h"
 #include "game/level/items/level_item.h"
 #include "game/level/items/level_regular_view_model.h"
 #include "game/level/play/level_regular_model.h"
@@ -58,9 +69,18 @@ class PlayerRun : public e2e::BinaryRun {
     return point.x > 40 && point.x < size.x - 40 && point.y > 60 && point.y < size.y - 190;
   }
 
-  void TapPlayFromTheMenu() {
+  // The menu after its curtain, once its animations (a star flying into the polaroid, a completed
+  // picture) no longer hold the interface.
+  void WaitForTheMenu() {
     ASSERT_TRUE(player.StepUntil([&] { return gameManager->IsMenu() && Settled(); }));
-    player.Step(30);
+    auto blocking = game.Resolve<game::BlockingService>();
+    player.StepSeconds(1.0);
+    ASSERT_TRUE(player.StepUntil([&] { return !blocking->IsBlocking(); }, 900)) << "the menu takes taps again";
+  }
+
+  void TapPlayFromTheMenu() {
+    WaitForTheMenu();
+    if (HasFatalFailure()) return;
     auto* tab = Find<game::UIRegularTab>();
     ASSERT_NE(tab, nullptr) << "the menu shows the regular tab";
     ASSERT_NE(tab->PlayButton(), nullptr);
@@ -73,7 +93,7 @@ class PlayerRun : public e2e::BinaryRun {
   }
 
   // Drags the picture until the item's tap point sits in the play area, then taps it there.
-  void FindOnScreen(game::LevelItem& item) {
+  void FindOnScreen(game::SelectableItem& item) {
     const Vector2 centre{Screen().x / 2, Screen().y * 0.45f};
     for (int attempt = 0; attempt < 6; ++attempt) {
       auto world = testing_support::TapPointOf(item);
@@ -94,6 +114,36 @@ class PlayerRun : public e2e::BinaryRun {
       player.StepSeconds(0.3);
     }
     FAIL() << "could not bring " << item.gameObject().Name() << " into view";
+  }
+
+  // The cats of the running regular level found one by one, then the finish dialog's way back.
+  void WinTheRegularLevelAndLeave() {
+    std::vector<game::LevelItem*> animals;
+    for (auto& item : Presenter().ViewModel().GetItems()) {
+      if (auto* animal = dynamic_cast<game::LevelItem*>(item.Get())) animals.push_back(animal);
+    }
+    ASSERT_FALSE(animals.empty());
+    for (auto* animal : animals) {
+      if (!animal->IsCollected()) FindOnScreen(*animal);
+      if (HasFatalFailure()) return;
+      player.StepSeconds(0.3);
+    }
+    ASSERT_TRUE(Presenter().IsCompleted());
+
+    // The dialog first shows the character's progress; a tap anywhere goes on to the stars and buttons.
+    game::FinishRegularDialog* dialog = nullptr;
+    ASSERT_TRUE(player.StepUntil([&] { return (dialog = Find<game::FinishRegularDialog>()) && Settled(); }, 900));
+    player.StepSeconds(1.5);
+    platform::gui::Button* exit = ActiveButton({dialog->Parts().ExitButton, dialog->Parts().ExitButtonWhenFull});
+    if (!exit && ActiveButton({dialog->Parts().Blank})) {
+      player.Tap(testing_support::ScreenCentreOf(dialog->Parts().Blank->gameObject()));
+      player.StepSeconds(1.5);
+      exit = ActiveButton({dialog->Parts().ExitButton, dialog->Parts().ExitButtonWhenFull});
+    }
+    ASSERT_NE(exit, nullptr) << "the finish dialog offers the way back";
+    player.StepSeconds(1.0);
+    player.Tap(testing_support::ScreenCentreOf(exit->gameObject()));
+    ASSERT_TRUE(player.StepUntil([&] { return gameManager->IsMenu() && Settled(); }));
   }
 
   platform::gui::Button* ActiveButton(std::initializer_list<platform::gui::Button*> buttons) {
@@ -126,32 +176,8 @@ class PlayerRun : public e2e::BinaryRun {
 TEST_F(PlayerRun, TheBinaryWinsLevelOneByScreenTapsAndReturnsToTheMenuWithTheNextLevelAndAStarSaved) {
   TapPlayFromTheMenu();
   ASSERT_EQ(Presenter().Model().Number(), 1);
-  std::vector<game::LevelItem*> cats;
-  for (auto& item : Presenter().ViewModel().GetItems()) {
-    if (auto* cat = dynamic_cast<game::LevelItem*>(item.Get())) cats.push_back(cat);
-  }
-  ASSERT_FALSE(cats.empty());
-  for (auto* cat : cats) {
-    if (!cat->IsCollected()) FindOnScreen(*cat);
-    if (HasFatalFailure()) return;
-    player.StepSeconds(0.3);
-  }
-  ASSERT_TRUE(Presenter().IsCompleted());
-
-  // The dialog first shows the character's progress; a tap anywhere goes on to the stars and buttons.
-  game::FinishRegularDialog* dialog = nullptr;
-  ASSERT_TRUE(player.StepUntil([&] { return (dialog = Find<game::FinishRegularDialog>()) && Settled(); }, 900));
-  player.StepSeconds(1.5);
-  platform::gui::Button* exit = ActiveButton({dialog->Parts().ExitButton, dialog->Parts().ExitButtonWhenFull});
-  if (!exit && ActiveButton({dialog->Parts().Blank})) {
-    player.Tap(testing_support::ScreenCentreOf(dialog->Parts().Blank->gameObject()));
-    player.StepSeconds(1.5);
-    exit = ActiveButton({dialog->Parts().ExitButton, dialog->Parts().ExitButtonWhenFull});
-  }
-  ASSERT_NE(exit, nullptr) << "the finish dialog offers the way back";
-  player.StepSeconds(1.0);
-  player.Tap(testing_support::ScreenCentreOf(exit->gameObject()));
-  ASSERT_TRUE(player.StepUntil([&] { return gameManager->IsMenu() && Settled(); }));
+  WinTheRegularLevelAndLeave();
+  if (HasFatalFailure()) return;
 
   ReplayInTheBinary("win");
   EXPECT_EQ(Read("player_level"), "2");
@@ -187,6 +213,66 @@ TEST_F(PlayerRun, TheBinaryLosesLevelOneToTheCountdownAndGivingUpCostsALife) {
   ASSERT_FALSE(finishes.empty()) << Output();
   EXPECT_EQ(finishes[0]["params"]["result"], "lose");
   EXPECT_EQ(finishes[0]["params"]["level_number"], 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlayerRun, FiveWinsUnlockTheRoomsTabAndTheBinaryPlaysARoomToAWin) {
+  for (int level = 1; level <= 5; ++level) {
+    TapPlayFromTheMenu();
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(Presenter().Model().Number(), level);
+    WinTheRegularLevelAndLeave();
+    if (HasFatalFailure()) return;
+  }
+  ASSERT_FALSE(game.Resolve<game::StarsProgressionService>()->IsStuffTabLocked());
+
+  auto* roomsButton = game.Resolve<game::NavigationTabButtons>()->Button(game::MenuScreenTabsService::kStuffTabIndex);
+  ASSERT_NE(roomsButton, nullptr);
+  ASSERT_FALSE(roomsButton->IsLocked()) << "five stars unlock the rooms tab";
+  WaitForTheMenu();
+  if (HasFatalFailure()) return;
+  player.Tap(testing_support::ScreenCentreOf(roomsButton->gameObject()));
+  player.StepSeconds(1.0);
+  auto* rooms = Find<game::UIStuffTab>();
+  ASSERT_NE(rooms, nullptr);
+  ASSERT_TRUE(rooms->gameObject().ActiveInHierarchy()) << "the rooms tab is on screen";
+  ASSERT_NE(rooms->StartButton(), nullptr);
+  ASSERT_TRUE(rooms->StartButton()->IsInteractable) << "the first room's first level can start";
+  player.Tap(testing_support::ScreenCentreOf(rooms->StartButton()->gameObject()));
+  ASSERT_TRUE(player.StepUntil([&] { return gameManager->IsGameplay() && levelManager->CurrentLevel() && Settled(); }));
+
+  auto level = std::dynamic_pointer_cast<game::StuffLevel>(levelManager->CurrentLevel());
+  ASSERT_NE(level, nullptr) << "the rooms tab starts a hidden-stuff level";
+  game::LevelStuffImage* picture = level->StuffPresenter().Image();
+  ASSERT_NE(picture, nullptr);
+  // Goal by goal, so a step-by-step picture is won the same way.
+  for (const game::StuffGoal& goal : picture->goals) {
+    for (const auto& item : goal.goals) {
+      if (item->IsCollected()) continue;
+      FindOnScreen(*item);
+      if (HasFatalFailure()) return;
+      player.StepSeconds(0.5);
+    }
+  }
+  game::FinishStuffDialog* dialog = nullptr;
+  ASSERT_TRUE(player.StepUntil([&] { return (dialog = Find<game::FinishStuffDialog>()) && Settled(); }, 900));
+  player.StepSeconds(1.5);
+  ASSERT_NE(ActiveButton({dialog->ExitButton()}), nullptr);
+  player.Tap(testing_support::ScreenCentreOf(dialog->ExitButton()->gameObject()));
+  ASSERT_TRUE(player.StepUntil([&] { return gameManager->IsMenu() && Settled(); }));
+
+  ReplayInTheBinary("rooms");
+  EXPECT_EQ(Read("player_level"), "6");
+  const Json data = platform::json::ParseText(Read("data"), "data");
+  EXPECT_EQ(data["player_stars"]["StarsCount"], 5);
+  EXPECT_EQ(data["player_stuff"]["levelsCompleted"][0], 1) << data["player_stuff"].dump();
+  const auto finishes = AnalyticsLines("level_finish");
+  ASSERT_EQ(finishes.size(), 6u) << Output();
+  EXPECT_EQ(finishes.back()["params"]["result"], "win");
+  EXPECT_EQ(finishes.back()["params"]["game_mode"], "hiddenstuff");
 }
 
 }  // namespace
