@@ -4,7 +4,10 @@
 #include <fstream>
 #include <unistd.h>
 
+#include "platform/gui/gui_system.h"
+#include "platform/host/engine_stack.h"
 #include "platform/json/json_text.h"
+#include "platform/render/renderer.h"
 
 namespace testing_support {
 
@@ -50,6 +53,19 @@ HeadlessGame::~HeadlessGame() {
 
 void HeadlessGame::Step(int frames) {
   for (int i = 0; i < frames; ++i) _host->RunFrame();
+}
+
+bool HeadlessGame::SaveScreenshot(const std::filesystem::path& file, int width, int height) {
+  auto& stack = _host->Stack();
+  const auto& device = stack.Engine().Device();
+  auto renderer = platform::render::Renderer::CreateOffscreen(width > 0 ? width : device.screenWidth,
+                                                              height > 0 ? height : device.screenHeight);
+  if (!renderer) return false;
+  stack.Gui().SetRenderer(renderer.get());
+  _host->RunFrame();
+  stack.Gui().SetRenderer(nullptr);
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+  return renderer->SaveScreenshot(file);
 }
 
 bool HeadlessGame::StepUntil(const std::function<bool()>& predicate, int maxFrames) {

@@ -41,6 +41,10 @@ class HeadlessGame {
   platform::storage::MemoryPreferenceStore& Store() { return *_store; }
   const std::filesystem::path& DataDir() const { return _dataDir; }
 
+  // Draws the next frame offscreen (the device's size unless given) and saves it as PNG; sprites
+  // load their own textures. False when no renderer could be made or the file not written.
+  bool SaveScreenshot(const std::filesystem::path& file, int width = 0, int height = 0);
+
   // The analytics lines written so far, parsed: {"name": ..., "params": {...}}.
   std::vector<std::string> AnalyticsEventNames() const;
   std::vector<std::string> TechnicalSteps() const;  // step_name of every "technical" line, in order

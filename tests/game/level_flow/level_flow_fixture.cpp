@@ -91,15 +91,6 @@ void LevelFlowFixture::TapScreen(Vector2 screen) {
 
 Vector2 LevelFlowFixture::ScreenOf(Vector2 world) const { return testing_support::ScreenOfWorld(world); }
 
-bool LevelFlowFixture::SaveScreenshot(const std::filesystem::path& file) {
-  auto& stack = game.Host().Stack();
-  const auto& device = stack.Engine().Device();
-  auto renderer = platform::render::Renderer::CreateOffscreen(device.screenWidth, device.screenHeight);
-  stack.Gui().SetRenderer(renderer.get());
-  game.Step();
-  stack.Gui().SetRenderer(nullptr);
-  std::filesystem::create_directories(file.parent_path());
-  return renderer->SaveScreenshot(file);
-}
+bool LevelFlowFixture::SaveScreenshot(const std::filesystem::path& file) { return game.SaveScreenshot(file); }
 
 }  // namespace game::level_flow_test

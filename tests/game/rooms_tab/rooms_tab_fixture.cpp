@@ -60,32 +60,6 @@ CameraController& RoomsTabFixture::Controller() const {
   return *controller;
 }
 
-bool RoomsTabFixture::SaveScreenshot(const std::filesystem::path& file) {
-  auto& stack = game.Host().Stack();
-  const auto& device = stack.Engine().Device();
-  auto renderer = platform::render::Renderer::CreateOffscreen(device.screenWidth, device.screenHeight);
-  if (!renderer) return false;
-  std::set<std::string> keys;
-  auto& world = stack.World();
-  for (auto* scene : {&world.ActiveScene(), &world.PersistentScene()}) {
-    for (auto* root : scene->RootObjects()) {
-      for (auto* image : root->GetComponentsInChildren<platform::gui::Image>(true)) {
-        if (image->HasSprite()) keys.insert(image->Sprite());
-      }
-    }
-  }
-  const std::filesystem::path content = HIDEAWAY_SOURCE_DIR "/content";
-  for (const auto& key : keys) {
-    auto svg = content / (key + ".svg");
-    auto png = content / (key + ".png");
-    renderer->Textures().Load(key, std::filesystem::exists(svg) ? svg : png);
-  }
-  stack.Gui().SetRenderer(renderer.get());
-  game.Step();
-  game.Step();
-  stack.Gui().SetRenderer(nullptr);
-  std::filesystem::create_directories(file.parent_path());
-  return renderer->SaveScreenshot(file);
-}
+bool RoomsTabFixture::SaveScreenshot(const std::filesystem::path& file) { return game.SaveScreenshot(file); }
 
 }  // namespace game::rooms_tab_test

@@ -115,28 +115,7 @@ UIRegularTab& MenuFixture::RegularView() const {
 }
 
 bool MenuFixture::SaveScreenshot(const std::filesystem::path& file, int width, int height) {
-  auto& stack = game.Host().Stack();
-  auto renderer = platform::render::Renderer::CreateOffscreen(width, height);
-  if (!renderer) return false;
-  std::set<std::string> keys;
-  for (auto* root : {screensCanvas.Get(), navigationCanvas.Get()}) {
-    if (!root) continue;
-    for (auto* image : root->GetComponentsInChildren<platform::gui::Image>(true)) {
-      if (image->HasSprite()) keys.insert(image->Sprite());
-    }
-  }
-  const std::filesystem::path content = HIDEAWAY_SOURCE_DIR "/content";
-  for (const auto& key : keys) {
-    auto svg = content / (key + ".svg");
-    auto png = content / (key + ".png");
-    renderer->Textures().Load(key, std::filesystem::exists(svg) ? svg : png);
-  }
-  stack.Gui().SetRenderer(renderer.get());
-  game.Step();
-  game.Step();
-  stack.Gui().SetRenderer(nullptr);
-  std::filesystem::create_directories(file.parent_path());
-  return renderer->SaveScreenshot(file);
+  return game.SaveScreenshot(file, width, height);
 }
 
 }  // namespace game::ui_menu_test

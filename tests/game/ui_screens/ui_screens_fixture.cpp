@@ -90,14 +90,8 @@ void UIScreensFixture::TapWorld(Vector2 world, int frames) {
 }
 
 bool UIScreensFixture::SaveScreenshot(const std::string& name, int width, int height) {
-  auto& stack = game.Host().Stack();
-  auto renderer = platform::render::Renderer::CreateOffscreen(width, height);
-  stack.Gui().SetRenderer(renderer.get());
-  game.Step();
-  stack.Gui().SetRenderer(nullptr);
-  const auto file = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "screenshots" / name;
-  std::filesystem::create_directories(file.parent_path());
-  return renderer->SaveScreenshot(file);
+  return game.SaveScreenshot(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "screenshots" / name, width,
+                             height);
 }
 
 }  // namespace game::ui_screens_test
