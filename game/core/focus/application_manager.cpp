@@ -5,7 +5,7 @@
 #include <variant>
 
 #include "game/core/class_extensions.h"
-#include "game/core/focus/custom_analytic_event.h"
+#include "game/services/analytics/custom_analytic_event.h"
 #include "game/core/time/date_time.h"
 #include "game/core/time/timestamp.h"
 #include "game/level/play/level_interfaces.h"
