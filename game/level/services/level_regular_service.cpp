@@ -31,7 +31,7 @@ LevelRegularService::LevelRegularService(std::shared_ptr<GamePlaySettings> gameP
       _viewModelService(ClassExtensions::ThrowIfNull(viewModelService)),
       _gamePlayDataService(ClassExtensions::ThrowIfNull(gamePlayDataService)),
       _regularLevelProgressionService(ClassExtensions::ThrowIfNull(regularLevelProgressionService)),
-      _starsManager(std::move(starsManager)),
+      _starsManager(ClassExtensions::ThrowIfNull(starsManager)),
       _analyticsService(ClassExtensions::ThrowIfNull(analyticsService)) {}
 
 int32_t LevelRegularService::GetRegularLevelNumber() const {
@@ -97,11 +97,7 @@ void LevelRegularService::OnLevelCompleted() {
   // Each gradient number reads modulo its list, so the stored value wraps as it grows.
   fastData->SetGradientLevelNumber(fastData->GradientLevelNumber() + 1);
   fastData->SetGradientItemNumber(fastData->GradientItemNumber() + 1);
-  if (_starsManager) {
-    _starsManager->IncreaseStars(kStarsReason, false);
-  } else {
-    platform::Log::Warning("[LevelRegularService] No stars manager is bound: the win adds no star");
-  }
+  _starsManager->IncreaseStars(kStarsReason, false);
   _gamePlayDataService->Save();
   SendLevelFinish("win");
 
@@ -117,7 +113,8 @@ platform::async::Task<void> LevelRegularService::ShowFinishDialog(
   // A level left or replaced during the wait has nothing to finish; its dialog stays closed.
   if (!self || self->_levelId != levelId || !self->_level || dialog->IsDisposed()) co_return;
   self->_effectRegistrator->Complete();
-  // FIXME: the regular HUD hides here once the game screen exists.
+  GameScreen* screen = self->_gameScreen ? self->_gameScreen->ModelView() : nullptr;
+  if (ContentRegular* content = screen ? screen->ContentRegular() : nullptr) content->HideHUD();
   self->_analyticsService->SendEvent(
       std::make_shared<PopupAnalyticEvent>("regular_finish_dialog", "level_completed", ShowResult::Showed), true);
   dialog->ShowView(nullptr);

@@ -12,7 +12,8 @@
 // - the gameplay's OnCompleted (subscribed before the level manager's own): the presenter stops;
 //   "level_completed_count", "player_level", "player_gradient" and "item_gradient" each + 1, one star
 //   more, the document saved, "level_finish" "win"; then, without awaiting, the finish dialog is made
-//   hidden and shown 0.66 s of scaled time later with its "pop_up" event.
+//   hidden; 0.66 s of scaled time later the effects complete, the HUD content hides and the dialog
+//   shows with its "pop_up" event.
 // - the timer's OnTimeOut: "level_finish" "lose", the fail dialog at once.
 // - OnDisposed (RegularLevel::Stop): every handler unsubscribed; "level_finish" "leave" unless the
 //   level was won or timed out; the effects disposed; the level forgotten.
@@ -50,12 +51,9 @@ class LevelRegularService final : public std::enable_shared_from_this<LevelRegul
   static constexpr double kFinishDialogDelay = 0.66;
   static constexpr const char* kStarsReason = "win";
 
-  // FIXME: StarsManager becomes required once the project installer binds it; until then a win adds
-  // no star (logged).
   using Inject = platform::di::Deps<GamePlaySettings, ViewModelService, GamePlayDataService,
-                                    RegularLevelProgressionService, platform::di::Optional<StarsManager>,
-                                    IAnalyticsService>;
-  // ArgumentNullException naming the missing type (the stars manager may be null for now).
+                                    RegularLevelProgressionService, StarsManager, IAnalyticsService>;
+  // ArgumentNullException naming the missing type.
   LevelRegularService(std::shared_ptr<GamePlaySettings> gamePlaySettings,
                       std::shared_ptr<ViewModelService> viewModelService,
                       std::shared_ptr<GamePlayDataService> gamePlayDataService,

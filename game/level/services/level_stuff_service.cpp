@@ -1,5 +1,6 @@
 #include "game/level/services/level_stuff_service.h"
 
+#include <algorithm>
 #include <string>
 
 #include "game/core/class_extensions.h"
@@ -21,6 +22,7 @@
 #include "game/ui/dialogs/level/finish_stuff_dialog_view_model.h"
 #include "game/ui/screens/game_screen_stuff_view_model.h"
 #include "platform/app/log.h"
+#include "platform/gui/rect_transform.h"
 
 namespace game {
 
@@ -99,11 +101,11 @@ void LevelStuffService::OnLevelCompleted() {
   _gamePlayDataService->Save();
   SendLevelFinish("win");
 
-  _viewModelService->GetOrCreateIfNotExist<FinishStuffDialogViewModel>()->EnableView(false);
-  // FIXME: the zone and the shine point are the finish dialog's once it has a view; until then the
-  // picture settles in its own frame.
-  const platform::Rect zone = presenter.Shape().Rect();
-  const platform::Vector3 shine{zone.x + zone.width * 0.5f, zone.y + zone.height * 0.5f, 0.0f};
+  auto dialog = _viewModelService->GetOrCreateIfNotExist<FinishStuffDialogViewModel>();
+  dialog->EnableView(false);
+  platform::Rect zone;
+  platform::Vector3 shine;
+  WinAnimationTarget(dialog->ModelView(), zone, shine);
   std::weak_ptr<LevelStuffService> weak = weak_from_this();
   const uint64_t levelId = _levelId;
   presenter.ViewModel()
@@ -113,12 +115,42 @@ void LevelStuffService::OnLevelCompleted() {
             auto self = weak.lock();
             if (!self || self->_levelId != levelId || !self->_level) return;
             self->_effectRegistrator->Complete();
-            // FIXME: the hidden-stuff HUD hides here once the game screen exists.
+            self->HideHUD();
           },
           [weak, levelId] {
             if (auto self = weak.lock()) self->ShowFinishDialog(levelId);
           })
       .Forget();
+}
+
+void LevelStuffService::WinAnimationTarget(const FinishStuffDialog* dialog, platform::Rect& zone,
+                                           platform::Vector3& shine) const {
+  const auto* rect = dialog && dialog->AnimationZone()
+                         ? dialog->AnimationZone()->gameObject().GetComponent<platform::gui::RectTransform>()
+                         : nullptr;
+  if (!rect) {
+    // Without the dialog's zone the picture settles in its own frame, so the win still ends.
+    platform::Log::Warning("[LevelStuffService] The finish dialog has no animation zone: "
+                           "the picture settles where it is");
+    zone = _level->StuffPresenter().Shape().Rect();
+    shine = {zone.x + zone.width * 0.5f, zone.y + zone.height * 0.5f, 0.0f};
+    return;
+  }
+  const auto corners = rect->WorldCorners();
+  float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+  for (const auto& corner : corners) {
+    minX = std::min(minX, corner.x);
+    maxX = std::max(maxX, corner.x);
+    minY = std::min(minY, corner.y);
+    maxY = std::max(maxY, corner.y);
+  }
+  zone = platform::Rect{minX, minY, maxX - minX, maxY - minY};
+  shine = dialog->GetWorldShinePoint();
+}
+
+void LevelStuffService::HideHUD() {
+  GameScreen* screen = _gameScreen ? _gameScreen->ModelView() : nullptr;
+  if (ContentStuff* content = screen ? screen->ContentStuff() : nullptr) content->HideHUD();
 }
 
 void LevelStuffService::ShowFinishDialog(uint64_t levelId) {

@@ -10,7 +10,9 @@
 // - OnStarted: the presenter starts, then "level_start".
 // - the gameplay's OnCompleted: the presenter stops; "level_completed_count" + 1; the played picture's
 //   slot of the saved hidden-stuff record set to 1; the document saved; "level_finish" "win"; the
-//   finish dialog made hidden, the picture's win animation played, then the dialog shown.
+//   finish dialog made hidden, the picture's win animation played into the dialog's animation zone
+//   and shine point (as it starts, the effects complete and the HUD content hides), then the dialog
+//   shown.
 // - the gameplay's OnFailed: "level_finish" "lose"; the fail dialog 0.99 s of scaled time later,
 //   through IDelayedCallService.
 // - OnDisposed (StuffLevel::Stop): every handler unsubscribed; "level_finish" "leave" while the
@@ -37,10 +39,13 @@
 #include "game/services/analytics/i_analytics_service.h"
 #include "game/ui/vm/view_model_service.h"
 #include "platform/base/event.h"
+#include "platform/base/rect.h"
+#include "platform/base/vector.h"
 #include "platform/di/deps.h"
 
 namespace game {
 
+class FinishStuffDialog;
 class GameScreenStuffViewModel;
 
 class StuffLevel;
@@ -75,6 +80,9 @@ class LevelStuffService final : public std::enable_shared_from_this<LevelStuffSe
   void SendLevelFinish(const char* result);
   void OpenFailDialog(uint64_t levelId);
   void ShowFinishDialog(uint64_t levelId);
+  // The finish dialog's animation zone (world rectangle) and shine point, where the won picture flies.
+  void WinAnimationTarget(const FinishStuffDialog* dialog, platform::Rect& zone, platform::Vector3& shine) const;
+  void HideHUD();
 
   std::shared_ptr<ViewModelService> _viewModelService;
   std::shared_ptr<GameScreenStuffViewModel> _gameScreen;

@@ -1,10 +1,45 @@
 #include "game/ui/screens/game_screen.h"
 
 #include "platform/scene/game_object.h"
+#include "platform/tween/tweens.h"
 
 namespace game {
 
-void UIViewScreenHUD::Enable(bool trigger) { gameObject().SetActive(trigger); }
+void UIViewScreenHUD::Enable(bool trigger) {
+  // A content switched back on after a hide is whole again: no fade left running, taps back.
+  if (_isHUDHidden) {
+    _isHUDHidden = false;
+    platform::gui::CanvasGroup& group = Group();
+    platform::tween::KillTweensOf(group);
+    group.SetAlpha(1.0f);
+    group.SetInteractable(true);
+    group.SetBlocksRaycasts(true);
+  }
+  gameObject().SetActive(trigger);
+}
+
+void UIViewScreenHUD::HideHUD() {
+  if (_isHUDHidden) return;
+  _isHUDHidden = true;
+  platform::gui::CanvasGroup& group = Group();
+  platform::tween::KillTweensOf(group);
+  platform::Ref<platform::gui::CanvasGroup> target(&group);
+  auto fade = platform::tween::To([target] { return target ? target->Alpha() : 0.0f; },
+                                  [target](float alpha) {
+                                    if (target) target->SetAlpha(alpha);
+                                  },
+                                  0.0f, kHideSeconds);
+  fade->SetTarget(group).SetEase(platform::tween::Ease::OutQuart).OnComplete([target] {
+    if (!target) return;
+    target->SetInteractable(false);
+    target->SetBlocksRaycasts(false);
+  });
+}
+
+platform::gui::CanvasGroup& UIViewScreenHUD::Group() {
+  if (auto* group = gameObject().GetComponent<platform::gui::CanvasGroup>()) return *group;
+  return gameObject().AddComponent<platform::gui::CanvasGroup>();
+}
 
 bool UIViewScreenHUD::IsEnabled() const { return gameObject().ActiveSelf(); }
 

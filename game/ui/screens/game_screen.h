@@ -4,6 +4,7 @@
 //   screen.SetStateToRegular();   // countdown, found count, pause button
 //   screen.SetStateToStuff();     // pause and home buttons, in-level lives, goals panel
 //   auto c = screen.ContentRegular()->OnPauseButtonClicked.Subscribe([weak] { ... });
+//   screen.ContentRegular()->HideHUD();   // the level ended: the content fades out and stops taps
 //
 // Template (templates/ui/screens/game_screen) children bound by name: Content (its CanvasGroup is
 // ContentCanvasGroup, which the regular level's drag effect fades), VFXRoot, Content/ContentRegular,
@@ -24,11 +25,23 @@ namespace game {
 // The fade view that is a screen.
 class UIViewFadeScreen : public UIViewFade, public IViewScreen {};
 
-// A content of the game screen: switched on and off whole, without animation.
+// A content of the game screen: switched on and off whole, without animation, and hidden with a
+// fade when its level ends (HideHUD: alpha to 0 in 0.66 s OutQuart on the content's own canvas group,
+// added when missing; at the end taps pass through and clicks stop). Enable undoes a hide at once.
 class UIViewScreenHUD : public View {
  public:
+  static constexpr float kHideSeconds = 0.66f;
+
   void Enable(bool trigger);
   bool IsEnabled() const;
+  void HideHUD();
+  // A hide was asked for (its fade may still run); cleared by Enable.
+  bool IsHUDHidden() const { return _isHUDHidden; }
+
+ private:
+  platform::gui::CanvasGroup& Group();
+
+  bool _isHUDHidden = false;
 };
 
 class ContentRegular final : public UIViewScreenHUD {

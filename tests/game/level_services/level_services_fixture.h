@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "game/core/states/game_manager.h"
@@ -26,6 +27,9 @@
 #include "game/ui/dialogs/level/finish_regular_dialog_view_model.h"
 #include "game/ui/dialogs/level/finish_stuff_dialog_view_model.h"
 #include "game/ui/dialogs/level/level_dialog_views.h"
+#include "game/ui/screens/game_screen.h"
+#include "game/ui/screens/game_screen_regular_view_model.h"
+#include "game/ui/screens/game_screen_stuff_view_model.h"
 #include "game/ui/vm/view_model_service.h"
 #include "tests/support/headless_game.h"
 
@@ -55,6 +59,24 @@ class LevelServicesFixture : public ::testing::Test {
       }
     }
     return static_cast<decltype(std::declval<M&>().ModelView())>(nullptr);
+  }
+  // The registered view model of type M, else null.
+  template <typename M>
+  std::shared_ptr<M> ViewModelOf() {
+    for (const auto& model : game.Resolve<ViewModelService>()->Registers()) {
+      if (auto found = std::dynamic_pointer_cast<M>(model)) return found;
+    }
+    return nullptr;
+  }
+  // The game screen's content of type C (ContentRegular or ContentStuff) while the screen exists.
+  template <typename C>
+  C* Content() {
+    GameScreen* screen = nullptr;
+    if (auto regular = ViewModelOf<GameScreenRegularViewModel>()) screen = regular->ModelView();
+    if (auto stuff = ViewModelOf<GameScreenStuffViewModel>(); !screen && stuff) screen = stuff->ModelView();
+    if (!screen) return nullptr;
+    if constexpr (std::is_same_v<C, ContentRegular>) return screen->ContentRegular();
+    else return screen->ContentStuff();
   }
   bool IsLevelRunning() const;
   RegularLevel& Level() const;

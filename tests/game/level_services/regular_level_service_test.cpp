@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,7 +10,11 @@
 #include "game/core/transitions/transition_manager.h"
 #include "game/level/play/level_regular_model.h"
 #include "game/level/play/level_timer.h"
+#include "game/level/progression/regular_level_progression_service.h"
 #include "game/level/progression/stars_manager.h"
+#include "game/services/analytics/i_analytics_service.h"
+#include "platform/base/exceptions.h"
+#include "platform/gui/canvas_group.h"
 #include "game/ui/vm/view_model_service.h"
 #include "platform/app/log.h"
 #include "platform/json/json_text.h"
@@ -49,7 +55,7 @@ TEST_F(RegularLevelServiceTest, AWinMovesEveryStoredCounterOnByOneAndSavesTheDoc
   EXPECT_EQ(game.Store().GetString("player_gradient"), std::to_string(1 % LevelGradientCount() + 1));
   EXPECT_EQ(game.Store().GetString("item_gradient"), "1");
   EXPECT_FALSE(Presenter().Timer().IsRunning());
-  if (!IsBound<StarsManager>()) GTEST_SKIP() << "StarsManager is not bound in this build";
+  ASSERT_TRUE(IsBound<StarsManager>());
   EXPECT_EQ(Stars(), starsBefore + 1);
   const auto document = platform::json::ParseText(game.Store().GetString("data"), "data");
   EXPECT_EQ(document["player_stars"]["StarsCount"], starsBefore + 1);
@@ -212,6 +218,89 @@ TEST_F(RegularLevelServiceTest, AFinishDialogWhoseLevelWasLeftDuringTheWaitNever
   EXPECT_EQ(ShownDialog<FinishRegularDialogViewModel>(), nullptr);
   EXPECT_TRUE(FinishPopups().empty());
   EXPECT_EQ(FinishResults(), (std::vector<std::string>{"win"}));
+}
+
+// What the whole of a HUD content adds up to for its pause button (the drawn alpha and the taps).
+platform::gui::GroupState PauseState(const ContentRegular& content) {
+  return platform::gui::CanvasGroup::Resolve(content.Pause()->gameObject());
+}
+
+TEST_F(RegularLevelServiceTest, TheHUDHidesWithTheFinishDialogThenFadesOutAndLetsTapsThrough) {
+  platform::LogCapture log;
+  StartRegularLevel(1);
+  ContentRegular* content = Content<ContentRegular>();
+  ASSERT_NE(content, nullptr);
+  ASSERT_NE(content->Pause(), nullptr);
+  FindItems();
+  StepSeconds(0.55);
+  EXPECT_FALSE(content->IsHUDHidden());
+  EXPECT_FLOAT_EQ(PauseState(*content).alpha, 1.0f);
+  EXPECT_TRUE(PauseState(*content).blocksRaycasts);
+
+  StepSeconds(0.2);
+  ASSERT_NE(ShownDialog<FinishRegularDialogViewModel>(), nullptr);
+  ASSERT_EQ(Content<ContentRegular>(), content);
+  EXPECT_TRUE(content->IsHUDHidden());
+  // Still fading: drawn, but on its way out.
+  EXPECT_GT(PauseState(*content).alpha, 0.0f);
+  EXPECT_LT(PauseState(*content).alpha, 1.0f);
+
+  StepSeconds(ContentRegular::kHideSeconds + 0.1);
+  EXPECT_FLOAT_EQ(PauseState(*content).alpha, 0.0f);
+  EXPECT_FALSE(PauseState(*content).blocksRaycasts);
+  EXPECT_FALSE(PauseState(*content).interactable);
+}
+
+TEST_F(RegularLevelServiceTest, TheLevelAfterAWinStartsWithItsWholeHUD) {
+  platform::LogCapture log;
+  StartRegularLevel(1);
+  FindItems();
+  ASSERT_TRUE(game.StepUntil([&] { return ShownDialog<FinishRegularDialogViewModel>() != nullptr; }, 120));
+  StepSeconds(1.0);
+  ShownDialog<FinishRegularDialogViewModel>()->OnGoButtonClick();
+  ASSERT_TRUE(game.StepUntil([&] { return IsLevelRunning() && Presenter().Model().Number() == 2; }));
+  auto transitions = game.Resolve<TransitionManager>();
+  ASSERT_TRUE(game.StepUntil([&] { return !transitions->IsRunning(); }));
+
+  ContentRegular* content = Content<ContentRegular>();
+  ASSERT_NE(content, nullptr);
+  EXPECT_FALSE(content->IsHUDHidden());
+  EXPECT_TRUE(content->IsEnabled());
+  EXPECT_FLOAT_EQ(PauseState(*content).alpha, 1.0f);
+  EXPECT_TRUE(PauseState(*content).blocksRaycasts);
+  EXPECT_TRUE(PauseState(*content).interactable);
+}
+
+TEST_F(RegularLevelServiceTest, EachMissingCollaboratorIsNamedByItsType) {
+  auto settings = game.Resolve<GamePlaySettings>();
+  auto viewModels = game.Resolve<ViewModelService>();
+  auto data = game.Resolve<GamePlayDataService>();
+  auto progression = game.Resolve<RegularLevelProgressionService>();
+  auto stars = game.Resolve<StarsManager>();
+  auto analytics = game.Resolve<IAnalyticsService>();
+  struct Case {
+    const char* name;
+    std::function<void()> construct;
+  };
+  const std::vector<Case> cases = {
+      {"GamePlaySettings", [&] { LevelRegularService(nullptr, viewModels, data, progression, stars, analytics); }},
+      {"ViewModelService", [&] { LevelRegularService(settings, nullptr, data, progression, stars, analytics); }},
+      {"GamePlayDataService", [&] { LevelRegularService(settings, viewModels, nullptr, progression, stars, analytics); }},
+      {"RegularLevelProgressionService",
+       [&] { LevelRegularService(settings, viewModels, data, nullptr, stars, analytics); }},
+      {"StarsManager", [&] { LevelRegularService(settings, viewModels, data, progression, nullptr, analytics); }},
+      {"IAnalyticsService", [&] { LevelRegularService(settings, viewModels, data, progression, stars, nullptr); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    try {
+      c.construct();
+      ADD_FAILURE() << "no exception";
+    } catch (const platform::ArgumentNullException& e) {
+      EXPECT_EQ(e.ParamName(), c.name);
+    }
+  }
+  EXPECT_NO_THROW(LevelRegularService(settings, viewModels, data, progression, stars, analytics));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -10,6 +11,12 @@
 #include "game/level/play/level_stuff_presenter.h"
 #include "game/level/play/stuff_level_gameplay.h"
 #include "game/core/utils/level_extensions.h"
+#include "game/level/items/level_container.h"
+#include "game/level/items/level_stuff_image.h"
+#include "game/level/items/level_stuff_view_model.h"
+#include "game/level/play/level_shape.h"
+#include "platform/gui/canvas_group.h"
+#include "platform/gui/rect_transform.h"
 #include "platform/app/log.h"
 #include "platform/json/json_text.h"
 #include "tests/game/level_services/level_services_fixture.h"
@@ -157,6 +164,63 @@ TEST_F(StuffLevelServiceTest, LeavingARunningLevelSendsLeaveWithTheProgressMadeB
   EXPECT_FLOAT_EQ(finishes[0].params["progress"].get<float>(), progress);
   EXPECT_FALSE(stuffService->HasLevel());
   EXPECT_EQ(Completed()[0], 0);
+}
+
+TEST_F(StuffLevelServiceTest, TheHUDHidesAsTheWinAnimationStartsLongBeforeTheDialogShows) {
+  platform::LogCapture log;
+  StartStuffLevel();
+  ContentStuff* content = Content<ContentStuff>();
+  ASSERT_NE(content, nullptr);
+  ASSERT_NE(content->Home(), nullptr);
+  FindStuffItems();
+  ASSERT_TRUE(StuffLevelNow().StuffGameplay().IsEnded());
+  // The animation waits a frame and a third of a second before it starts.
+  StepSeconds(0.25);
+  EXPECT_FALSE(content->IsHUDHidden());
+
+  ASSERT_TRUE(game.StepUntil([&] { return content->IsHUDHidden(); }, 30));
+  EXPECT_EQ(ShownDialog<FinishStuffDialogViewModel>(), nullptr);
+  ASSERT_TRUE(game.StepUntil([&] { return ShownDialog<FinishStuffDialogViewModel>() != nullptr; }, 180));
+  StepSeconds(ContentStuff::kHideSeconds);
+  ASSERT_EQ(Content<ContentStuff>(), content);
+  const auto home = platform::gui::CanvasGroup::Resolve(content->Home()->gameObject());
+  EXPECT_FLOAT_EQ(home.alpha, 0.0f);
+  EXPECT_FALSE(home.blocksRaycasts);
+}
+
+TEST_F(StuffLevelServiceTest, TheWinAnimationFitsThePictureIntoTheDialogsZoneAndFliesToItsShinePoint) {
+  platform::LogCapture log;
+  StartStuffLevel();
+  LevelStuffPresenter& presenter = StuffLevelNow().StuffPresenter();
+  FindStuffItems();
+  auto finish = ViewModelOf<FinishStuffDialogViewModel>();
+  ASSERT_NE(finish, nullptr);
+  FinishStuffDialog* dialog = finish->ModelView();
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_NE(dialog->AnimationZone(), nullptr);
+  auto* zoneRect = dialog->AnimationZone()->gameObject().GetComponent<platform::gui::RectTransform>();
+  ASSERT_NE(zoneRect, nullptr);
+  const auto corners = zoneRect->WorldCorners();
+  const float left = std::min(corners[0].x, corners[2].x), right = std::max(corners[0].x, corners[2].x);
+  const float bottom = std::min(corners[0].y, corners[2].y), top = std::max(corners[0].y, corners[2].y);
+  const float endScale = presenter.ViewModel().ScaleLevelImage(platform::Rect{left, bottom, right - left, top - bottom});
+  const platform::Vector3 shine = dialog->GetWorldShinePoint();
+  // Both differ from the picture's own frame, so a picture that settled where it was would show.
+  const platform::Rect own = presenter.Shape().Rect();
+  ASSERT_GT(std::fabs(endScale - 1.0f), 0.05f);
+  ASSERT_GT(std::hypot(shine.x - (own.x + own.width * 0.5f), shine.y - (own.y + own.height * 0.5f)), 1.0f);
+
+  ASSERT_TRUE(game.StepUntil([&] { return ShownDialog<FinishStuffDialogViewModel>() != nullptr; }, 180));
+  const LevelStuffEnvironment& environment = presenter.ViewModel().Environment();
+  ASSERT_TRUE(environment.LevelStuffImage);
+  ASSERT_TRUE(environment.Container && environment.Container->ContainerForeground);
+  const platform::Vector3 scale = environment.LevelStuffImage->transform().LocalScale();
+  EXPECT_NEAR(scale.x, endScale, 1e-3f);
+  EXPECT_NEAR(scale.y, endScale, 1e-3f);
+  const platform::Vector3 foreground = environment.Container->ContainerForeground->Position();
+  EXPECT_NEAR(foreground.x, shine.x, 1e-2f);
+  EXPECT_NEAR(foreground.y, shine.y, 1e-2f);
+  EXPECT_FALSE(log.Contains(platform::LogLevel::Warning, "[LevelStuffService] The finish dialog has no animation zone"));
 }
 
 TEST_F(StuffLevelServiceTest, RestoringLivesWithNoLevelDoesNothing) {

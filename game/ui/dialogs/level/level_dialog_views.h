@@ -105,6 +105,8 @@ class FinishStuffDialog final : public UIViewFadeDialog, public ISafeDialog {
   platform::Vector3 GetWorldShinePoint() const;
   platform::gui::Button* ExitButton() const { return _exitButton.Get(); }
   platform::scene::Transform* Shine() const { return _shine.Get(); }
+  // The rectangle the room picture is fitted into by its win animation.
+  platform::scene::Transform* AnimationZone() const { return _animationZone.Get(); }
 
   void OnExitButtonClick() { OnExitButtonClicked.Raise(); }
   platform::Event<> OnExitButtonClicked;
