@@ -4,8 +4,9 @@
 Three families of generator use it, each with its own drawing vocabulary:
   * regular levels drawn with Art/Sprite/LevelPicture (orchard, pantry, hillside): numbers to two
     decimals (fmt2), convex-hull colliders, LevelPicture writes the level, its pictures and previews;
-  * regular levels drawn with Doc and pivot-centred builders (meadow, pond, burrow): numbers to one
-    decimal (fmt1), star-shaped colliders, write_doc_sprite/json_text/write_preview;
+  * regular levels drawn with Doc (meadow, pond, burrow): numbers to one decimal (fmt1), each hidden
+    animal a PoseBuilder subclass with star-shaped colliders, DocLevel writes the level, its pictures
+    and previews;
   * hidden-stuff rooms and interface sprites drawn with Svg (kitchen, garden, ui): numbers to one
     decimal keeping "-0" (fmt1_raw), items as part lists, StuffPicture writes a picture and its previews.
 The families format numbers and JSON differently; their helpers keep separate names so every generator
@@ -432,6 +433,9 @@ def world(x, y):
 # ---------------------------------------------------------------------------------------------
 # Regular levels drawn with Doc (meadow, pond, burrow)
 # ---------------------------------------------------------------------------------------------
+# SVG user units: 100 per world unit. Sprite drawings are authored in local coordinates centred on the
+# sprite pivot (y down, as in SVG); colliders are derived from the same sampled geometry, so what the
+# player sees and what the tap tests agree.
 
 def fmt1(v):
     s = "%.1f" % v
@@ -699,6 +703,194 @@ def write_preview(layers, items, overlays, sprites, path, red):
           % (PIC_W, PIC_H, PIC_W, PIC_H, "".join(defs), "".join(body)))
 
 
+class PoseBuilder:
+    """Collects the drawing commands of one hidden animal in pivot-centred coordinates (y down, as in
+    SVG) and the outline points they sample, so the sprite box and the collider come from the very
+    geometry the player sees. A generator subclasses it per animal, names its palette table in PALETTES
+    and adds the features of that animal:
+
+        class Builder(PoseBuilder):
+            PALETTES = FURS
+        b = Builder("grey"); b.ellipse(0, 0, 20, 14, fill=b.grad_fill(0, 0, 20)); doc, collider = b.build()
+
+    The class numbers below are the look each picture was drawn with; they are attributes, not
+    arguments, because one animal keeps one look in every pose. Commands run only in build(), once the
+    box is known, so they are kept as callables taking (doc, ox, oy)."""
+
+    PALETTES = {}
+    # Stop of the palette base colour in the fur gradient, and the gradient radius against the shape's.
+    GRAD_MID, GRAD_SPREAD = 0.55, 1.15
+    OUTLINE_OPACITY = 0.75
+
+    def __init__(self, fur):
+        self.fur = self.PALETTES[fur]
+        self.ops = []
+        self.points = []
+
+    def grad_fill(self, cx, cy, r):
+        fur = self.fur
+
+        def make(doc, ox, oy):
+            return doc.rad([(0, fur["light"]), (self.GRAD_MID, fur["base"]), (1, fur["dark"])],
+                           cx + ox - r * 0.25, cy + oy - r * 0.35, r * self.GRAD_SPREAD)
+        return make
+
+    def _fill(self, fill, doc, ox, oy):
+        return fill(doc, ox, oy) if callable(fill) else (fill or self.fur["base"])
+
+    def ellipse(self, cx, cy, rx, ry, rot=0, fill=None, outline=True, sample=True, opacity=None):
+        fur = self.fur
+
+        def op(doc, ox, oy):
+            kw = dict(stroke=fur["dark"], stroke_width=2, stroke_opacity=self.OUTLINE_OPACITY) if outline else {}
+            if opacity is not None:
+                kw["fill_opacity"] = opacity
+            doc.ellipse(cx + ox, cy + oy, rx, ry, self._fill(fill, doc, ox, oy), rot, **kw)
+        self.ops.append(op)
+        if sample:
+            self.points += sample_ellipse(cx, cy, rx, ry, rot)
+
+    def shape(self, pts, fill=None, sharp=(), outline=True, sample=True, opacity=None):
+        fur = self.fur
+
+        def op(doc, ox, oy):
+            fl = self._fill(fill, doc, ox, oy)
+            moved = [(x + ox, y + oy) for x, y in pts]
+            kw = dict(stroke=fur["dark"], stroke_width=2, stroke_opacity=self.OUTLINE_OPACITY,
+                      stroke_linejoin="round") if outline else {}
+            if opacity is not None:
+                kw["fill_opacity"] = opacity
+            doc.path(smooth_d(moved, True, sharp), fl, **kw)
+        self.ops.append(op)
+        if sample:
+            self.points += pts
+
+    def stroke(self, p0, p1, p2, p3, width, color=None, sample=True, opacity=None, outline=True):
+        """A round-capped cubic limb or tail, drawn over a darker, wider copy as its outline."""
+        fur = self.fur
+
+        def op(doc, ox, oy):
+            q = [(p[0] + ox, p[1] + oy) for p in (p0, p1, p2, p3)]
+            d = "M%s %s C%s %s %s %s %s %s" % (fmt1(q[0][0]), fmt1(q[0][1]), fmt1(q[1][0]), fmt1(q[1][1]),
+                                               fmt1(q[2][0]), fmt1(q[2][1]), fmt1(q[3][0]), fmt1(q[3][1]))
+            if outline:
+                doc.path(d, "none", stroke=fur["dark"], stroke_width=width + 3, stroke_linecap="round",
+                         stroke_opacity=0.8)
+            kw = dict(stroke=color or fur["base"], stroke_width=width, stroke_linecap="round")
+            if opacity is not None:
+                kw["stroke_opacity"] = opacity
+            doc.path(d, "none", **kw)
+        self.ops.append(op)
+        if sample:
+            self.points += sample_stroke(p0, p1, p2, p3, width + 3)
+
+    def raw(self, fn):
+        """A drawing command that adds nothing to the outline (markings, highlights)."""
+        self.ops.append(fn)
+
+    def build(self, margin=3):
+        """The sprite, sized to the sampled outline plus margin, and its collider about the box centre."""
+        xs = [p[0] for p in self.points]
+        ys = [p[1] for p in self.points]
+        x0, x1, y0, y1 = min(xs) - margin, max(xs) + margin, min(ys) - margin, max(ys) + margin
+        cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
+        doc = Doc(math.ceil(x1 - x0), math.ceil(y1 - y0), "c")
+        ox, oy = doc.w / 2 - cx, doc.h / 2 - cy
+        for op in self.ops:
+            op(doc, ox, oy)
+        collider = star_collider([(x - cx, y - cy) for x, y in self.points])
+        return doc, collider
+
+
+class DocLevel:
+    """Assembles one regular level drawn with Doc: its sprites, background layers, hidden animals and
+    overlays, then writes the level config, both picture files and the two previews.
+
+        level = DocLevel("pond")           # removes the picture's old sprite files first
+        level.layer("sky", sky_layer(), 0, 0)
+        level.check_layers()
+        level.hide("frog", POSES, [("sit", "green", (1.0, -2.0), 0, False, 0.9)])
+        level.overlay("reeds", level.sprite("ov_reeds", reeds_sprite(3)), 1.2, -2.1, 25)
+        level.write("03_pond_frog.json", "Pond Frog_2", 3, 150)
+
+    Old sprite files go first so a sprite that was renamed or dropped does not linger in content/.
+    Items get ids 10, 20, ... in the order they are hidden; the preview draws them in that order."""
+
+    def __init__(self, picture):
+        self.picture = picture
+        self.sprites = {}  # content key -> Doc, for the previews
+        self.layers, self.items, self.overlays = [], [], []
+        sprite_dir = os.path.join(CONTENT, "sprites", "regular", picture)
+        if os.path.isdir(sprite_dir):
+            for name in os.listdir(sprite_dir):
+                if name.endswith(".svg"):
+                    os.remove(os.path.join(sprite_dir, name))
+
+    def sprite(self, name, doc):
+        key = write_doc_sprite(self.picture, name, doc)
+        self.sprites[key] = doc
+        return key
+
+    def layer(self, name, doc, x, y, scale=None):
+        node = {"name": name, "sprite": self.sprite("bg_" + name, doc), "position": [round(x, 3), round(y, 3)]}
+        if scale:
+            node["scale"] = scale
+        self.layers.append(node)
+
+    def check_layers(self):
+        """Every background layer lies inside the 20 x 12 picture."""
+        for node in self.layers:
+            doc = self.sprites[node["sprite"]]
+            x, y = node["position"]
+            assert -10.001 <= x - doc.w / 200.0 and x + doc.w / 200.0 <= 10.001, node["name"]
+            assert -6.001 <= y - doc.h / 200.0 and y + doc.h / 200.0 <= 6.001, node["name"]
+
+    def hide(self, kind, poses, placements):
+        """Adds one item per (pose, palette, position, rotation, mirrored, scale); a pose in a palette is
+        drawn once and its sprite shared by every placement of it."""
+        made = {}
+        for pose, palette, pos, rot, mirror, scale in placements:
+            name = "%s_%s_%s" % (kind, pose, palette)
+            if name not in made:
+                doc, collider = poses[pose](palette).build()
+                made[name] = (self.sprite(name, doc), collider)
+            key, collider = made[name]
+            n = len(self.items) + 1
+            item = {"objectName": "%s_%02d" % (kind, n), "id": 10 * n, "position": [pos[0], pos[1]]}
+            if rot:
+                item["rotation"] = rot
+            if mirror or scale != 1:
+                item["scale"] = [-scale if mirror else scale, scale]
+            item["sprite"] = key
+            item["collider"] = collider
+            self.items.append(item)
+
+    def overlay(self, name, key, x, y, order, rot=0, scale=None):
+        node = {"name": name, "sprite": key, "position": [round(x, 3), round(y, 3)]}
+        if rot:
+            node["rotation"] = rot
+        if scale:
+            node["scale"] = scale
+        node["sortingOrder"] = order
+        self.overlays.append(node)
+
+    def write(self, level_file, base_name, level_id, estimated_time, x_reflected=False):
+        base = "pictures/regular/%s/" % self.picture
+        config = {"BaseName": base_name, "id": level_id, "name": "level_%d" % level_id,
+                  "BackgroundKey": base + "background", "ItemsKey": base + "items",
+                  "estimatedTime": estimated_time, "IsXReflected": x_reflected}
+        write_file(os.path.join(CONTENT, "levels", "regular", level_file), json_text(config) + "\n")
+        pdir = os.path.join(CONTENT, "pictures", "regular", self.picture)
+        write_file(os.path.join(pdir, "background.json"), json_text({"layers": self.layers}) + "\n")
+        write_file(os.path.join(pdir, "items.json"),
+                   json_text({"levelItems": self.items, "overlays": self.overlays}) + "\n")
+        for suffix, red in (("", False), ("_red", True)):
+            write_preview(self.layers, self.items, self.overlays, self.sprites,
+                          "/tmp/%s_preview%s.svg" % (self.picture, suffix), red=red)
+        print("%s: %d items, %d overlays, %d sprites" % (self.picture, len(self.items), len(self.overlays),
+                                                        len(self.sprites)))
+
+
 # ---------------------------------------------------------------------------------------------
 # Hidden-stuff rooms and interface sprites drawn with Svg (kitchen, garden, ui)
 # ---------------------------------------------------------------------------------------------
@@ -935,10 +1127,17 @@ def extent(parts, pad=4):
     return math.ceil(hx), math.ceil(hy)
 
 
-def item_fill_svg(parts, layer, prefix, red=False):
+def _item_canvas(parts, prefix):
+    """A sprite just big enough for the item, with a group open that puts the item's pivot at its
+    centre; the caller draws into it and closes the group."""
     hx, hy = extent(parts)
     s = Svg(2 * hx, 2 * hy, prefix)
     s.add('<g transform="translate(%s %s)">' % (hx, hy))
+    return s
+
+
+def item_fill_svg(parts, layer, prefix, red=False):
+    s = _item_canvas(parts, prefix)
     for p in parts:
         if p[0] in ("line", "col"):
             continue
@@ -957,9 +1156,7 @@ def item_fill_svg(parts, layer, prefix, red=False):
 
 
 def item_line_svg(parts, prefix):
-    hx, hy = extent(parts)
-    s = Svg(2 * hx, 2 * hy, prefix)
-    s.add('<g transform="translate(%s %s)">' % (hx, hy))
+    s = _item_canvas(parts, prefix)
     for p in parts:
         if p[0] in ("shine", "col"):
             continue
@@ -1064,3 +1261,29 @@ def polaroid(room, name):
     s.path("M1 1L599 1L599 699L1 699Z", stroke="#C8BEAA", sw=2)
     s.rect(220, -4, 160, 44, "#F4E6B0", op=0.75)
     write_content("sprites/rooms/%s_polaroid.svg" % name, s.text())
+
+
+def room_entry(room, room_id, name, spr, x, y, radius):
+    """Draws the entry sprite of the hidden-stuff level `name` ("<room>_<key>") into its room with the
+    top-left corner at (x, y), writes it as sprites/rooms/<room>/<key>.svg and returns the room's item
+    for it, placed at the sprite's centre in world units. The shadow under it is the caller's, as each
+    room lights its entries its own way."""
+    embed(room, spr, x, y)
+    key = name.split("_")[1]
+    write_content("sprites/rooms/%s/%s.svg" % (room_id, key), spr.text())
+    cx, cy = (x + spr.w / 2 - room.w / 2) / 100, (room.h / 2 - y - spr.h / 2) / 100
+    return {"objectName": name, "Level": "pictures/stuff/" + name, "position": [round(cx, 2), round(cy, 2)],
+            "sprite": "sprites/rooms/%s/%s" % (room_id, key), "radius": radius}
+
+
+def write_room(room, room_id, entries):
+    """Writes a finished room: its picture, its config listing the entries, a preview under /tmp and
+    the polaroid the room list shows."""
+    write_content("sprites/rooms/%s/room.svg" % room_id, room.text())
+    doc = {"Id": room_id, "size": [12, 20], "center": [0, 0], "centerOffset": [0, 0.5],
+           "layers": [{"name": "room", "sprite": "sprites/rooms/%s/room" % room_id, "position": [0, 0]}],
+           "levelItems": entries}
+    write_content("rooms/%s.json" % room_id, json.dumps(doc, indent=2) + "\n")
+    with open("/tmp/%s_room_preview.svg" % room_id, "w") as f:
+        f.write(room.text())
+    polaroid(room, room_id)

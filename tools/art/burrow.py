@@ -5,9 +5,7 @@ Writes the level config, the background and items pictures and every sprite unde
 composite previews under /tmp (burrow_preview.svg and burrow_preview_red.svg, the second with the hidden
 rabbits painted bright red). Run from the project root: python3 tools/art/burrow.py
 
-SVG user units: 100 per world unit. Sprite drawings are authored in local coordinates centred on the
-sprite pivot (y down, as in SVG); colliders are derived from the same sampled geometry, so what the
-player sees and what the tap tests agree.
+Units, pivot-centred sprites and colliders follow the kit's Doc conventions (artkit.py).
 """
 import math
 import os
@@ -15,17 +13,11 @@ import sys
 
 # The shared drawing kit lives next to this script.
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from artkit import (CONTENT, Doc, flower, fmt1 as f, grass_blades, json_text, PIC_H as H, PIC_W as W, Rand,
-                    sample_ellipse, smooth_d, star_collider, to_svg, write_doc_sprite, write_file,
-                    write_preview)  # noqa: E402
+from artkit import (Doc, DocLevel, flower, fmt1 as f, grass_blades, PIC_H as H, PIC_W as W, PoseBuilder, Rand,
+                    smooth_d, to_svg)  # noqa: E402
 
 
 PICTURE = "burrow"
-SPRITE_DIR = os.path.join(CONTENT, "sprites", "regular", PICTURE)
-
-
-def write_sprite(name, doc):
-    return write_doc_sprite(PICTURE, name, doc)
 
 
 # ----------------------------------------------------------------------------------------------------
@@ -40,48 +32,11 @@ FURS = {
 }
 
 
-class Builder:
-    """Collects drawing commands in pivot-centred coordinates and their sampled outline."""
+class Builder(PoseBuilder):
+    """A rabbit: the kit's builder plus long ears, eyes, a twitching nose and fur patches."""
 
-    def __init__(self, fur):
-        self.fur = FURS[fur]
-        self.ops = []
-        self.points = []
-
-    def grad_fill(self, cx, cy, r):
-        fur = self.fur
-
-        def make(doc, ox, oy):
-            return doc.rad([(0, fur["light"]), (0.6, fur["base"]), (1, fur["dark"])],
-                           cx + ox - r * 0.25, cy + oy - r * 0.35, r * 1.2)
-        return make
-
-    def ellipse(self, cx, cy, rx, ry, rot=0, fill=None, outline=True, sample=True, opacity=None):
-        fur = self.fur
-
-        def op(doc, ox, oy):
-            fl = fill(doc, ox, oy) if callable(fill) else (fill or fur["base"])
-            kw = dict(stroke=fur["dark"], stroke_width=2, stroke_opacity=0.75) if outline else {}
-            if opacity is not None:
-                kw["fill_opacity"] = opacity
-            doc.ellipse(cx + ox, cy + oy, rx, ry, fl, rot, **kw)
-        self.ops.append(op)
-        if sample:
-            self.points += sample_ellipse(cx, cy, rx, ry, rot)
-
-    def shape(self, pts, fill=None, sharp=(), outline=True, sample=True, opacity=None):
-        fur = self.fur
-
-        def op(doc, ox, oy):
-            fl = fill(doc, ox, oy) if callable(fill) else (fill or fur["base"])
-            moved = [(x + ox, y + oy) for x, y in pts]
-            kw = dict(stroke=fur["dark"], stroke_width=2, stroke_opacity=0.75, stroke_linejoin="round") if outline else {}
-            if opacity is not None:
-                kw["fill_opacity"] = opacity
-            doc.path(smooth_d(moved, True, sharp), fl, **kw)
-        self.ops.append(op)
-        if sample:
-            self.points += pts
+    GRAD_MID, GRAD_SPREAD = 0.6, 1.2
+    PALETTES = FURS
 
     def ear(self, base_x, base_y, length, width, rot):
         """A long ear rising from (base_x, base_y), tilted rot degrees from straight up."""
@@ -136,18 +91,6 @@ class Builder:
             for (x, y, rx, ry, rot) in blobs:
                 doc.ellipse(x + ox, y + oy, rx, ry, fur["patch"], rot, fill_opacity=0.9)
         self.ops.append(op)
-
-    def build(self, margin=3):
-        xs = [p[0] for p in self.points]
-        ys = [p[1] for p in self.points]
-        x0, x1, y0, y1 = min(xs) - margin, max(xs) + margin, min(ys) - margin, max(ys) + margin
-        cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
-        doc = Doc(math.ceil(x1 - x0), math.ceil(y1 - y0), "c")
-        ox, oy = doc.w / 2 - cx, doc.h / 2 - cy
-        for op in self.ops:
-            op(doc, ox, oy)
-        collider = star_collider([(x - cx, y - cy) for x, y in self.points])
-        return doc, collider
 
 
 def rabbit_sit(fur):
@@ -504,34 +447,17 @@ def sapling_sprite():
 
 
 def main():
-    if os.path.isdir(SPRITE_DIR):
-        for name in os.listdir(SPRITE_DIR):
-            if name.endswith(".svg"):
-                os.remove(os.path.join(SPRITE_DIR, name))
-    sprites = {}
+    level = DocLevel(PICTURE)
+    sprite, ov = level.sprite, level.overlay
 
-    def sprite(name, doc):
-        key = write_sprite(name, doc)
-        sprites[key] = doc
-        return key
-
-    layers = []
-
-    def layer(name, doc, x, y):
-        layers.append({"name": name, "sprite": sprite("bg_" + name, doc), "position": [round(x, 3), round(y, 3)]})
-
-    layer("sky", sky_layer(), 0, 0)
-    layer("birch", right_tree_layer(), 7.4, 2.2)
-    layer("oak", oak_layer(), -6.5, 1.7)
-    layer("front", front_layer(), 0, -4.5)
-    for node in layers:
-        doc = sprites[node["sprite"]]
-        x, y = node["position"]
-        assert -10.001 <= x - doc.w / 200.0 and x + doc.w / 200.0 <= 10.001, node["name"]
-        assert -6.001 <= y - doc.h / 200.0 and y + doc.h / 200.0 <= 6.001, node["name"]
+    level.layer("sky", sky_layer(), 0, 0)
+    level.layer("birch", right_tree_layer(), 7.4, 2.2)
+    level.layer("oak", oak_layer(), -6.5, 1.7)
+    level.layer("front", front_layer(), 0, -4.5)
+    level.check_layers()
 
     # (pose, fur, position, rotation, mirrored, scale)
-    rabbits = [
+    level.hide("rabbit", POSES, [
         ("sit", "grey", (2.4, 0.35), 0, False, 0.6),        # far off in the clearing, in the grass
         ("front", "grey", (-3.55, 0.1), 0, False, 0.75),    # behind a sapling at the woodland edge
         ("peek", "white", (-1.6, -1.24), 0, False, 0.7),     # out of the small burrow on the bank's crest
@@ -542,32 +468,7 @@ def main():
         ("sit", "white", (-3.9, -2.98), 0, True, 0.8),      # behind the fallen log
         ("sit", "brown", (-8.3, -4.1), 0, False, 0.95),     # in the ferns, bottom left
         ("crouch", "brown", (5.4, -4.35), 0, True, 1.0),    # in the leaf litter, bottom right
-    ]
-    items, overlays = [], []
-    made = {}
-    for i, (pose, fur, pos, rot, mirror, scale) in enumerate(rabbits):
-        name = "rabbit_%s_%s" % (pose, fur)
-        if name not in made:
-            doc, collider = POSES[pose](fur).build()
-            made[name] = (sprite(name, doc), collider)
-        key, collider = made[name]
-        item = {"objectName": "rabbit_%02d" % (i + 1), "id": 10 * (i + 1), "position": [pos[0], pos[1]]}
-        if rot:
-            item["rotation"] = rot
-        if mirror or scale != 1:
-            item["scale"] = [-scale if mirror else scale, scale]
-        item["sprite"] = key
-        item["collider"] = collider
-        items.append(item)
-
-    def ov(name, key, x, y, order, rot=0, scale=None):
-        node = {"name": name, "sprite": key, "position": [round(x, 3), round(y, 3)]}
-        if rot:
-            node["rotation"] = rot
-        if scale:
-            node["scale"] = scale
-        node["sortingOrder"] = order
-        overlays.append(node)
+    ])
 
     fern_a = sprite("ov_fern_a", fern_sprite(3))
     fern_b = sprite("ov_fern_b", fern_sprite(7, 200, 160))
@@ -601,16 +502,7 @@ def main():
     ov("front_ferns_right", fern_a, 9.0, -4.95, 600, 0, [-1.0, 1.0])
     ov("front_ferns_mid", fern_b, 1.6, -5.2, 600, 0, [1.0, 0.9])
 
-    config = {"BaseName": "Burrow Rabbit", "id": 2, "name": "level_2",
-              "BackgroundKey": "pictures/regular/burrow/background", "ItemsKey": "pictures/regular/burrow/items",
-              "estimatedTime": 150, "IsXReflected": False}
-    write_file(os.path.join(CONTENT, "levels", "regular", "02_burrow_rabbit.json"), json_text(config) + "\n")
-    write_file(os.path.join(CONTENT, "pictures", "regular", PICTURE, "background.json"), json_text({"layers": layers}) + "\n")
-    write_file(os.path.join(CONTENT, "pictures", "regular", PICTURE, "items.json"),
-          json_text({"levelItems": items, "overlays": overlays}) + "\n")
-    write_preview(layers, items, overlays, sprites, "/tmp/%s_preview.svg" % PICTURE, red=False)
-    write_preview(layers, items, overlays, sprites, "/tmp/%s_preview_red.svg" % PICTURE, red=True)
-    print("%s: %d items, %d overlays, %d sprites" % (PICTURE, len(items), len(overlays), len(sprites)))
+    level.write("02_burrow_rabbit.json", "Burrow Rabbit", 2, 150)
 
 
 if __name__ == "__main__":

@@ -3,15 +3,14 @@
 the room picture, its entry sprites and the garden polaroid. Run from the project root:
     python3 tools/art/garden.py
 Writes into content/ and previews into /tmp (<picture>_preview.svg and <picture>_preview_red.svg)."""
-import json
 import math
 import os
 import sys
 
 # The shared drawing kit lives next to this script.
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from artkit import (ell_pts, embed, fmt1_raw as n, lighten, polaroid, poly, smooth, StuffPicture, Svg,
-                    write_content)  # noqa: E402
+from artkit import (ell_pts, fmt1_raw as n, lighten, poly, room_entry, smooth, StuffPicture, Svg,
+                    write_room)  # noqa: E402
 
 
 # ---- shapes (user units, y down, about the pivot)
@@ -603,21 +602,10 @@ def garden_room():
     entries = []
     for name, spr, sx, sy, radius in (("garden_shed", shed, 80, 470, 2.6), ("garden_pond", pond, 560, 1200, 2.6)):
         room.ellipse(sx + spr.w / 2, sy + spr.h - 4, spr.w * 0.55, 24, "#000000", op=0.18)
-        embed(room, spr, sx, sy)
-        key = name.split("_")[1]
-        write_content("sprites/rooms/garden/%s.svg" % key, spr.text())
-        cx, cy = (sx + spr.w / 2 - W / 2) / 100, (H / 2 - sy - spr.h / 2) / 100
-        entries.append({"objectName": name, "Level": "pictures/stuff/" + name, "position": [round(cx, 2), round(cy, 2)],
-                        "sprite": "sprites/rooms/garden/" + key, "radius": radius})
+        entries.append(room_entry(room, "garden", name, spr, sx, sy, radius))
     for x, y in ((120, 1200), (420, 1320), (480, 1540), (900, 1080), (1100, 1300)):
         grass_tuft(room, x, y, 60, "#5E9A3E", 7, 50)
-    write_content("sprites/rooms/garden/room.svg", room.text())
-    doc = {"Id": "garden", "size": [12, 20], "center": [0, 0], "centerOffset": [0, 0.5],
-           "layers": [{"name": "room", "sprite": "sprites/rooms/garden/room", "position": [0, 0]}], "levelItems": entries}
-    write_content("rooms/garden.json", json.dumps(doc, indent=2) + "\n")
-    with open("/tmp/garden_room_preview.svg", "w") as f:
-        f.write(room.text())
-    polaroid(room, "garden")
+    write_room(room, "garden", entries)
 
 
 if __name__ == "__main__":

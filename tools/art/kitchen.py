@@ -10,8 +10,8 @@ import sys
 
 # The shared drawing kit lives next to this script.
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from artkit import (ell_pts, embed, fmt1_raw as n, lighten, polaroid, poly, smooth, StuffPicture, Svg,
-                    write_content)  # noqa: E402
+from artkit import (ell_pts, fmt1_raw as n, lighten, poly, room_entry, smooth, StuffPicture, Svg,
+                    write_content, write_room)  # noqa: E402
 
 
 # ---- shapes (user units, y down, about the pivot)
@@ -743,18 +743,8 @@ def kitchen_room():
     entries = []
     for name, spr, sx, sy, radius in (("kitchen_shelf", shelf, 60, 560, 2.6), ("kitchen_table", table, 500, 1230, 2.4)):
         room.ellipse(sx + spr.w / 2, sy + spr.h, spr.w * 0.55, 22, "#000000", op=0.2)
-        embed(room, spr, sx, sy)
-        write_content("sprites/rooms/kitchen/%s.svg" % name.split("_")[1], spr.text())
-        cx, cy = (sx + spr.w / 2 - W / 2) / 100, (H / 2 - sy - spr.h / 2) / 100
-        entries.append({"objectName": name, "Level": "pictures/stuff/" + name, "position": [round(cx, 2), round(cy, 2)],
-                        "sprite": "sprites/rooms/kitchen/" + name.split("_")[1], "radius": radius})
-    write_content("sprites/rooms/kitchen/room.svg", room.text())
-    doc = {"Id": "kitchen", "size": [12, 20], "center": [0, 0], "centerOffset": [0, 0.5],
-           "layers": [{"name": "room", "sprite": "sprites/rooms/kitchen/room", "position": [0, 0]}], "levelItems": entries}
-    write_content("rooms/kitchen.json", json.dumps(doc, indent=2) + "\n")
-    with open("/tmp/kitchen_room_preview.svg", "w") as f:
-        f.write(room.text())
-    polaroid(room, "kitchen")
+        entries.append(room_entry(room, "kitchen", name, spr, sx, sy, radius))
+    write_room(room, "kitchen", entries)
 
 
 if __name__ == "__main__":

@@ -5,9 +5,7 @@ Writes the level config, the background and items pictures and every sprite unde
 composite previews under /tmp (meadow_preview.svg and meadow_preview_red.svg, the second with the hidden
 cats painted bright red). Run from the project root: python3 tools/art/meadow.py
 
-SVG user units: 100 per world unit. Sprite drawings are authored in local coordinates centred on the
-sprite pivot (y down, as in SVG); colliders are derived from the same sampled geometry, so what the
-player sees and what the tap tests agree.
+Units, pivot-centred sprites and colliders follow the kit's Doc conventions (artkit.py).
 """
 import math
 import os
@@ -15,17 +13,11 @@ import sys
 
 # The shared drawing kit lives next to this script.
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from artkit import (CONTENT, daisy_field, Doc, flower, fmt1 as f, grass_blades, json_text, PIC_H as H,
-                    PIC_W as W, Rand, sample_ellipse, sample_stroke, smooth_d, star_collider,
-                    write_doc_sprite, write_file, write_preview)  # noqa: E402
+from artkit import (daisy_field, Doc, DocLevel, flower, fmt1 as f, grass_blades, PIC_H as H, PIC_W as W,
+                    PoseBuilder, Rand, smooth_d)  # noqa: E402
 
 
 PICTURE = "meadow"
-SPRITE_DIR = os.path.join(CONTENT, "sprites", "regular", PICTURE)
-
-
-def write_sprite(name, doc):
-    return write_doc_sprite(PICTURE, name, doc)
 
 
 # ----------------------------------------------------------------------------------------------------
@@ -40,67 +32,11 @@ FURS = {
 }
 
 
-class CatBuilder:
-    """Collects drawing commands in pivot-centred coordinates and their sampled outline."""
+class CatBuilder(PoseBuilder):
+    """A cat: the kit's builder plus pointed ears, eyes, nose and whiskers, stripes and patches."""
 
-    def __init__(self, fur):
-        self.fur = FURS[fur]
-        self.ops = []   # (callable(doc, ox, oy))
-        self.points = []
-
-    def grad_fill(self, cx, cy, r):
-        fur = self.fur
-
-        def make(doc, ox, oy):
-            return doc.rad([(0, fur["light"]), (0.55, fur["base"]), (1, fur["dark"])],
-                           cx + ox - r * 0.25, cy + oy - r * 0.35, r * 1.15)
-        return make
-
-    def ellipse(self, cx, cy, rx, ry, rot=0, fill=None, outline=True, sample=True):
-        fur = self.fur
-
-        def op(doc, ox, oy):
-            fl = fill(doc, ox, oy) if callable(fill) else (fill or fur["base"])
-            kw = dict(stroke=fur["dark"], stroke_width=2, stroke_opacity=0.7) if outline else {}
-            doc.ellipse(cx + ox, cy + oy, rx, ry, fl, rot, **kw)
-        self.ops.append(op)
-        if sample:
-            self.points += sample_ellipse(cx, cy, rx, ry, rot)
-
-    def shape(self, pts, fill=None, sharp=(), outline=True, sample=True, opacity=None):
-        fur = self.fur
-
-        def op(doc, ox, oy):
-            fl = fill(doc, ox, oy) if callable(fill) else (fill or fur["base"])
-            moved = [(x + ox, y + oy) for x, y in pts]
-            kw = dict(stroke=fur["dark"], stroke_width=2, stroke_opacity=0.7, stroke_linejoin="round") if outline else {}
-            if opacity is not None:
-                kw["fill_opacity"] = opacity
-            doc.path(smooth_d(moved, True, sharp), fl, **kw)
-        self.ops.append(op)
-        if sample:
-            self.points += pts
-
-    def stroke(self, p0, p1, p2, p3, width, color=None, sample=True, opacity=None, outline=True):
-        fur = self.fur
-
-        def op(doc, ox, oy):
-            q = [(p[0] + ox, p[1] + oy) for p in (p0, p1, p2, p3)]
-            d = "M%s %s C%s %s %s %s %s %s" % (f(q[0][0]), f(q[0][1]), f(q[1][0]), f(q[1][1]), f(q[2][0]), f(q[2][1]), f(q[3][0]), f(q[3][1]))
-            if outline:
-                doc.path(d, "none", stroke=fur["dark"], stroke_width=width + 3, stroke_linecap="round", stroke_opacity=0.8)
-            kw = dict(stroke=color or fur["base"], stroke_width=width, stroke_linecap="round")
-            if opacity is not None:
-                kw["stroke_opacity"] = opacity
-            doc.path(d, "none", **kw)
-        self.ops.append(op)
-        if sample:
-            self.points += sample_stroke(p0, p1, p2, p3, width + 3)
-
-    def raw(self, fn):
-        self.ops.append(fn)
-
-    # -- features ----------------------------------------------------------------------------------
+    OUTLINE_OPACITY = 0.7
+    PALETTES = FURS
 
     def ear(self, tip, base_out, base_in):
         fur = self.fur
@@ -168,19 +104,6 @@ class CatBuilder:
         def op(doc, ox, oy):
             doc.ellipse(cx + ox, cy + oy, rx, ry, col, rot, fill_opacity=op_)
         self.ops.append(op)
-
-    def build(self, margin=3):
-        xs = [p[0] for p in self.points]
-        ys = [p[1] for p in self.points]
-        x0, x1, y0, y1 = min(xs) - margin, max(xs) + margin, min(ys) - margin, max(ys) + margin
-        w, h = x1 - x0, y1 - y0
-        cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
-        doc = Doc(math.ceil(w), math.ceil(h), "c")
-        ox, oy = doc.w / 2 - cx, doc.h / 2 - cy
-        for op in self.ops:
-            op(doc, ox, oy)
-        collider = star_collider([(x - cx, y - cy) for x, y in self.points])
-        return doc, collider
 
 
 def cat_sit(fur):
@@ -586,26 +509,10 @@ def pot_sprite():
 
 
 def main():
-    if os.path.isdir(SPRITE_DIR):
-        for name in os.listdir(SPRITE_DIR):
-            if name.endswith(".svg"):
-                os.remove(os.path.join(SPRITE_DIR, name))
-    sprites = {}  # key -> Doc, for the previews
-
-    def sprite(name, doc):
-        key = write_sprite(name, doc)
-        sprites[key] = doc
-        return key
+    level = DocLevel(PICTURE)
+    sprite, layer, ov = level.sprite, level.layer, level.overlay
 
     # Background layers, back to front. The sky covers the whole picture; the rest sit inside it.
-    layers = []
-
-    def layer(name, doc, x, y, scale=None):
-        node = {"name": name, "sprite": sprite("bg_" + name, doc), "position": [round(x, 3), round(y, 3)]}
-        if scale:
-            node["scale"] = scale
-        layers.append(node)
-
     layer("sky", sky_layer(), 0, 0)
     layer("barn", barn_layer(), 6.9, 1.1)
     layer("farmhouse", farmhouse_layer(), -6.6, 1.6)
@@ -613,16 +520,10 @@ def main():
     layer("haystack", haystack_layer(), -1.2, 0.15)
     layer("fence", fence_layer(), -1.0, -0.95)
     layer("front", front_layer(), 0, -4.2)
-    for node in layers:
-        doc = sprites[node["sprite"]]
-        x0 = node["position"][0] - doc.w / 200.0
-        x1 = node["position"][0] + doc.w / 200.0
-        y0 = node["position"][1] - doc.h / 200.0
-        y1 = node["position"][1] + doc.h / 200.0
-        assert x0 >= -10.001 and x1 <= 10.001 and y0 >= -6.001 and y1 <= 6.001, (node["name"], x0, x1, y0, y1)
+    level.check_layers()
 
     # Hidden cats: (pose, fur, position, rotation, mirrored, scale)
-    cats = [
+    level.hide("cat", POSES, [
         ("peek", "bw", (6.9, 3.05), 0, False, 0.95),      # in the barn's hay loft window
         ("lie", "tabby", (4.7, 2.0), 4, False, 0.8),    # along the low tree branch
         ("curl", "ginger", (-5.02, 3.3), -36, False, 0.8),   # curled on the warm roof by the chimney
@@ -637,39 +538,13 @@ def main():
         ("lie", "grey", (1.9, -3.6), 6, False, 0.85),      # in the meadow grass
         ("sit", "ginger", (0.55, -0.9), 0, False, 0.95),  # tutorial: by the haystack, near the centre
         ("curl", "tabby", (-7.7, -0.85), 0, True, 0.85),  # on the doorstep beside a flower pot
-    ]
+    ])
     overlay_docs = {}
 
     def osprite(name, maker):
         if name not in overlay_docs:
             overlay_docs[name] = sprite(name, maker())
         return overlay_docs[name]
-
-    items, overlays = [], []
-    cat_sprites = {}
-    for i, (pose, fur, pos, rot, mirror, scale) in enumerate(cats):
-        key_name = "cat_%s_%s" % (pose, fur)
-        if key_name not in cat_sprites:
-            doc, collider = POSES[pose](fur).build()
-            cat_sprites[key_name] = (sprite(key_name, doc), collider)
-        key, collider = cat_sprites[key_name]
-        item = {"objectName": "cat_%02d" % (i + 1), "id": 10 * (i + 1), "position": [pos[0], pos[1]]}
-        if rot:
-            item["rotation"] = rot
-        if mirror or scale != 1:
-            item["scale"] = [-scale if mirror else scale, scale]
-        item["sprite"] = key
-        item["collider"] = collider
-        items.append(item)
-
-    def ov(name, key, x, y, order, rot=0, scale=None):
-        node = {"name": name, "sprite": key, "position": [round(x, 3), round(y, 3)]}
-        if rot:
-            node["rotation"] = rot
-        if scale:
-            node["scale"] = scale
-        node["sortingOrder"] = order
-        overlays.append(node)
 
     sill = osprite("ov_loft_sill", sill_sprite)
     tuft_a = osprite("ov_tuft_a", lambda: tuft_sprite(3, flowers=3))
@@ -709,21 +584,10 @@ def main():
     ov("front_grass_l", tuft_b, -9.1, -5.5, 600, 0, [1.0, 1.0])
     ov("front_grass_r", tuft_a, 9.2, -5.5, 600, 0, [-1.0, 1.0])
 
-    tut = items[12]
+    tut = level.items[12]
     assert math.hypot(*tut["position"]) <= 2.0 and -4.0 < tut["position"][1] < 4.5
 
-    config = {"BaseName": "Meadow Cat", "id": 1, "name": "level_1",
-              "BackgroundKey": "pictures/regular/meadow/background", "ItemsKey": "pictures/regular/meadow/items",
-              "estimatedTime": 180, "IsXReflected": False}
-    write_file(os.path.join(CONTENT, "levels", "regular", "01_meadow_cat.json"), json_text(config) + "\n")
-    write_file(os.path.join(CONTENT, "pictures", "regular", PICTURE, "background.json"),
-          json_text({"layers": layers}) + "\n")
-    write_file(os.path.join(CONTENT, "pictures", "regular", PICTURE, "items.json"),
-          json_text({"levelItems": items, "overlays": overlays}) + "\n")
-
-    write_preview(layers, items, overlays, sprites, "/tmp/%s_preview.svg" % PICTURE, red=False)
-    write_preview(layers, items, overlays, sprites, "/tmp/%s_preview_red.svg" % PICTURE, red=True)
-    print("%s: %d items, %d overlays, %d sprites" % (PICTURE, len(items), len(overlays), len(sprites)))
+    level.write("01_meadow_cat.json", "Meadow Cat", 1, 180)
 
 
 if __name__ == "__main__":

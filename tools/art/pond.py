@@ -5,9 +5,7 @@ Writes the level config, the background and items pictures and every sprite unde
 composite previews under /tmp (pond_preview.svg and pond_preview_red.svg, the second with the hidden
 frogs painted bright red). Run from the project root: python3 tools/art/pond.py
 
-SVG user units: 100 per world unit. Sprite drawings are authored in local coordinates centred on the
-sprite pivot (y down, as in SVG); colliders are derived from the same sampled geometry, so what the
-player sees and what the tap tests agree.
+Units, pivot-centred sprites and colliders follow the kit's Doc conventions (artkit.py).
 """
 import math
 import os
@@ -15,17 +13,11 @@ import sys
 
 # The shared drawing kit lives next to this script.
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from artkit import (CONTENT, daisy_field, Doc, flower, fmt1 as f, grass_blades, json_text, PIC_H as H,
-                    PIC_W as W, Rand, sample_ellipse, sample_stroke, smooth_d, star_collider, to_svg,
-                    write_doc_sprite, write_file, write_preview)  # noqa: E402
+from artkit import (daisy_field, Doc, DocLevel, flower, fmt1 as f, grass_blades, PIC_H as H, PIC_W as W,
+                    PoseBuilder, Rand, smooth_d, to_svg)  # noqa: E402
 
 
 PICTURE = "pond"
-SPRITE_DIR = os.path.join(CONTENT, "sprites", "regular", PICTURE)
-
-
-def write_sprite(name, doc):
-    return write_doc_sprite(PICTURE, name, doc)
 
 
 # ----------------------------------------------------------------------------------------------------
@@ -40,60 +32,10 @@ FURS = {
 }
 
 
-class Builder:
-    """Collects drawing commands in pivot-centred coordinates and their sampled outline."""
+class Builder(PoseBuilder):
+    """A frog: the kit's builder plus toe pads, bulging eyes, spots and free line work."""
 
-    def __init__(self, fur):
-        self.fur = FURS[fur]
-        self.ops = []
-        self.points = []
-
-    def grad_fill(self, cx, cy, r):
-        fur = self.fur
-
-        def make(doc, ox, oy):
-            return doc.rad([(0, fur["light"]), (0.55, fur["base"]), (1, fur["dark"])],
-                           cx + ox - r * 0.25, cy + oy - r * 0.35, r * 1.15)
-        return make
-
-    def ellipse(self, cx, cy, rx, ry, rot=0, fill=None, outline=True, sample=True, opacity=None):
-        fur = self.fur
-
-        def op(doc, ox, oy):
-            fl = fill(doc, ox, oy) if callable(fill) else (fill or fur["base"])
-            kw = dict(stroke=fur["dark"], stroke_width=2, stroke_opacity=0.75) if outline else {}
-            if opacity is not None:
-                kw["fill_opacity"] = opacity
-            doc.ellipse(cx + ox, cy + oy, rx, ry, fl, rot, **kw)
-        self.ops.append(op)
-        if sample:
-            self.points += sample_ellipse(cx, cy, rx, ry, rot)
-
-    def shape(self, pts, fill=None, sharp=(), outline=True, sample=True, opacity=None):
-        fur = self.fur
-
-        def op(doc, ox, oy):
-            fl = fill(doc, ox, oy) if callable(fill) else (fill or fur["base"])
-            moved = [(x + ox, y + oy) for x, y in pts]
-            kw = dict(stroke=fur["dark"], stroke_width=2, stroke_opacity=0.75, stroke_linejoin="round") if outline else {}
-            if opacity is not None:
-                kw["fill_opacity"] = opacity
-            doc.path(smooth_d(moved, True, sharp), fl, **kw)
-        self.ops.append(op)
-        if sample:
-            self.points += pts
-
-    def stroke(self, p0, p1, p2, p3, width, color=None, sample=True):
-        fur = self.fur
-
-        def op(doc, ox, oy):
-            q = [(p[0] + ox, p[1] + oy) for p in (p0, p1, p2, p3)]
-            d = "M%s %s C%s %s %s %s %s %s" % (f(q[0][0]), f(q[0][1]), f(q[1][0]), f(q[1][1]), f(q[2][0]), f(q[2][1]), f(q[3][0]), f(q[3][1]))
-            doc.path(d, "none", stroke=fur["dark"], stroke_width=width + 3, stroke_linecap="round", stroke_opacity=0.8)
-            doc.path(d, "none", stroke=color or fur["base"], stroke_width=width, stroke_linecap="round")
-        self.ops.append(op)
-        if sample:
-            self.points += sample_stroke(p0, p1, p2, p3, width + 3)
+    PALETTES = FURS
 
     def toes(self, x, y, spread, angle, r=3.2):
         """Three round toe pads fanned about angle (degrees, 90 = down)."""
@@ -126,18 +68,6 @@ class Builder:
         def op(doc, ox, oy):
             doc.path(d_fn(ox, oy), "none", stroke=color, stroke_width=width, stroke_linecap="round", stroke_opacity=opacity)
         self.ops.append(op)
-
-    def build(self, margin=3):
-        xs = [p[0] for p in self.points]
-        ys = [p[1] for p in self.points]
-        x0, x1, y0, y1 = min(xs) - margin, max(xs) + margin, min(ys) - margin, max(ys) + margin
-        cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
-        doc = Doc(math.ceil(x1 - x0), math.ceil(y1 - y0), "c")
-        ox, oy = doc.w / 2 - cx, doc.h / 2 - cy
-        for op in self.ops:
-            op(doc, ox, oy)
-        collider = star_collider([(x - cx, y - cy) for x, y in self.points])
-        return doc, collider
 
 
 def frog_sit(fur):
@@ -494,37 +424,20 @@ def tuft_sprite(seed, w=180, h=110, flowers=0):
 
 
 def main():
-    if os.path.isdir(SPRITE_DIR):
-        for name in os.listdir(SPRITE_DIR):
-            if name.endswith(".svg"):
-                os.remove(os.path.join(SPRITE_DIR, name))
-    sprites = {}
+    level = DocLevel(PICTURE)
+    sprite, ov = level.sprite, level.overlay
 
-    def sprite(name, doc):
-        key = write_sprite(name, doc)
-        sprites[key] = doc
-        return key
-
-    layers = []
-
-    def layer(name, doc, x, y):
-        layers.append({"name": name, "sprite": sprite("bg_" + name, doc), "position": [round(x, 3), round(y, 3)]})
-
-    layer("sky", sky_layer(), 0, 0)
-    layer("far_reeds", far_reeds_layer(), 0, 2.0)
-    layer("willow", willow_layer(), -7.5, 2.55)
-    layer("lilies", lilies_layer(), 0, 0)
-    layer("stones", stones_layer(), -2.6, -1.6)
-    layer("jetty", jetty_layer(), 7.1, -1.2)
-    layer("banks", banks_layer(), 0, -3.2)
-    for node in layers:
-        doc = sprites[node["sprite"]]
-        x, y = node["position"]
-        assert -10.001 <= x - doc.w / 200.0 and x + doc.w / 200.0 <= 10.001, node["name"]
-        assert -6.001 <= y - doc.h / 200.0 and y + doc.h / 200.0 <= 6.001, node["name"]
+    level.layer("sky", sky_layer(), 0, 0)
+    level.layer("far_reeds", far_reeds_layer(), 0, 2.0)
+    level.layer("willow", willow_layer(), -7.5, 2.55)
+    level.layer("lilies", lilies_layer(), 0, 0)
+    level.layer("stones", stones_layer(), -2.6, -1.6)
+    level.layer("jetty", jetty_layer(), 7.1, -1.2)
+    level.layer("banks", banks_layer(), 0, -3.2)
+    level.check_layers()
 
     # (pose, colour, position, rotation, mirrored, scale)
-    frogs = [
+    level.hide("frog", POSES, [
         ("sit", "deep", (-7.6, 0.82), 0, False, 0.75),     # on a small pad under the willow fronds
         ("sit", "green", (-5.55, -0.68), 0, False, 0.9),   # on a pad by a water lily
         ("sit", "olive", (-4.05, -1.1), -4, False, 0.85),   # on the big stone
@@ -535,32 +448,7 @@ def main():
         ("side", "green", (0.9, -2.45), 8, False, 0.95),   # half in the water
         ("top", "green", (3.0, -3.35), 20, False, 0.9),    # spread out on the big pad
         ("sit", "brown", (-7.2, -4.6), 0, True, 0.95),     # in the grass of the near bank
-    ]
-    items, overlays = [], []
-    made = {}
-    for i, (pose, col, pos, rot, mirror, scale) in enumerate(frogs):
-        name = "frog_%s_%s" % (pose, col)
-        if name not in made:
-            doc, collider = POSES[pose](col).build()
-            made[name] = (sprite(name, doc), collider)
-        key, collider = made[name]
-        item = {"objectName": "frog_%02d" % (i + 1), "id": 10 * (i + 1), "position": [pos[0], pos[1]]}
-        if rot:
-            item["rotation"] = rot
-        if mirror or scale != 1:
-            item["scale"] = [-scale if mirror else scale, scale]
-        item["sprite"] = key
-        item["collider"] = collider
-        items.append(item)
-
-    def ov(name, key, x, y, order, rot=0, scale=None):
-        node = {"name": name, "sprite": key, "position": [round(x, 3), round(y, 3)]}
-        if rot:
-            node["rotation"] = rot
-        if scale:
-            node["scale"] = scale
-        node["sortingOrder"] = order
-        overlays.append(node)
+    ])
 
     reeds_a = sprite("ov_reeds_a", reeds_sprite(3))
     reeds_b = sprite("ov_reeds_b", reeds_sprite(8, 130, 230, 3))
@@ -593,16 +481,7 @@ def main():
     ov("front_reeds_right", reeds_c, 9.1, -4.7, 600, 0, [-1.0, 0.95])
     ov("front_reeds_mid", reeds_a, 6.2, -4.9, 600, 6, [0.8, 0.75])
 
-    config = {"BaseName": "Pond Frog_2", "id": 3, "name": "level_3",
-              "BackgroundKey": "pictures/regular/pond/background", "ItemsKey": "pictures/regular/pond/items",
-              "estimatedTime": 150, "IsXReflected": False}
-    write_file(os.path.join(CONTENT, "levels", "regular", "03_pond_frog.json"), json_text(config) + "\n")
-    write_file(os.path.join(CONTENT, "pictures", "regular", PICTURE, "background.json"), json_text({"layers": layers}) + "\n")
-    write_file(os.path.join(CONTENT, "pictures", "regular", PICTURE, "items.json"),
-          json_text({"levelItems": items, "overlays": overlays}) + "\n")
-    write_preview(layers, items, overlays, sprites, "/tmp/%s_preview.svg" % PICTURE, red=False)
-    write_preview(layers, items, overlays, sprites, "/tmp/%s_preview_red.svg" % PICTURE, red=True)
-    print("%s: %d items, %d overlays, %d sprites" % (PICTURE, len(items), len(overlays), len(sprites)))
+    level.write("03_pond_frog.json", "Pond Frog_2", 3, 150)
 
 
 if __name__ == "__main__":
