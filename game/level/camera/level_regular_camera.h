@@ -10,13 +10,13 @@
 #include <memory>
 
 #include "game/level/camera/camera_clamp_logic.h"
-#include "game/level/camera/level_camera.h"
+#include "game/level/camera/level_shape_camera.h"
 
 namespace game {
 
 class LevelShape;
 
-class LevelRegularCamera : public LevelCamera {
+class LevelRegularCamera : public LevelShapeCamera {
  public:
   // Over the main camera's controller (made when missing). ArgumentNullException "levelShape";
   // InvalidOperationException without a main camera.
@@ -27,15 +27,9 @@ class LevelRegularCamera : public LevelCamera {
   void Clamp() override;
   void Prepare() override;
 
-  const LevelShape& Shape() const { return *_levelShape; }
-
   static float ZoomClampMax(const LevelShape& shape);
 
- protected:
-  void UpdateZoomClamps() override;
-
  private:
-  std::shared_ptr<LevelShape> _levelShape;
   CameraClampInRectLogic _clampLogic;
 };
 

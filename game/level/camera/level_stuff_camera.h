@@ -10,13 +10,13 @@
 #include <memory>
 
 #include "game/level/camera/camera_clamp_logic.h"
-#include "game/level/camera/level_camera.h"
+#include "game/level/camera/level_shape_camera.h"
 
 namespace game {
 
 class LevelShape;
 
-class LevelStuffCamera : public LevelCamera {
+class LevelStuffCamera : public LevelShapeCamera {
  public:
   // Over the main camera's controller (made when missing). ArgumentNullException "levelShape";
   // InvalidOperationException without a main camera.
@@ -27,15 +27,9 @@ class LevelStuffCamera : public LevelCamera {
   void Clamp() override;
   void Prepare() override;
 
-  const LevelShape& Shape() const { return *_levelShape; }
-
   static float ZoomClampMax(const LevelShape& shape);
 
- protected:
-  void UpdateZoomClamps() override;
-
  private:
-  std::shared_ptr<LevelShape> _levelShape;
   CameraClampOutRectLogic _clampLogic;
 };
 

@@ -5,7 +5,6 @@
 #include "game/level/items/level_stuff_item.h"
 #include "game/level/items/level_stuff_view_model.h"
 #include "game/level/play/level_selection.h"
-#include "game/level/play/level_shape.h"
 #include "game/level/play/level_stuff_model.h"
 #include "platform/base/exceptions.h"
 
@@ -15,40 +14,15 @@ LevelStuffPresenter::LevelStuffPresenter(std::shared_ptr<LevelStuffModel> model,
                                          std::shared_ptr<LevelStuffViewModel> viewModel,
                                          std::shared_ptr<LevelStuffCamera> camera,
                                          std::shared_ptr<game::LevelSelection> selection)
-    : _model(std::move(model)), _viewModel(std::move(viewModel)), _camera(std::move(camera)), _selection(std::move(selection)) {
-  if (!_model) throw platform::ArgumentNullException("model");
-  if (!_viewModel) throw platform::ArgumentNullException("viewModel");
-  if (!_camera) throw platform::ArgumentNullException("camera");
-  if (!_selection) throw platform::ArgumentNullException("selection");
-  _camera->Prepare();
+    : LevelPresenterBase(model, viewModel, camera, selection) {
+  if (!model) throw platform::ArgumentNullException("model");
+  if (!viewModel) throw platform::ArgumentNullException("viewModel");
+  if (!camera) throw platform::ArgumentNullException("camera");
+  if (!selection) throw platform::ArgumentNullException("selection");
+  Camera().Prepare();
 }
 
-game::LevelModel& LevelStuffPresenter::LevelModel() const { return *_model; }
-
-const game::LevelShape& LevelStuffPresenter::Shape() const { return *_viewModel->LevelShape(); }
-
-LevelStuffImage* LevelStuffPresenter::Image() const { return _viewModel->Environment().LevelStuffImage.Get(); }
-
-void LevelStuffPresenter::Start() { _camera->Start(); }
-
-void LevelStuffPresenter::Stop() { _camera->Stop(); }
-
-void LevelStuffPresenter::Dispose() {
-  if (_isDisposed) return;
-  _isDisposed = true;
-  Stop();
-  _camera->Dispose();
-  _selection->Dispose();
-  _viewModel->Dispose();
-}
-
-void LevelStuffPresenter::Pause(bool pause) {
-  if (pause) {
-    _camera->Pause();
-  } else {
-    _camera->UnPause();
-  }
-}
+LevelStuffImage* LevelStuffPresenter::Image() const { return ViewModel().Environment().LevelStuffImage.Get(); }
 
 // An item whose object is gone can never be tapped again, so it neither blocks the win nor counts
 // towards the progress.
@@ -79,16 +53,7 @@ float LevelStuffPresenter::GetProgress01() const {
   return static_cast<float>(collected) / static_cast<float>(total);
 }
 
-std::vector<platform::Ref<SelectableItem>> LevelStuffPresenter::GetNonCollectedItems() const {
-  return _viewModel->GetNonCollectedItems();
-}
-
-float LevelStuffPresenter::GetCrossScale() const {
-  const float height = Shape().Size().y;
-  // A picture without height is bad data; an unscaled cross is still visible.
-  if (height <= 0.0f) return 1.0f;
-  return _camera->OrthographicSize() / height * 0.5f;
-}
+float LevelStuffPresenter::GetCrossScale() const { return ZoomedCrossScale(0.5f); }
 
 void LevelStuffPresenter::CompleteLastStep() {
   const std::vector<platform::Ref<SelectableItem>> items = GetNonCollectedItems();
@@ -96,7 +61,7 @@ void LevelStuffPresenter::CompleteLastStep() {
   for (size_t i = 0; i + 1 < items.size(); ++i) {
     // A handler of one find may have destroyed a later item or collected a repeated one.
     SelectableItem* item = items[i].Get();
-    if (item && !item->IsCollected()) _selection->TouchSelectionLogic().SelectManual(*item);
+    if (item && !item->IsCollected()) LevelSelection().TouchSelectionLogic().SelectManual(*item);
   }
 }
 

@@ -15,50 +15,29 @@
 #include <vector>
 
 #include "game/level/play/level_interfaces.h"
-#include "game/level/play/level_statistics.h"
+#include "game/level/play/level_presenter_base.h"
 
 namespace game {
 
-class LevelShape;
 class LevelStuffCamera;
 class LevelStuffImage;
 class LevelStuffModel;
 class LevelStuffViewModel;
 
-class LevelStuffPresenter final : public ILevelPresenter {
+class LevelStuffPresenter final
+    : public LevelPresenterBase<LevelStuffModel, LevelStuffViewModel, LevelStuffCamera> {
  public:
   // ArgumentNullException "model", "viewModel", "camera" or "selection", tested in that order.
   LevelStuffPresenter(std::shared_ptr<LevelStuffModel> model, std::shared_ptr<LevelStuffViewModel> viewModel,
                       std::shared_ptr<LevelStuffCamera> camera, std::shared_ptr<game::LevelSelection> selection);
 
-  LevelStuffModel& Model() const { return *_model; }
-  LevelStuffViewModel& ViewModel() const { return *_viewModel; }
-  LevelStuffCamera& Camera() const { return *_camera; }
-  game::LevelModel& LevelModel() const override;
-  game::LevelSelection& LevelSelection() const override { return *_selection; }
-  game::LevelStatistics& LevelStatistics() const override { return *_statistics; }
-  const game::LevelShape& Shape() const;
   // The picture, or null once its objects are gone.
   LevelStuffImage* Image() const;
 
-  void Start();
-  void Stop();
-  void Dispose() override;
-  void Pause(bool pause) override;
-
   bool IsCompleted() const override;
   float GetProgress01() const override;
-  std::vector<platform::Ref<SelectableItem>> GetNonCollectedItems() const override;
   float GetCrossScale() const override;
   void CompleteLastStep() override;
-
- private:
-  std::shared_ptr<LevelStuffModel> _model;
-  std::shared_ptr<LevelStuffViewModel> _viewModel;
-  std::shared_ptr<LevelStuffCamera> _camera;
-  std::shared_ptr<game::LevelSelection> _selection;
-  std::unique_ptr<game::LevelStatistics> _statistics = std::make_unique<game::LevelStatistics>();
-  bool _isDisposed = false;
 };
 
 }  // namespace game

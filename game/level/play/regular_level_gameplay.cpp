@@ -1,12 +1,9 @@
 #include "game/level/play/regular_level_gameplay.h"
 
-#include "game/core/class_extensions.h"
 #include "game/level/camera/level_regular_camera.h"
 #include "game/level/items/level_item.h"
 #include "game/level/play/level_regular_model.h"
 #include "game/level/play/level_regular_presenter.h"
-#include "game/level/play/level_selection.h"
-#include "game/level/play/level_shape.h"
 #include "game/level/play/level_statistics.h"
 #include "game/level/play/level_timer.h"
 #include "game/level/touch/miss_click_settings.h"
@@ -14,9 +11,7 @@
 #include "game/level/vfx/regular_vsfx_service.h"
 #include "game/services/analytics/find_item_analytic_event.h"
 #include "game/services/analytics/i_analytics_service.h"
-#include "game/services/analytics/miss_click_analytic_event.h"
 #include "platform/app/log.h"
-#include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 
 namespace game {
@@ -28,56 +23,16 @@ RegularLevelGameplay::RegularLevelGameplay(std::shared_ptr<ICollectLevelItem> ga
                                            std::shared_ptr<IAdShowState> adSystem,
                                            std::shared_ptr<IDialogsShowState> viewDialogService,
                                            std::shared_ptr<IAnalyticsService> analyticsService)
-    : _gameService(ClassExtensions::ThrowIfNull(gameService)),
-      _missClickSettings(ClassExtensions::ThrowIfNull(missClickSettings)),
-      _crossVFXService(ClassExtensions::ThrowIfNull(crossVFXService)),
-      _regularVSFXService(ClassExtensions::ThrowIfNull(regularVSFXService)),
-      _adSystem(ClassExtensions::ThrowIfNull(adSystem)),
-      _viewDialogService(ClassExtensions::ThrowIfNull(viewDialogService)),
-      _analyticsService(ClassExtensions::ThrowIfNull(analyticsService)) {}
-
-RegularLevelGameplay::~RegularLevelGameplay() { Dispose(); }
+    : LevelTapGameplay(std::move(gameService), std::move(missClickSettings), std::move(crossVFXService),
+                       std::move(adSystem), std::move(viewDialogService), std::move(analyticsService)),
+      _regularVSFXService(std::move(regularVSFXService)) {
+  ThrowIfAnyNull(_gameService, _missClickSettings, _crossVFXService, _regularVSFXService, _adSystem, _viewDialogService,
+                 _analyticsService);
+}
 
 RegularLevelGameplay& RegularLevelGameplay::Initialize(std::shared_ptr<LevelRegularPresenter> presenter) {
-  if (!presenter) throw platform::ArgumentNullException("presenter");
-  if (_presenter) throw platform::InvalidOperationException("[RegularLevelGameplay] Initialize was called twice.");
-  _presenter = std::move(presenter);
-  _statistics = &_presenter->LevelStatistics();
-  // The handlers reach this gameplay through a weak handle: the touch logics are the presenter's and
-  // may raise while the gameplay is being torn down.
-  platform::Ref<LevelGameplay> self(this);
-  auto as = [self] { return static_cast<RegularLevelGameplay*>(self.Get()); };
-  TouchSelectionLogic& selection = _presenter->LevelSelection().TouchSelectionLogic();
-  _connections += selection.OnItemSelected.Subscribe([as](SelectableItem& item, platform::Vector3 point) {
-    if (auto* gameplay = as()) gameplay->OnItemSelected(item, point);
-  });
-  _connections += selection.OnBlockClicked.Subscribe([as](platform::Vector3 point) {
-    if (auto* gameplay = as()) gameplay->OnBlockClicked(point);
-  });
-  _connections += selection.OnTouchBlocked.Subscribe([as](platform::Vector3 point) {
-    if (auto* gameplay = as()) gameplay->OnTouchBlocked(point);
-  });
-  _connections += _presenter->LevelSelection().TouchMissClickLogic().OnMissClicked.Subscribe(
-      [as](platform::Vector3 point) {
-        if (auto* gameplay = as()) gameplay->OnMissClicked(point);
-      });
+  Attach(std::move(presenter), "[RegularLevelGameplay] Initialize was called twice.");
   return *this;
-}
-
-void RegularLevelGameplay::Dispose() {
-  StopGameTimer();
-  _connections.Clear();
-}
-
-void RegularLevelGameplay::OnGameplayTimerTick() {
-  if (!_statistics) return;
-  _statistics->GameplayTimeOnLevel += 1;
-  if (!_adSystem->IsShowing() && _viewDialogService->IsAllHided()) _statistics->FoundItemTime += 1;
-}
-
-platform::Vector2 RegularLevelGameplay::ToPicturePoint(platform::Vector3 point) const {
-  const platform::Vector3 size = _presenter->Shape().Size();
-  return {point.x + size.x / 2.0f, point.y + size.y / 2.0f};
 }
 
 void RegularLevelGameplay::OnItemSelected(SelectableItem& item, platform::Vector3 point) {
@@ -117,21 +72,6 @@ void RegularLevelGameplay::OnMissClicked(platform::Vector3 point) {
   }
   _crossVFXService->ShowCross(point, scale, "");
   SendMissClick(point, 0.0f);
-}
-
-void RegularLevelGameplay::OnTouchBlocked(platform::Vector3 point) {
-  _crossVFXService->ShowCrossBar(point, _presenter->GetCrossScale(), _missClickSettings->CrossBarDuration);
-  SendMissClick(point, 0.0f);
-}
-
-void RegularLevelGameplay::OnBlockClicked(platform::Vector3 point) {
-  _crossVFXService->ShakeLastCross();
-  SendMissClick(point, 0.0f);
-}
-
-void RegularLevelGameplay::SendMissClick(platform::Vector3 point, float penalty) {
-  const platform::Vector2 at = ToPicturePoint(point);
-  _analyticsService->SendEvent(std::make_shared<MissClickAnalyticEvent>(*_presenter, at.x, at.y, penalty), true);
 }
 
 }  // namespace game

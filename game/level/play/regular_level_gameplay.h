@@ -9,6 +9,8 @@
 //   gameplay->StartGameTimer();                  // statistics tick (LevelGameplay)
 //   gameplay->Dispose();                         // the four handlers unsubscribed, tick stopped
 //
+// The touch subscriptions, blocked touches, miss analytics and the tick are LevelTapGameplay's.
+//
 // Rules:
 // - A find with less than 1 s on the countdown is ignored entirely.
 // - OnCompleted is raised once, after the find that collected the last item; every earlier find
@@ -18,7 +20,7 @@
 #include <memory>
 
 #include "game/level/play/gameplay_collaborators.h"
-#include "game/level/play/level_gameplay.h"
+#include "game/level/play/level_tap_gameplay.h"
 #include "game/level/touch/miss_click_settings.h"
 #include "game/level/vfx/cross_vfx_service.h"
 #include "game/level/vfx/regular_vsfx_service.h"
@@ -31,9 +33,8 @@ namespace game {
 
 class LevelRegularPresenter;
 class SelectableItem;
-struct LevelStatistics;
 
-class RegularLevelGameplay final : public LevelGameplay {
+class RegularLevelGameplay final : public LevelTapGameplay<LevelRegularPresenter> {
  public:
   static constexpr float kMinimumTimeToFind = 1.0f;
 
@@ -47,37 +48,18 @@ class RegularLevelGameplay final : public LevelGameplay {
                        std::shared_ptr<RegularVSFXService> regularVSFXService, std::shared_ptr<IAdShowState> adSystem,
                        std::shared_ptr<IDialogsShowState> viewDialogService,
                        std::shared_ptr<IAnalyticsService> analyticsService);
-  ~RegularLevelGameplay() override;
 
   platform::Event<> OnCompleted;
 
-  // ArgumentNullException "presenter". Returns this gameplay.
+  // ArgumentNullException "presenter"; InvalidOperationException on a second call. Returns this.
   RegularLevelGameplay& Initialize(std::shared_ptr<LevelRegularPresenter> presenter);
-  void Dispose();
 
  protected:
-  void OnGameplayTimerTick() override;
+  void OnItemSelected(SelectableItem& item, platform::Vector3 point) override;
+  void OnMissClicked(platform::Vector3 point) override;
 
  private:
-  void OnItemSelected(SelectableItem& item, platform::Vector3 point);
-  void OnMissClicked(platform::Vector3 point);
-  void OnTouchBlocked(platform::Vector3 point);
-  void OnBlockClicked(platform::Vector3 point);
-  // A world point of the picture as picture coordinates (origin at its lower-left corner).
-  platform::Vector2 ToPicturePoint(platform::Vector3 point) const;
-  void SendMissClick(platform::Vector3 point, float penalty);
-
-  std::shared_ptr<ICollectLevelItem> _gameService;
-  std::shared_ptr<MissClickSettings> _missClickSettings;
-  std::shared_ptr<CrossVFXService> _crossVFXService;
   std::shared_ptr<RegularVSFXService> _regularVSFXService;
-  std::shared_ptr<IAdShowState> _adSystem;
-  std::shared_ptr<IDialogsShowState> _viewDialogService;
-  std::shared_ptr<IAnalyticsService> _analyticsService;
-
-  std::shared_ptr<LevelRegularPresenter> _presenter;
-  LevelStatistics* _statistics = nullptr;  // the presenter's, which outlives every handler
-  platform::ConnectionBag _connections;
 };
 
 }  // namespace game

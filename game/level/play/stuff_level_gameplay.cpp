@@ -2,18 +2,14 @@
 
 #include <algorithm>
 
-#include "game/core/class_extensions.h"
 #include "game/level/items/level_stuff_image.h"
 #include "game/level/items/level_stuff_item.h"
 #include "game/level/play/level_selection.h"
-#include "game/level/play/level_shape.h"
 #include "game/level/play/level_statistics.h"
 #include "game/level/play/level_stuff_model.h"
 #include "game/level/play/level_stuff_presenter.h"
 #include "game/services/analytics/find_item_analytic_event.h"
-#include "game/services/analytics/miss_click_analytic_event.h"
 #include "platform/app/log.h"
-#include "platform/base/exceptions.h"
 
 namespace game {
 
@@ -36,59 +32,21 @@ StuffLevelGameplay::StuffLevelGameplay(std::shared_ptr<ICollectLevelItem> gameSe
                                        std::shared_ptr<IAdShowState> adSystem,
                                        std::shared_ptr<IDialogsShowState> viewDialogService,
                                        std::shared_ptr<IAnalyticsService> analyticsService)
-    : _gameService(ClassExtensions::ThrowIfNull(gameService)),
-      _missClickSettings(ClassExtensions::ThrowIfNull(missClickSettings)),
-      _stuffVSFXService(ClassExtensions::ThrowIfNull(stuffVSFXService)),
-      _crossVFXService(ClassExtensions::ThrowIfNull(crossVFXService)),
-      _adSystem(ClassExtensions::ThrowIfNull(adSystem)),
-      _viewDialogService(ClassExtensions::ThrowIfNull(viewDialogService)),
-      _analyticsService(ClassExtensions::ThrowIfNull(analyticsService)) {}
-
-StuffLevelGameplay::~StuffLevelGameplay() { Dispose(); }
+    : LevelTapGameplay(std::move(gameService), std::move(missClickSettings), std::move(crossVFXService),
+                       std::move(adSystem), std::move(viewDialogService), std::move(analyticsService)),
+      _stuffVSFXService(std::move(stuffVSFXService)) {
+  ThrowIfAnyNull(_gameService, _missClickSettings, _stuffVSFXService, _crossVFXService, _adSystem, _viewDialogService,
+                 _analyticsService);
+}
 
 StuffLevelGameplay& StuffLevelGameplay::Initialize(std::shared_ptr<LevelStuffPresenter> presenter) {
-  if (!presenter) throw platform::ArgumentNullException("presenter");
-  if (_presenter) throw platform::InvalidOperationException("[StuffLevelGameplay] Initialize was called twice.");
-  _presenter = std::move(presenter);
-  _statistics = &_presenter->LevelStatistics();
-  // The handlers reach this gameplay through a weak handle: the touch logics and the model are the
-  // presenter's and may raise while the gameplay is being torn down.
+  Attach(std::move(presenter), "[StuffLevelGameplay] Initialize was called twice.");
+  // The model is the presenter's too and may raise while the gameplay is being torn down.
   platform::Ref<LevelGameplay> self(this);
-  auto as = [self] { return static_cast<StuffLevelGameplay*>(self.Get()); };
-  TouchSelectionLogic& selection = _presenter->LevelSelection().TouchSelectionLogic();
-  _connections += selection.OnItemSelected.Subscribe([as](SelectableItem& item, platform::Vector3 point) {
-    if (auto* gameplay = as()) gameplay->OnItemSelected(item, point);
-  });
-  _connections += selection.OnBlockClicked.Subscribe([as](platform::Vector3 point) {
-    if (auto* gameplay = as()) gameplay->OnBlockClicked(point);
-  });
-  _connections += selection.OnTouchBlocked.Subscribe([as](platform::Vector3 point) {
-    if (auto* gameplay = as()) gameplay->OnTouchBlocked(point);
-  });
-  _connections += _presenter->LevelSelection().TouchMissClickLogic().OnMissClicked.Subscribe(
-      [as](platform::Vector3 point) {
-        if (auto* gameplay = as()) gameplay->OnMissClicked(point);
-      });
-  _connections += _presenter->Model().LivesCount().OnChanged.Subscribe([as] {
-    if (auto* gameplay = as()) gameplay->OnLivesChanged();
+  _connections += _presenter->Model().LivesCount().OnChanged.Subscribe([self] {
+    if (auto* gameplay = static_cast<StuffLevelGameplay*>(self.Get())) gameplay->OnLivesChanged();
   });
   return *this;
-}
-
-void StuffLevelGameplay::Dispose() {
-  StopGameTimer();
-  _connections.Clear();
-}
-
-void StuffLevelGameplay::OnGameplayTimerTick() {
-  if (!_statistics) return;
-  _statistics->GameplayTimeOnLevel += 1;
-  if (!_adSystem->IsShowing() && _viewDialogService->IsAllHided()) _statistics->FoundItemTime += 1;
-}
-
-platform::Vector2 StuffLevelGameplay::ToPicturePoint(platform::Vector3 point) const {
-  const platform::Vector3 size = _presenter->Shape().Size();
-  return {point.x + size.x / 2.0f, point.y + size.y / 2.0f};
 }
 
 void StuffLevelGameplay::OnItemSelected(SelectableItem& item, platform::Vector3 point) {
@@ -161,7 +119,7 @@ void StuffLevelGameplay::DenyWithMiss(LevelStuffItem& item, platform::Vector3 po
 void StuffLevelGameplay::OnMissClicked(platform::Vector3 point) {
   if (_isEnded) return;
   _crossVFXService->ShowCross(point, _presenter->GetCrossScale(), "");
-  SendMissClick(point);
+  SendMissClick(point, 0.0f);
   Value<int>& lives = _presenter->Model().LivesCount();
   lives.SetCurrentValue(lives.CurrentValue() - 1);
   if (lives.CurrentValue() > 0) return;
@@ -176,21 +134,6 @@ void StuffLevelGameplay::OnLivesChanged() {
     _isFailed = false;
     _isEnded = false;
   }
-}
-
-void StuffLevelGameplay::OnTouchBlocked(platform::Vector3 point) {
-  _crossVFXService->ShowCrossBar(point, _presenter->GetCrossScale(), _missClickSettings->CrossBarDuration);
-  SendMissClick(point);
-}
-
-void StuffLevelGameplay::OnBlockClicked(platform::Vector3 point) {
-  _crossVFXService->ShakeLastCross();
-  SendMissClick(point);
-}
-
-void StuffLevelGameplay::SendMissClick(platform::Vector3 point) {
-  const platform::Vector2 at = ToPicturePoint(point);
-  _analyticsService->SendEvent(std::make_shared<MissClickAnalyticEvent>(*_presenter, at.x, at.y, 0.0f), true);
 }
 
 }  // namespace game

@@ -10,6 +10,8 @@
 //   presenter->Model().RestoreLives();           // a rewarded restore: the level plays on
 //   gameplay->Dispose();                         // handlers unsubscribed, tick stopped
 //
+// The touch subscriptions, blocked touches, miss analytics and the tick are LevelTapGameplay's.
+//
 // Rules:
 // - An item tap on a step-by-step picture finds the item only when the first open goal lists it; an
 //   item of a later open goal only shakes (no life lost); an item of no open goal is denied with a
@@ -24,7 +26,7 @@
 #include <memory>
 
 #include "game/level/play/gameplay_collaborators.h"
-#include "game/level/play/level_gameplay.h"
+#include "game/level/play/level_tap_gameplay.h"
 #include "game/level/touch/miss_click_settings.h"
 #include "game/level/vfx/cross_vfx_service.h"
 #include "game/level/vfx/stuff_vsfx_service.h"
@@ -40,9 +42,8 @@ class LevelStuffImage;
 class LevelStuffItem;
 class LevelStuffPresenter;
 class SelectableItem;
-struct LevelStatistics;
 
-class StuffLevelGameplay final : public LevelGameplay {
+class StuffLevelGameplay final : public LevelTapGameplay<LevelStuffPresenter> {
  public:
   // The UI palette's colours for a found item and for an item denied with a miss.
   static constexpr platform::Color kLevelItemSelectedGoal{0.6f, 0.6f, 0.6f, 1.0f};
@@ -56,7 +57,6 @@ class StuffLevelGameplay final : public LevelGameplay {
                      std::shared_ptr<StuffVSFXService> stuffVSFXService, std::shared_ptr<CrossVFXService> crossVFXService,
                      std::shared_ptr<IAdShowState> adSystem, std::shared_ptr<IDialogsShowState> viewDialogService,
                      std::shared_ptr<IAnalyticsService> analyticsService);
-  ~StuffLevelGameplay() override;
 
   platform::Event<> OnCompleted;
   platform::Event<> OnFailed;
@@ -65,36 +65,19 @@ class StuffLevelGameplay final : public LevelGameplay {
 
   // ArgumentNullException "presenter"; InvalidOperationException on a second call. Returns this.
   StuffLevelGameplay& Initialize(std::shared_ptr<LevelStuffPresenter> presenter);
-  void Dispose();
 
  protected:
-  void OnGameplayTimerTick() override;
+  void OnItemSelected(SelectableItem& item, platform::Vector3 point) override;
+  void OnMissClicked(platform::Vector3 point) override;
 
  private:
-  void OnItemSelected(SelectableItem& item, platform::Vector3 point);
-  void OnMissClicked(platform::Vector3 point);
-  void OnTouchBlocked(platform::Vector3 point);
-  void OnBlockClicked(platform::Vector3 point);
   void OnLivesChanged();
   void Found(LevelStuffItem& item, platform::Vector3 point);
   void DenyWithMiss(LevelStuffItem& item, platform::Vector3 point);
-  // A world point of the picture as picture coordinates (origin at its lower-left corner).
-  platform::Vector2 ToPicturePoint(platform::Vector3 point) const;
-  void SendMissClick(platform::Vector3 point);
 
-  std::shared_ptr<ICollectLevelItem> _gameService;
-  std::shared_ptr<MissClickSettings> _missClickSettings;
   std::shared_ptr<StuffVSFXService> _stuffVSFXService;
-  std::shared_ptr<CrossVFXService> _crossVFXService;
-  std::shared_ptr<IAdShowState> _adSystem;
-  std::shared_ptr<IDialogsShowState> _viewDialogService;
-  std::shared_ptr<IAnalyticsService> _analyticsService;
-
-  std::shared_ptr<LevelStuffPresenter> _presenter;
-  LevelStatistics* _statistics = nullptr;  // the presenter's, which outlives every handler
   bool _isEnded = false;
   bool _isFailed = false;
-  platform::ConnectionBag _connections;
 };
 
 }  // namespace game

@@ -18,31 +18,12 @@
 #include "game/level/play/level_selection.h"
 #include "game/level/play/level_shape.h"
 #include "game/level/play/level_timer.h"
+#include "game/level/resources/level_container_guard.h"
 #include "platform/base/exceptions.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/sprite_renderer.h"
 
 namespace game {
-
-namespace {
-
-// Destroys the level's container unless the build got through: a failed build leaves nothing.
-class ContainerGuard {
- public:
-  explicit ContainerGuard(platform::Ref<platform::scene::GameObject> container) : _container(container) {}
-  ContainerGuard(const ContainerGuard&) = delete;
-  ContainerGuard& operator=(const ContainerGuard&) = delete;
-  ~ContainerGuard() {
-    if (_armed && _container) platform::scene::Destroy(*_container);
-  }
-  void Release() { _armed = false; }
-
- private:
-  platform::Ref<platform::scene::GameObject> _container;
-  bool _armed = true;
-};
-
-}  // namespace
 
 RegularLevelResource::RegularLevelResource(
     std::shared_ptr<CreateManager> createManager, std::shared_ptr<LevelRegularTypeFactory> levelRegularTypeFactory,
@@ -92,7 +73,7 @@ platform::async::Task<std::shared_ptr<LevelRegularEnvironment>> RegularLevelReso
   auto environment = std::make_shared<LevelRegularEnvironment>();
   auto& container = _createManager->InstantiateTemplateForComponent<LevelRegularContainer>(*_regularContainer->Template);
   environment->Container = &container;
-  ContainerGuard guard(&container.gameObject());
+  LevelContainerGuard guard(&container.gameObject());
   auto* foreground = container.ContainerForeground.Get();
   auto* background = container.ContainerBackground.Get();
 

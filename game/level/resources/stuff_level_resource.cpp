@@ -11,32 +11,13 @@
 #include "game/level/play/level_shape.h"
 #include "game/level/play/level_stuff_model.h"
 #include "game/level/play/level_stuff_presenter.h"
+#include "game/level/resources/level_container_guard.h"
 #include "platform/app/log.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/scene/game_object.h"
 
 namespace game {
-
-namespace {
-
-// Destroys the level's container unless the build got through: a failed build leaves nothing.
-class ContainerGuard {
- public:
-  explicit ContainerGuard(platform::Ref<platform::scene::GameObject> container) : _container(container) {}
-  ContainerGuard(const ContainerGuard&) = delete;
-  ContainerGuard& operator=(const ContainerGuard&) = delete;
-  ~ContainerGuard() {
-    if (_armed && _container) platform::scene::Destroy(*_container);
-  }
-  void Release() { _armed = false; }
-
- private:
-  platform::Ref<platform::scene::GameObject> _container;
-  bool _armed = true;
-};
-
-}  // namespace
 
 StuffLevelResource::StuffLevelResource(std::shared_ptr<CreateManager> createManager,
                                        std::shared_ptr<RegularContainerTemplate> container,
@@ -69,7 +50,7 @@ std::shared_ptr<ILevelPresenter> StuffLevelResource::Create() {
   }
 
   std::shared_ptr<LevelStuffEnvironment> environment = CreateEnvironment(levels[static_cast<size_t>(index)]);
-  ContainerGuard guard(&environment->Container->gameObject());
+  LevelContainerGuard guard(&environment->Container->gameObject());
   LevelStuffImage& picture = *environment->LevelStuffImage;
   const platform::Vector2 size = picture.GetSize();
   auto shape = std::make_shared<LevelShape>(platform::Vector3{size.x, size.y, 0.0f}, picture.GetRect());
@@ -86,7 +67,7 @@ std::shared_ptr<LevelStuffEnvironment> StuffLevelResource::CreateEnvironment(con
   auto environment = std::make_shared<LevelStuffEnvironment>();
   auto& container = _createManager->InstantiateTemplateForComponent<LevelRegularContainer>(*_container->Template);
   environment->Container = &container;
-  ContainerGuard guard(&container.gameObject());
+  LevelContainerGuard guard(&container.gameObject());
 
   auto& gradient = _createManager->InstantiateTemplateForComponent<GradientCanvas>(
       _gamePlaySettings->gradientCanvasTemplate, container.ContainerBackground.Get());

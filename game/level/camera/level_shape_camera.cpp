@@ -1,0 +1,33 @@
+#include "game/level/camera/level_shape_camera.h"
+
+#include "game/level/camera/camera_controller.h"
+#include "game/level/play/level_shape.h"
+#include "platform/base/exceptions.h"
+
+namespace game {
+
+namespace {
+
+std::shared_ptr<LevelShape> CheckedShape(std::shared_ptr<LevelShape> shape) {
+  if (!shape) throw platform::ArgumentNullException("levelShape");
+  return shape;
+}
+
+}  // namespace
+
+LevelShapeCamera::LevelShapeCamera(game::CameraController* cameraController, std::shared_ptr<LevelShape> levelShape,
+                                   ZoomClampMaxRule zoomClampMax)
+    : LevelCamera(cameraController), _levelShape(CheckedShape(std::move(levelShape))), _zoomClampMax(zoomClampMax) {}
+
+game::CameraController* LevelShapeCamera::EnsureControllerFor(const std::shared_ptr<LevelShape>& levelShape) {
+  if (!levelShape) throw platform::ArgumentNullException("levelShape");
+  return &CameraController::Ensure();
+}
+
+void LevelShapeCamera::UpdateZoomClamps() {
+  const float max = _zoomClampMax(*_levelShape);
+  PinchLogic().SetCurrentClampMax(max);
+  PinchLogic().SetCurrentClampMin(max / 3.0f);
+}
+
+}  // namespace game
