@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <unistd.h>
 
+#include "bench/running_level.h"
 #include "game/core/host/game_host.h"
 #include "game/core/states/game_manager.h"
 #include "game/ui/loading/infinity_loading.h"
 #include "platform/app/log.h"
-#include "platform/storage/memory_preference_store.h"
 
 namespace {
 
@@ -18,15 +18,7 @@ void BM_StartupToFirstMenuFrame(benchmark::State& state) {
   std::filesystem::create_directories(dataDir);
   int64_t frames = 0;
   for (auto _ : state) {
-    auto store = std::make_shared<platform::storage::MemoryPreferenceStore>();
-    store->SetString("is_gdpr_applied", "true");
-    game::GameHostOptions options;
-    options.headless = true;
-    options.offline = true;
-    options.dataDir = dataDir;
-    options.contentDir = HIDEAWAY_CONTENT_DIR;
-    options.preferenceStore = store;
-    game::GameHost host(std::move(options));
+    game::GameHost host(hideaway_bench::HeadlessOptions(dataDir));
     host.Start();
     auto gameManager = host.Resolve<game::GameManager>();
     auto loading = host.Resolve<game::InfinityLoading>();

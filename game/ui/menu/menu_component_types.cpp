@@ -2,6 +2,7 @@
 
 #include "game/ui/hud/hud_canvas.h"
 #include "game/ui/hud/ui_lives.h"
+#include "game/ui/kit/template_links.h"
 #include "game/ui/menu/menu_screen.h"
 #include "game/ui/menu/ui_tab_button.h"
 #include "game/ui/tabs/market/market_tab_view_model.h"
@@ -17,15 +18,7 @@ namespace game {
 
 namespace {
 
-using platform::scene::ComponentFields;
-using platform::scene::Fields;
-using platform::scene::NodeLinks;
-using platform::scene::NodePath;
-
-template <typename T>
-T* Find(const NodeLinks& links, const NodePath& path) {
-  return links.Node(path).GetComponent<T>();
-}
+using namespace template_links;
 
 Fields<UITabButton> ReadTabButton(ComponentFields& f) {
   auto isLocked = f.Read<bool>("isLocked");
@@ -111,12 +104,8 @@ Fields<UIRegularProgression> ReadRegularProgression(ComponentFields& f) {
   auto button = f.RequireChild("Window/Button");
   return [=](UIRegularProgression& panel, const NodeLinks& links) {
     std::vector<UIRegularProgression::CharacterItem> items;
-    auto& root = links.Node(characters).transform();
-    for (size_t i = 0; i < root.ChildCount(); ++i) {
-      auto& item = root.Child(i)->gameObject();
-      platform::gui::Image* fill = nullptr;
-      if (auto* node = item.transform().Find("Fill")) fill = node->gameObject().GetComponent<platform::gui::Image>();
-      items.push_back({&item, fill});
+    for (auto* item : Children(links.Node(characters).transform())) {
+      items.push_back({&item->gameObject(), ChildImage(*item, "Fill")});
     }
     panel.Bind(std::move(items), Find<platform::gui::Label>(links, percents), &links.Node(hint).transform(),
                Find<UIButtonComponent>(links, button));

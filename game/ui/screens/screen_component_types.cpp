@@ -1,5 +1,6 @@
 #include "game/ui/screens/screen_component_types.h"
 
+#include "game/ui/kit/template_links.h"
 #include "game/ui/kit/ui_button_component.h"
 #include "game/ui/l10n/localize_string.h"
 #include "game/ui/screens/game_screen.h"
@@ -16,21 +17,7 @@ namespace {
 
 using platform::gui::Image;
 using platform::gui::Label;
-using platform::scene::ComponentFields;
-using platform::scene::Fields;
-using platform::scene::NodeLinks;
-using platform::scene::NodePath;
-
-template <typename T>
-T* Find(const NodeLinks& links, const NodePath& path) {
-  return links.Node(path).GetComponent<T>();
-}
-
-std::vector<platform::scene::Transform*> Children(platform::scene::Transform& node) {
-  std::vector<platform::scene::Transform*> children;
-  for (size_t i = 0; i < node.ChildCount(); ++i) children.push_back(node.Child(i));
-  return children;
-}
+using namespace template_links;
 
 Fields<GameScreen> ReadGameScreen(ComponentFields& f) {
   auto content = f.RequireChild("Content");

@@ -13,37 +13,21 @@
 #include "game/level/items/level_image.h"
 #include "game/level/items/level_item.h"
 #include "game/level/items/level_regular_view_model.h"
-#include "game/level/play/gameplay_collaborators.h"
 #include "game/level/play/level_regular_model.h"
 #include "game/level/play/level_regular_presenter.h"
 #include "game/level/play/level_selection.h"
 #include "game/level/play/level_shape.h"
 #include "game/level/play/level_timer.h"
 #include "game/level/play/regular_level_gameplay.h"
-#include "game/level/touch/i_touch_controller.h"
 #include "game/level/vfx/cross_vfx_service.h"
 #include "game/level/vfx/regular_vsfx_service.h"
-#include "game/services/analytics/i_analytics_service.h"
 #include "tests/support/engine_layers.h"
+#include "tests/support/gameplay_fakes.h"
 
 namespace level_play_testing {
 
-struct FakeTouchController final : game::ITouchController {};
-
-struct FakeGameService final : game::ICollectLevelItem {
-  int collectCalls = 0;
-  void CollectLevelItem() override { ++collectCalls; }
-};
-
-struct FakeAdState final : game::IAdShowState {
-  bool isShowing = false;
-  bool IsShowing() const override { return isShowing; }
-};
-
-struct FakeDialogsState final : game::IDialogsShowState {
-  bool isAllHided = true;
-  bool IsAllHided() const override { return isAllHided; }
-};
+using testing_support::FakeAnalytics;
+using testing_support::Param;
 
 struct FakeCrossVFX final : game::CrossVFXService {
   struct Cross {
@@ -65,17 +49,8 @@ struct FakeVSFX final : game::RegularVSFXService {
   }
 };
 
-struct FakeAnalytics final : game::IAnalyticsService {
-  std::vector<std::shared_ptr<game::IAnalyticEvent>> events;
-  void SetSendingActive(bool) override {}
-  void SendEvent(std::shared_ptr<game::IAnalyticEvent> analyticEvent, bool) override {
-    events.push_back(std::move(analyticEvent));
-  }
-  std::vector<game::AnalyticParameters> Named(const std::string& name) const;
-};
-
 // Picture 20 x 30 world units centred on the origin; items "cat_<n>" at (n, n).
-class RegularLevelTest : public ::testing::Test {
+class RegularLevelTest : public ::testing::Test, protected testing_support::GameplayFakes {
  protected:
   static constexpr float kEstimatedTime = 60.0f;
 
@@ -89,14 +64,8 @@ class RegularLevelTest : public ::testing::Test {
   game::LevelItem& Item(int index) const { return *items.at(static_cast<size_t>(index)); }
 
   testing_support::EngineLayers layers;
-  std::shared_ptr<FakeTouchController> controller = std::make_shared<FakeTouchController>();
-  std::shared_ptr<FakeGameService> gameService = std::make_shared<FakeGameService>();
-  std::shared_ptr<FakeAdState> adState = std::make_shared<FakeAdState>();
-  std::shared_ptr<FakeDialogsState> dialogsState = std::make_shared<FakeDialogsState>();
   std::shared_ptr<FakeCrossVFX> crossVfx = std::make_shared<FakeCrossVFX>();
   std::shared_ptr<FakeVSFX> vsfx = std::make_shared<FakeVSFX>();
-  std::shared_ptr<FakeAnalytics> analytics = std::make_shared<FakeAnalytics>();
-  std::shared_ptr<game::MissClickSettings> missClickSettings = std::make_shared<game::MissClickSettings>();
 
   std::vector<game::LevelItem*> items;
   std::shared_ptr<game::LevelShape> shape;

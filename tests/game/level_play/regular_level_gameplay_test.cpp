@@ -9,16 +9,6 @@
 namespace level_play_testing {
 namespace {
 
-template <typename T>
-T Param(const game::AnalyticParameters& parameters, const char* key) {
-  const game::AnalyticValue* value = parameters.Find(key);
-  if (!value) {
-    ADD_FAILURE() << "no parameter " << key;
-    return T{};
-  }
-  return std::get<T>(*value);
-}
-
 TEST_F(RegularLevelTest, AFindWithLessThanOneSecondLeftIsIgnoredAndWithOneSecondItCounts) {
   struct Case {
     float penalty;

@@ -14,16 +14,6 @@ namespace {
 
 constexpr int kPicture = 0;  // a tap on the bare picture in a row of taps
 
-template <typename T>
-T Param(const game::AnalyticParameters& parameters, const char* key) {
-  const game::AnalyticValue* value = parameters.Find(key);
-  if (!value) {
-    ADD_FAILURE() << "no parameter " << key;
-    return T{};
-  }
-  return std::get<T>(*value);
-}
-
 struct TapCase {
   const char* name;
   bool isStepByStep;

@@ -7,14 +7,6 @@
 
 namespace stuff_play_testing {
 
-std::vector<game::AnalyticParameters> FakeAnalytics::Named(const std::string& name) const {
-  std::vector<game::AnalyticParameters> found;
-  for (const auto& e : events) {
-    if (e->Name() == name) found.push_back(e->Parameters());
-  }
-  return found;
-}
-
 void StuffPlayTest::SetUp() {
   platform::scene::GameObject::Create("Main Camera").AddComponent<platform::scene::Camera>();
   // Past the miss-click cooldown of engine time 0, so the first miss of a test counts.

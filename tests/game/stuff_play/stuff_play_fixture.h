@@ -16,37 +16,20 @@
 #include "game/level/items/level_stuff_image.h"
 #include "game/level/items/level_stuff_item.h"
 #include "game/level/items/level_stuff_view_model.h"
-#include "game/level/play/gameplay_collaborators.h"
 #include "game/level/play/level_selection.h"
 #include "game/level/play/level_shape.h"
 #include "game/level/play/level_stuff_model.h"
 #include "game/level/play/level_stuff_presenter.h"
 #include "game/level/play/stuff_level_gameplay.h"
-#include "game/level/touch/i_touch_controller.h"
 #include "game/level/vfx/cross_vfx_service.h"
 #include "game/level/vfx/stuff_vsfx_service.h"
-#include "game/services/analytics/i_analytics_service.h"
 #include "platform/base/event.h"
 #include "tests/support/engine_layers.h"
+#include "tests/support/gameplay_fakes.h"
 
 namespace stuff_play_testing {
 
-struct FakeTouchController final : game::ITouchController {};
-
-struct FakeGameService final : game::ICollectLevelItem {
-  int collectCalls = 0;
-  void CollectLevelItem() override { ++collectCalls; }
-};
-
-struct FakeAdState final : game::IAdShowState {
-  bool isShowing = false;
-  bool IsShowing() const override { return isShowing; }
-};
-
-struct FakeDialogsState final : game::IDialogsShowState {
-  bool isAllHided = true;
-  bool IsAllHided() const override { return isAllHided; }
-};
+using testing_support::Param;
 
 struct FakeCrossVFX final : game::CrossVFXService {
   std::vector<std::string> crossTexts;
@@ -74,16 +57,7 @@ struct RecordingStuffVSFX final : game::StuffVSFXService {
   void PlayShakeStuff(game::LevelStuffItem& item) override { shaken.push_back(item.id); }
 };
 
-struct FakeAnalytics final : game::IAnalyticsService {
-  std::vector<std::shared_ptr<game::IAnalyticEvent>> events;
-  void SetSendingActive(bool) override {}
-  void SendEvent(std::shared_ptr<game::IAnalyticEvent> analyticEvent, bool) override {
-    events.push_back(std::move(analyticEvent));
-  }
-  std::vector<game::AnalyticParameters> Named(const std::string& name) const;
-};
-
-class StuffPlayTest : public ::testing::Test {
+class StuffPlayTest : public ::testing::Test, protected testing_support::GameplayFakes {
  protected:
   static constexpr int kItemCount = 6;
   static constexpr int kLives = 3;
@@ -103,14 +77,8 @@ class StuffPlayTest : public ::testing::Test {
   int Lives() const { return model->LivesCount().CurrentValue(); }
 
   testing_support::EngineLayers layers;
-  std::shared_ptr<FakeTouchController> controller = std::make_shared<FakeTouchController>();
-  std::shared_ptr<FakeGameService> gameService = std::make_shared<FakeGameService>();
-  std::shared_ptr<FakeAdState> adState = std::make_shared<FakeAdState>();
-  std::shared_ptr<FakeDialogsState> dialogsState = std::make_shared<FakeDialogsState>();
   std::shared_ptr<FakeCrossVFX> crossVfx = std::make_shared<FakeCrossVFX>();
   std::shared_ptr<RecordingStuffVSFX> vsfx = std::make_shared<RecordingStuffVSFX>();
-  std::shared_ptr<FakeAnalytics> analytics = std::make_shared<FakeAnalytics>();
-  std::shared_ptr<game::MissClickSettings> missClickSettings = std::make_shared<game::MissClickSettings>();
 
   std::vector<game::LevelStuffItem*> items;
   game::LevelStuffImage* picture = nullptr;

@@ -1,20 +1,13 @@
 #include "game/ui/dialogs/level/level_dialog_component_types.h"
 
 #include "game/ui/dialogs/level/level_dialog_views.h"
+#include "game/ui/kit/template_links.h"
 
 namespace game {
 
 namespace {
 
-using platform::scene::ComponentFields;
-using platform::scene::Fields;
-using platform::scene::NodeLinks;
-using platform::scene::NodePath;
-
-template <typename T>
-T* Find(const NodeLinks& links, const NodePath& path) {
-  return links.Node(path).GetComponent<T>();
-}
+using namespace template_links;
 
 Fields<FinishRegularDialog> ReadFinishRegular(ComponentFields& f) {
   auto characterView = f.RequireChild("CharacterView");
@@ -41,12 +34,7 @@ Fields<FinishRegularDialog> ReadFinishRegular(ComponentFields& f) {
     FinishRegularDialog::Widgets w;
     w.CharacterView = Find<platform::gui::CanvasGroup>(links, characterView);
     w.TextTitle = Find<platform::gui::Label>(links, title);
-    auto& itemsRoot = links.Node(items).transform();
-    for (size_t i = 0; i < itemsRoot.ChildCount(); ++i) {
-      platform::gui::Image* fill = nullptr;
-      if (auto* node = itemsRoot.Child(i)->Find("Fill")) fill = node->gameObject().GetComponent<platform::gui::Image>();
-      w.CharacterItems.push_back(fill);
-    }
+    for (auto* item : Children(links.Node(items).transform())) w.CharacterItems.push_back(ChildImage(*item, "Fill"));
     w.StarsEffect = &links.Node(starsEffect);
     w.ShineAnimalEffect = &links.Node(shineAnimal);
     w.Percents = Find<platform::gui::Label>(links, percents);
