@@ -1,5 +1,6 @@
 #include "platform/gui/rect_transform.h"
 
+#include <algorithm>
 #include <numbers>
 
 #include "platform/gui/canvas.h"
@@ -102,6 +103,18 @@ Vector2 RectTransform::LayoutPosition() const {
 Matrix2D RectTransform::LayoutLocalMatrix() const { return TransformRotationScale(transform(), LayoutPosition()); }
 
 Matrix2D RectTransform::WorldMatrix() const { return UiWorldMatrix(transform()); }
+
+platform::Rect RectTransform::WorldBounds() const {
+  const auto corners = WorldCorners();
+  float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+  for (const auto& c : corners) {
+    minX = std::min(minX, c.x);
+    maxX = std::max(maxX, c.x);
+    minY = std::min(minY, c.y);
+    maxY = std::max(maxY, c.y);
+  }
+  return {minX, minY, maxX - minX, maxY - minY};
+}
 
 std::array<Vector3, 4> RectTransform::WorldCorners() const {
   const Matrix2D m = WorldMatrix();

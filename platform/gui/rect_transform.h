@@ -64,6 +64,8 @@ class RectTransform : public scene::Component {
   Matrix2D WorldMatrix() const;
   // Bottom-left, top-left, top-right, bottom-right, in world units (z: the node's plane).
   std::array<Vector3, 4> WorldCorners() const;
+  // The world-axis box around the four world corners (x, y, width, height).
+  platform::Rect WorldBounds() const;
 
   // The outermost canvas above or on this node; null outside any canvas.
   Canvas* RootCanvas() const;

@@ -136,15 +136,7 @@ void LevelStuffService::WinAnimationTarget(const FinishStuffDialog* dialog, plat
     shine = {zone.x + zone.width * 0.5f, zone.y + zone.height * 0.5f, 0.0f};
     return;
   }
-  const auto corners = rect->WorldCorners();
-  float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-  for (const auto& corner : corners) {
-    minX = std::min(minX, corner.x);
-    maxX = std::max(maxX, corner.x);
-    minY = std::min(minY, corner.y);
-    maxY = std::max(maxY, corner.y);
-  }
-  zone = platform::Rect{minX, minY, maxX - minX, maxY - minY};
+  zone = rect->WorldBounds();
   shine = dialog->GetWorldShinePoint();
 }
 

@@ -68,16 +68,9 @@ void GoalPreview::Fit() {
   auto* parent = transform().Parent();
   auto* rect = parent ? parent->gameObject().GetComponent<platform::gui::RectTransform>() : nullptr;
   if (!rect || _bounds.width <= 0.0f || _bounds.height <= 0.0f) return;
-  const auto corners = rect->WorldCorners();
-  float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-  for (const auto& c : corners) {
-    minX = std::min(minX, c.x);
-    maxX = std::max(maxX, c.x);
-    minY = std::min(minY, c.y);
-    maxY = std::max(maxY, c.y);
-  }
-  const float scale = kFill * std::min((maxX - minX) / _bounds.width, (maxY - minY) / _bounds.height);
-  const platform::Vector2 centre{(minX + maxX) / 2.0f, (minY + maxY) / 2.0f};
+  const platform::Rect box = rect->WorldBounds();
+  const float scale = kFill * std::min(box.width / _bounds.width, box.height / _bounds.height);
+  const platform::Vector2 centre{box.x + box.width / 2.0f, box.y + box.height / 2.0f};
   const platform::Vector2 boundsCentre{_bounds.x + _bounds.width / 2.0f, _bounds.y + _bounds.height / 2.0f};
   const platform::Matrix2D world = platform::Matrix2D::Translation(centre) * platform::Matrix2D::Scaling({scale, scale}) *
                                    platform::Matrix2D::Translation({-boundsCentre.x, -boundsCentre.y});

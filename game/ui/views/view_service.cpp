@@ -21,17 +21,8 @@ platform::Rect ViewService::GetBannerRect() const {
   auto* root = _root.Get();
   auto* bottom = root && root->DynamicCanvas() ? root->DynamicCanvas()->Bottom() : nullptr;
   if (!bottom) return {};
-  const auto corners = bottom->WorldCorners();
-  float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-  for (const auto& c : corners) {
-    minX = std::min(minX, c.x);
-    maxX = std::max(maxX, c.x);
-    minY = std::min(minY, c.y);
-    maxY = std::max(maxY, c.y);
-  }
-  const float width = maxX - minX;
-  const float height = maxY - minY;
-  return {-width / 2.0f, -height / 2.0f, width, height};
+  const platform::Rect bounds = bottom->WorldBounds();
+  return {-bounds.width / 2.0f, -bounds.height / 2.0f, bounds.width, bounds.height};
 }
 
 }  // namespace game
