@@ -2,6 +2,7 @@
 // the game's own GameService: which button leads where, and what a failed reward leaves behind.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "game/ui/dialogs/level/level_dialog_component_types.h"
 #include "game/ui/kit/ui_nodes.h"
 #include "game/ui/view_builder.h"
+#include "game/ui/vm/view_model_service.h"
 #include "platform/app/log.h"
 #include "tests/support/headless_game.h"
 
@@ -332,6 +334,30 @@ TEST_F(LevelDialogsTest, WithoutAnyRewardedAdsTheFallbackPlacementReportsNoRewar
   EXPECT_FALSE(rewardedResult);
   EXPECT_FALSE(placement.IsReady());
   EXPECT_TRUE(log.Contains("[RewardedPlacement] No rewarded ad is available for add_time"));
+}
+
+}  // namespace
+}  // namespace game::level_dialogs_test
+
+namespace game::level_dialogs_test {
+namespace {
+
+// The four dialogs as the game makes them (its own dialog container, translations and collaborators),
+// drawn over a running level next to the test binary, to look at.
+TEST_F(LevelDialogsTest, EveryLevelDialogIsDrawnOverARunningLevel) {
+  StartRegularLevel();
+  const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "screenshots";
+  auto models = game.Resolve<ViewModelService>();
+  auto draw = [&](auto model, const char* file) {
+    StepSeconds(1.5);
+    EXPECT_TRUE(game.SaveScreenshot(folder / file));
+    model->HideViewAndDispose(nullptr);
+    StepSeconds(1.0);
+  };
+  draw(models->CreateAndShowIfNotExist<FinishRegularDialogViewModel>(nullptr), "dialog_finish_regular.png");
+  draw(models->CreateAndShowIfNotExist<FailDialogViewModel>(nullptr), "dialog_fail_regular.png");
+  draw(models->CreateAndShowIfNotExist<FailStuffDialogViewModel>(nullptr), "dialog_fail_stuff.png");
+  draw(models->CreateAndShowIfNotExist<FinishStuffDialogViewModel>(nullptr), "dialog_finish_stuff.png");
 }
 
 }  // namespace
