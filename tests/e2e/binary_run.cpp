@@ -5,7 +5,7 @@
 #include <iterator>
 #include <unistd.h>
 
-#include "platform/json/json_text.h"
+#include "tests/support/headless_game.h"
 #include "platform/storage/sqlite_preference_store.h"
 
 namespace e2e {
@@ -42,13 +42,7 @@ std::string BinaryRun::Read(const std::string& key) const {
 }
 
 std::vector<platform::json::Json> BinaryRun::AnalyticsLines() const {
-  std::vector<platform::json::Json> lines;
-  std::ifstream in(dataDir / "analytics.jsonl");
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty()) lines.push_back(platform::json::ParseText(line, "analytics.jsonl"));
-  }
-  return lines;
+  return testing_support::ReadJsonLines(dataDir / "analytics.jsonl");
 }
 
 std::vector<platform::json::Json> BinaryRun::AnalyticsLines(const std::string& name) const {

@@ -20,8 +20,9 @@ std::filesystem::path MakeTempDataDir() {
   std::filesystem::create_directories(dir);
   return dir;
 }
+}  // namespace
 
-std::vector<platform::json::Json> ReadLines(const std::filesystem::path& file) {
+std::vector<platform::json::Json> ReadJsonLines(const std::filesystem::path& file) {
   std::vector<platform::json::Json> lines;
   std::ifstream in(file);
   std::string line;
@@ -30,7 +31,6 @@ std::vector<platform::json::Json> ReadLines(const std::filesystem::path& file) {
   }
   return lines;
 }
-}  // namespace
 
 HeadlessGame::HeadlessGame(HeadlessGameOptions options)
     : _dataDir(MakeTempDataDir()),
@@ -78,13 +78,13 @@ bool HeadlessGame::StepUntil(const std::function<bool()>& predicate, int maxFram
 
 std::vector<std::string> HeadlessGame::AnalyticsEventNames() const {
   std::vector<std::string> names;
-  for (const auto& line : ReadLines(_dataDir / "analytics.jsonl")) names.push_back(line.value("name", ""));
+  for (const auto& line : ReadJsonLines(_dataDir / "analytics.jsonl")) names.push_back(line.value("name", ""));
   return names;
 }
 
 std::vector<std::string> HeadlessGame::TechnicalSteps() const {
   std::vector<std::string> steps;
-  for (const auto& line : ReadLines(_dataDir / "analytics.jsonl")) {
+  for (const auto& line : ReadJsonLines(_dataDir / "analytics.jsonl")) {
     if (line.value("name", "") == "technical") steps.push_back(line["params"].value("step_name", ""));
   }
   return steps;
@@ -92,7 +92,7 @@ std::vector<std::string> HeadlessGame::TechnicalSteps() const {
 
 std::vector<bool> HeadlessGame::TechnicalFirstStart() const {
   std::vector<bool> flags;
-  for (const auto& line : ReadLines(_dataDir / "analytics.jsonl")) {
+  for (const auto& line : ReadJsonLines(_dataDir / "analytics.jsonl")) {
     if (line.value("name", "") == "technical") flags.push_back(line["params"].value("first_start", false));
   }
   return flags;

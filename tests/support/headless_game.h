@@ -13,9 +13,13 @@
 #include <vector>
 
 #include "game/core/host/game_host.h"
+#include "platform/json/json.h"
 #include "platform/storage/memory_preference_store.h"
 
 namespace testing_support {
+
+// Every non-empty line of a JSON-lines file (the analytics log), parsed; none when it does not exist.
+std::vector<platform::json::Json> ReadJsonLines(const std::filesystem::path& file);
 
 struct HeadlessGameOptions {
   bool autoConsent = false;
