@@ -33,7 +33,7 @@ struct EngineStackOptions {
   // Empty: a manual clock when headless (frames of exactly 1/60 s), the system clock in a window.
   std::shared_ptr<app::IClock> clock;
   // Where the sprite library finds sprites by key.
-  std::filesystem::path contentDir = HIDEAWAY_CONTENT_DIR;
+  std::filesystem::path contentDir;
 };
 
 class EngineStack {
