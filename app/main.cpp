@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/options.h"
-#include "game/core/host/game_host.h"
+#include "game/app/host/game_host.h"
 #include "platform/app/log.h"
 #include "platform/storage/data_folder.h"
 

@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-#include "game/core/host/game_host.h"
+#include "game/app/host/game_host.h"
 #include "platform/input/pointer_event.h"
 
 namespace hideaway_bench {

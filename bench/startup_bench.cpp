@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include "bench/running_level.h"
-#include "game/core/host/game_host.h"
+#include "game/app/host/game_host.h"
 #include "game/core/states/game_manager.h"
 #include "game/ui/loading/infinity_loading.h"
 #include "platform/app/log.h"

@@ -29,7 +29,7 @@ class EngineLayers {
   platform::touch::TouchInput& Touch() { return _stack.Touch(); }
 
  private:
-  platform::host::EngineStack _stack{{.headless = true, .windowTitle = "", .clock = nullptr}};
+  platform::host::EngineStack _stack{{.headless = true, .windowTitle = "", .clock = nullptr, .contentDir = HIDEAWAY_CONTENT_DIR}};
 };
 
 }  // namespace testing_support

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/host/game_host.h"
+#include "game/app/host/game_host.h"
 #include "platform/json/json.h"
 #include "platform/storage/memory_preference_store.h"
 

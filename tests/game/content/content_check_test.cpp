@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/factory/game_component_types.h"
+#include "game/app/factory/game_component_types.h"
 #include "game/core/settings/game_play_settings.h"
 #include "game/core/settings/settings_catalogue.h"
 #include "game/core/utils/engine/sprite_renderer_extensions.h"

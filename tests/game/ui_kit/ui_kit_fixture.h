@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "game/core/factory/create_manager.h"
-#include "game/core/factory/create_manager_installer.h"
+#include "game/app/installers/create_manager_installer.h"
 #include "game/ui/kit/kit_component_types.h"
 #include "game/ui/kit/poolable_object.h"
 #include "game/ui/kit/ui_view.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/factory/create_manager_installer.h"
+#include "game/app/installers/create_manager_installer.h"
 #include "game/ui/menu/tabs_service.h"
 #include "platform/content/content_store.h"
 #include "platform/di/container.h"

@@ -41,7 +41,7 @@ class ParticleFixture : public ::testing::Test {
     return system;
   }
 
-  host::EngineStack stack{{.headless = true, .windowTitle = "", .clock = nullptr}};
+  host::EngineStack stack{{.headless = true, .windowTitle = "", .clock = nullptr, .contentDir = HIDEAWAY_CONTENT_DIR}};
 };
 
 }  // namespace particles_test

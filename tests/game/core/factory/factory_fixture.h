@@ -8,7 +8,7 @@
 #include <string>
 
 #include "game/core/factory/create_manager.h"
-#include "game/core/factory/create_manager_installer.h"
+#include "game/app/installers/create_manager_installer.h"
 #include "game/core/factory/i_poolable.h"
 #include "game/core/factory/resources_manager_installer.h"
 #include "platform/app/clock.h"

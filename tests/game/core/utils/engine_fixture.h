@@ -42,7 +42,7 @@ class EngineFixture : public ::testing::Test {
     return rect;
   }
 
-  platform::host::EngineStack stack{{.headless = true, .windowTitle = "", .clock = nullptr}};
+  platform::host::EngineStack stack{{.headless = true, .windowTitle = "", .clock = nullptr, .contentDir = HIDEAWAY_CONTENT_DIR}};
 };
 
 }  // namespace game::utils_test

@@ -1,4 +1,4 @@
-#include "game/core/loading/game_loader.h"
+#include "game/app/loading/game_loader.h"
 
 #include <functional>
 

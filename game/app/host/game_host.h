@@ -12,7 +12,7 @@
 #include <memory>
 #include <optional>
 
-#include "game/core/host/game_host_options.h"
+#include "game/app/host/game_host_options.h"
 #include "game/core/platform_services.h"
 #include "platform/di/container.h"
 #include "platform/host/engine_stack.h"

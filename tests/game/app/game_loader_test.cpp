@@ -1,6 +1,6 @@
 // The consent gate with scripted collaborators: what happens on a refused request and when a gate
 // step throws.
-#include "game/core/loading/game_loader.h"
+#include "game/app/loading/game_loader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "game/core/host/game_host.h"
+#include "game/app/host/game_host.h"
 
-#include "game/core/composition_root.h"
+#include "game/app/composition_root.h"
 #include "game/core/time/threading_utils.h"
 #include "game/services/consent/auto_consent.h"
 #include "platform/app/log.h"

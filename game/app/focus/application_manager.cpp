@@ -1,4 +1,4 @@
-#include "game/core/focus/application_manager.h"
+#include "game/app/focus/application_manager.h"
 
 #include <string>
 #include <type_traits>

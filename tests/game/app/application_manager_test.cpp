@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/focus/application_manager.h"
+#include "game/app/focus/application_manager.h"
 #include "game/core/states/game_manager.h"
 #include "game/core/storage/game_fast_data.h"
 #include "game/core/transitions/transition_manager.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/loading/game_loader.h"
+#include "game/app/loading/game_loader.h"
 #include "game/core/states/game_manager.h"
 #include "game/services/consent/gdrp_provider.h"
 #include "platform/app/log.h"

@@ -1,9 +1,9 @@
-#include "game/core/factory/create_manager_installer.h"
+#include "game/app/installers/create_manager_installer.h"
 
 #include <memory>
 
 #include "game/core/factory/create_manager.h"
-#include "game/core/factory/game_component_types.h"
+#include "game/app/factory/game_component_types.h"
 #include "game/level/items/level_picture_translator.h"
 #include "platform/content/content_store.h"
 #include "platform/content/template_library.h"

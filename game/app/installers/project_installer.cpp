@@ -1,12 +1,12 @@
-#include "game/core/installers/project_installer.h"
+#include "game/app/installers/project_installer.h"
 
 #include "game/level/svg/svg_manager_installer.h"
 
 #include "game/core/device/delayed_call_service_installer.h"
-#include "game/core/factory/create_manager_installer.h"
+#include "game/app/installers/create_manager_installer.h"
 #include "game/core/factory/resources_manager_installer.h"
-#include "game/core/focus/application_manager.h"
-#include "game/core/loading/game_loader.h"
+#include "game/app/focus/application_manager.h"
+#include "game/app/loading/game_loader.h"
 #include "game/core/pause/pause_service.h"
 #include "game/core/scenes/async_manager.h"
 #include "game/core/scenes/scene_manager.h"

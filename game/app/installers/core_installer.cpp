@@ -1,4 +1,4 @@
-#include "game/core/installers/core_installer.h"
+#include "game/app/installers/core_installer.h"
 
 #include "game/core/log_service_installer.h"
 #include "game/services/ab_tests/ab_tests_installer.h"

@@ -1,4 +1,4 @@
-#include "game/core/factory/game_component_types.h"
+#include "game/app/factory/game_component_types.h"
 
 #include "game/level/gradients/gradient_component_types.h"
 #include "game/ui/kit/kit_component_types.h"
