@@ -1,11 +1,14 @@
 #pragma once
-// Binds the user interface: the UI root's builder, the view containers with their templates, the
-// view models and the menu's tabs. The runtime view models start in list order when the root is made.
+// Binds the user interface: the UI root's builder, the privacy dialog's opener, the view containers
+// with their templates, the view models and the menu's tabs. The runtime view models start in list
+// order when the root is made.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "game/core/factory/create_manager.h"
+#include "game/services/consent/i_gdpr_dialog_opener.h"
+#include "game/ui/dialogs/gdpr_dialog_opener.h"
 #include "game/ui/hud/hud_screen_view_model.h"
 #include "game/ui/menu/menu_screen_tabs_service.h"
 #include "game/ui/menu/navigation_tab_buttons.h"
@@ -38,6 +41,7 @@ class UIInstaller final : public platform::di::IInstaller {
 
   void InstallBindings(platform::di::Container& container) override {
     container.Bind<ViewBuilder>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<GDPRDialogOpener, IGDPRDialogOpener>().AsSingle();
     container.Bind<ViewElementsService>().AsSingle();
     container.BindInterfacesAndSelfTo<ViewDialogService, IDialogsShowState>()
         .FromMethod([](platform::di::Container& c) {

@@ -13,6 +13,7 @@
 #include <variant>
 #include <vector>
 
+#include "game/economy/ads/i_ad_show_state.h"
 #include "game/level/play/gameplay_collaborators.h"
 #include "game/level/touch/i_touch_controller.h"
 #include "game/level/touch/miss_click_settings.h"

@@ -8,6 +8,7 @@
 #include "game/services/analytics/custom_analytic_event.h"
 #include "game/core/time/date_time.h"
 #include "game/core/time/timestamp.h"
+#include "game/level/play/level_analytics_parameters.h"
 #include "game/level/play/level_interfaces.h"
 #include "game/services/analytics/level_finish_analytic_event.h"
 #include "game/ui/ux/dialog_view_model_stand_ins.h"
@@ -133,7 +134,8 @@ bool ApplicationManager::IsInterruptGameProcess(const ILevel& level) const {
 }
 
 void ApplicationManager::PreparePrompt(const ILevel& level, storage::CloseData& close) const {
-  auto finish = std::make_shared<LevelFinishAnalyticEvent>(level.Presenter(), kInterruptedResult);
+  auto finish = std::make_shared<LevelFinishAnalyticEvent>(
+      LevelAnalyticsParameters::LevelFinish(level.Presenter(), kInterruptedResult));
   const AnalyticParameters parameters = _baseAnalyticsParametersService->ApplyBaseParameters(finish);
   close.promptLevelFinishName = finish->Name();
   close.promptLevelFinish = ToPrompt(parameters);

@@ -1,8 +1,8 @@
 #include "game/app/host/game_host.h"
 
 #include "game/app/composition_root.h"
+#include "game/app/host/auto_consent.h"
 #include "game/core/time/threading_utils.h"
-#include "game/services/consent/auto_consent.h"
 #include "platform/app/log.h"
 #include "platform/l10n/string_tables.h"
 #include "platform/l10n/system_language.h"
@@ -49,7 +49,7 @@ void GameHost::RunProjectContext() {
   _tickHandler = engine.AddPhaseHandler(platform::app::FramePhase::Update, [this] { _container->Tick(); });
   _lateTickHandler = engine.AddPhaseHandler(platform::app::FramePhase::LateUpdate, [this] { _container->LateTick(); });
   if (_options.autoConsent) {
-    _autoConsent = std::make_unique<AutoConsent>(engine, _stack->Input(), _container->Resolve<GDRPProvider>());
+    _autoConsent = std::make_unique<AutoConsent>(engine, _stack->Input(), _container->Resolve<GDPRDialogOpener>());
   }
   _container->Initialize();
 }

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "game/economy/ads/ad_settings.h"
-#include "game/level/play/gameplay_collaborators.h"
+#include "game/economy/ads/i_ad_show_state.h"
 #include "platform/base/event.h"
 #include "platform/di/deps.h"
 #include "platform/di/steps.h"

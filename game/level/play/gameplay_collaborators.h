@@ -1,9 +1,10 @@
 #pragma once
 // What the regular gameplay asks of services that live elsewhere, each through one small face so
-// that the gameplay does not pull in the ad, dialog and level-flow subsystems:
+// that the gameplay does not pull in the dialog and level-flow subsystems. The ad state it asks,
+// IAdShowState, lives with the ads (game/economy/ads/i_ad_show_state.h).
 //
 //   class GameService : public ICollectLevelItem { void CollectLevelItem() override; ... };
-//   class AdSystem : public IAdShowState { bool IsShowing() const override; ... };
+//   class ViewDialogService : public IDialogsShowState { bool IsAllHided() const override; ... };
 //
 // Main thread only.
 namespace game {
@@ -13,13 +14,6 @@ class ICollectLevelItem {
  public:
   virtual ~ICollectLevelItem() = default;
   virtual void CollectLevelItem() = 0;
-};
-
-// Whether a full-screen ad covers the game; AdSystem implements it.
-class IAdShowState {
- public:
-  virtual ~IAdShowState() = default;
-  virtual bool IsShowing() const = 0;
 };
 
 // Whether every dialog is hidden; the dialog service implements it.

@@ -1,9 +1,9 @@
 #pragma once
-// LevelAnalyticsFields: the parts of the in-level analytics events that come from the running level:
+// LevelAnalyticsFields: the parts of the in-level analytics parameters that take more than a read:
 // the items still hidden and a point as coordinates text.
 //
-//   params.Add("remaining_items_ids", LevelAnalyticsFields::RemainingItemsIds(presenter));  // "cat_1;cat_4"
-//   params.Add("coordinates", LevelAnalyticsFields::Coordinates(x, y));                     // "512/300"
+//   search.RemainingItemsIds = LevelAnalyticsFields::RemainingItemsIds(presenter);  // "cat_1;cat_4"
+//   find.Coordinates = LevelAnalyticsFields::Coordinates(x, y);                     // "512/300"
 #include <string>
 
 namespace game {

@@ -1,5 +1,6 @@
 #include "game/level/play/level_tap_gameplay.h"
 
+#include "game/level/play/level_analytics_parameters.h"
 #include "game/level/play/level_regular_presenter.h"
 #include "game/level/play/level_selection.h"
 #include "game/level/play/level_shape.h"
@@ -90,7 +91,9 @@ void LevelTapGameplay<Presenter>::OnBlockClicked(platform::Vector3 point) {
 template <class Presenter>
 void LevelTapGameplay<Presenter>::SendMissClick(platform::Vector3 point, float penalty) {
   const platform::Vector2 at = ToPicturePoint(point);
-  _analyticsService->SendEvent(std::make_shared<MissClickAnalyticEvent>(*_presenter, at.x, at.y, penalty), true);
+  _analyticsService->SendEvent(std::make_shared<MissClickAnalyticEvent>(
+                                   LevelAnalyticsParameters::MissClick(*_presenter, at.x, at.y, penalty)),
+                               true);
 }
 
 template class LevelTapGameplay<LevelRegularPresenter>;

@@ -25,6 +25,7 @@
 #include <memory>
 
 #include "game/core/class_extensions.h"
+#include "game/economy/ads/i_ad_show_state.h"
 #include "game/level/play/gameplay_collaborators.h"
 #include "game/level/play/level_gameplay.h"
 #include "platform/base/event.h"

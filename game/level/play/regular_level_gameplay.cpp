@@ -2,6 +2,7 @@
 
 #include "game/level/camera/level_regular_camera.h"
 #include "game/level/items/level_item.h"
+#include "game/level/play/level_analytics_parameters.h"
 #include "game/level/play/level_regular_model.h"
 #include "game/level/play/level_regular_presenter.h"
 #include "game/level/play/level_statistics.h"
@@ -50,7 +51,9 @@ void RegularLevelGameplay::OnItemSelected(SelectableItem& item, platform::Vector
   model.ItemsFounded().SetCurrentValue(model.ItemsFounded().CurrentValue() + 1);
   _regularVSFXService->PlayCollectRegular(*levelItem, model);
   const platform::Vector2 at = ToPicturePoint(point);
-  _analyticsService->SendEvent(std::make_shared<FindItemAnalyticEvent>(*presenter, *levelItem, at.x, at.y), true);
+  _analyticsService->SendEvent(std::make_shared<FindItemAnalyticEvent>(
+                                   LevelAnalyticsParameters::FindItem(*presenter, *levelItem, at.x, at.y)),
+                               true);
   _statistics->FoundItemTime = 0;
   if (!presenter->IsCompleted()) {
     _gameService->CollectLevelItem();

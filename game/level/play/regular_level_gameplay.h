@@ -19,6 +19,7 @@
 // Main thread only.
 #include <memory>
 
+#include "game/economy/ads/i_ad_show_state.h"
 #include "game/level/play/gameplay_collaborators.h"
 #include "game/level/play/level_tap_gameplay.h"
 #include "game/level/touch/miss_click_settings.h"

@@ -4,6 +4,7 @@
 
 #include "game/level/items/level_stuff_image.h"
 #include "game/level/items/level_stuff_item.h"
+#include "game/level/play/level_analytics_parameters.h"
 #include "game/level/play/level_selection.h"
 #include "game/level/play/level_statistics.h"
 #include "game/level/play/level_stuff_model.h"
@@ -107,7 +108,8 @@ void StuffLevelGameplay::OnItemSelected(SelectableItem& item, platform::Vector3 
 void StuffLevelGameplay::Found(LevelStuffItem& item, platform::Vector3 point) {
   _stuffVSFXService->PlayCollectStuff(item, kLevelItemSelectedGoal);
   const platform::Vector2 at = ToPicturePoint(point);
-  _analyticsService->SendEvent(std::make_shared<FindItemAnalyticEvent>(*_presenter, item, at.x, at.y), true);
+  _analyticsService->SendEvent(
+      std::make_shared<FindItemAnalyticEvent>(LevelAnalyticsParameters::FindItem(*_presenter, item, at.x, at.y)), true);
   _statistics->FoundItemTime = 0;
 }
 

@@ -6,6 +6,7 @@
 #include "game/level/camera/level_regular_drag_effect.h"
 #include "game/level/data/regular_level_number.h"
 #include "game/level/flow/regular_level.h"
+#include "game/level/play/level_analytics_parameters.h"
 #include "game/level/play/level_regular_model.h"
 #include "game/level/play/level_regular_presenter.h"
 #include "game/level/play/level_timer.h"
@@ -80,7 +81,8 @@ void LevelRegularService::Initialize(RegularLevel& level) {
 void LevelRegularService::OnLevelStarted() {
   if (!_level) return;
   LevelRegularPresenter& presenter = _level->RegularPresenter();
-  _analyticsService->SendEvent(std::make_shared<LevelStartAnalyticEvent>(presenter), true);
+  _analyticsService->SendEvent(std::make_shared<LevelStartAnalyticEvent>(LevelAnalyticsParameters::Identity(presenter)),
+                               true);
   presenter.Start();
   _effectRegistrator->Start();
 }
@@ -135,7 +137,8 @@ void LevelRegularService::OnZoomChanged() {
     return;
   }
   _analyticsService->SendEvent(
-      std::make_shared<ZoomUseAnalyticEvent>(_level->RegularPresenter(), controller->Borders().GetCoordinatesFromImage()),
+      std::make_shared<ZoomUseAnalyticEvent>(LevelAnalyticsParameters::ZoomUse(
+          _level->RegularPresenter(), controller->Borders().GetCoordinatesFromImage())),
       true);
 }
 
@@ -143,7 +146,10 @@ void LevelRegularService::Dispose() {
   if (!_level) return;
   // The leave event reads the level's counters, so it is built before anything of the level goes.
   std::shared_ptr<LevelFinishAnalyticEvent> leave;
-  if (!_isLevelEnded) leave = std::make_shared<LevelFinishAnalyticEvent>(_level->RegularPresenter(), "leave");
+  if (!_isLevelEnded) {
+    leave = std::make_shared<LevelFinishAnalyticEvent>(
+        LevelAnalyticsParameters::LevelFinish(_level->RegularPresenter(), "leave"));
+  }
   _levelConnections.Clear();
   if (leave) _analyticsService->SendEvent(std::move(leave), true);
   Release();
@@ -160,7 +166,9 @@ void LevelRegularService::Release() {
 }
 
 void LevelRegularService::SendLevelFinish(const char* result) {
-  _analyticsService->SendEvent(std::make_shared<LevelFinishAnalyticEvent>(_level->RegularPresenter(), result), true);
+  _analyticsService->SendEvent(std::make_shared<LevelFinishAnalyticEvent>(
+                                   LevelAnalyticsParameters::LevelFinish(_level->RegularPresenter(), result)),
+                               true);
 }
 
 }  // namespace game

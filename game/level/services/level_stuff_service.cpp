@@ -10,6 +10,7 @@
 #include "game/level/camera/level_stuff_drag_effect.h"
 #include "game/level/flow/stuff_level.h"
 #include "game/level/items/level_stuff_view_model.h"
+#include "game/level/play/level_analytics_parameters.h"
 #include "game/level/play/level_selection.h"
 #include "game/level/play/level_shape.h"
 #include "game/level/play/level_stuff_model.h"
@@ -77,14 +78,16 @@ void LevelStuffService::RestoreLives() {
   }
   LevelStuffPresenter& presenter = _level->StuffPresenter();
   presenter.Model().RestoreLives();
-  _analyticsService->SendEvent(std::make_shared<LevelStartAnalyticEvent>(presenter), true);
+  _analyticsService->SendEvent(std::make_shared<LevelStartAnalyticEvent>(LevelAnalyticsParameters::Identity(presenter)),
+                               true);
 }
 
 void LevelStuffService::OnLevelStarted() {
   if (!_level) return;
   LevelStuffPresenter& presenter = _level->StuffPresenter();
   presenter.Start();
-  _analyticsService->SendEvent(std::make_shared<LevelStartAnalyticEvent>(presenter), true);
+  _analyticsService->SendEvent(std::make_shared<LevelStartAnalyticEvent>(LevelAnalyticsParameters::Identity(presenter)),
+                               true);
   _effectRegistrator->Start();
   MeasureProgress();
 }
@@ -187,7 +190,8 @@ void LevelStuffService::OnZoomChanged() {
     return;
   }
   _analyticsService->SendEvent(
-      std::make_shared<ZoomUseAnalyticEvent>(_level->StuffPresenter(), controller->Borders().GetCoordinatesFromImage()),
+      std::make_shared<ZoomUseAnalyticEvent>(LevelAnalyticsParameters::ZoomUse(
+          _level->StuffPresenter(), controller->Borders().GetCoordinatesFromImage())),
       true);
 }
 
@@ -195,7 +199,8 @@ void LevelStuffService::Dispose() {
   if (!_level) return;
   std::shared_ptr<LevelFinishAnalyticEvent> leave;
   if (!_level->StuffGameplay().IsEnded()) {
-    leave = std::make_shared<LevelFinishAnalyticEvent>(_level->StuffPresenter(), "leave", _progress);
+    leave = std::make_shared<LevelFinishAnalyticEvent>(
+        LevelAnalyticsParameters::LevelFinish(_level->StuffPresenter(), "leave", _progress));
   }
   _levelConnections.Clear();
   if (leave) _analyticsService->SendEvent(std::move(leave), true);
@@ -222,7 +227,9 @@ void LevelStuffService::MeasureProgress() {
 void LevelStuffService::SendLevelFinish(const char* result) {
   MeasureProgress();
   _analyticsService->SendEvent(
-      std::make_shared<LevelFinishAnalyticEvent>(_level->StuffPresenter(), result, _progress), true);
+      std::make_shared<LevelFinishAnalyticEvent>(
+          LevelAnalyticsParameters::LevelFinish(_level->StuffPresenter(), result, _progress)),
+      true);
 }
 
 }  // namespace game

@@ -1,31 +1,20 @@
 #include "game/services/analytics/find_item_analytic_event.h"
 
-#include "game/level/items/selectable_item.h"
-#include "game/level/play/level_analytics_fields.h"
-#include "game/level/play/level_interfaces.h"
-#include "game/level/play/level_model.h"
-#include "game/level/play/level_selection.h"
-#include "game/level/play/level_statistics.h"
-
 namespace game {
 
-FindItemAnalyticEvent::FindItemAnalyticEvent(const ILevelPresenter& presenter, const SelectableItem& item, float x,
-                                             float y) {
-  const game::LevelModel& model = presenter.LevelModel();
-  const game::LevelSelection& selection = presenter.LevelSelection();
-  const game::LevelStatistics& statistics = presenter.LevelStatistics();
-  _parameters.Add("time", statistics.FoundItemTime);
-  _parameters.Add("remaining_items_count", LevelAnalyticsFields::RemainingItemsCount(presenter));
-  _parameters.Add("remaining_items_ids", LevelAnalyticsFields::RemainingItemsIds(presenter));
-  _parameters.Add("item_id", item.id);
-  _parameters.Add("level_name", model.Name());
-  _parameters.Add("level_number", model.Number());
-  _parameters.Add("level_type", model.Type());
-  _parameters.Add("coordinates", LevelAnalyticsFields::Coordinates(x, y));
-  _parameters.Add("missclicks", selection.TouchMissClickLogic().MissClicksCount());
-  _parameters.Add("penalty_time", statistics.PenaltyTime);
-  _parameters.Add("block_count", selection.TouchSelectionLogic().BlockCount());
-  _parameters.Add("game_mode", model.GameMode());
+FindItemAnalyticEvent::FindItemAnalyticEvent(const FindItemParameters& parameters) {
+  _parameters.Add("time", parameters.Search.Time);
+  _parameters.Add("remaining_items_count", parameters.Search.RemainingItemsCount);
+  _parameters.Add("remaining_items_ids", parameters.Search.RemainingItemsIds);
+  _parameters.Add("item_id", parameters.ItemId);
+  _parameters.Add("level_name", parameters.Level.Name);
+  _parameters.Add("level_number", parameters.Level.Number);
+  _parameters.Add("level_type", parameters.Level.Type);
+  _parameters.Add("coordinates", parameters.Coordinates);
+  _parameters.Add("missclicks", parameters.Search.MissClicks);
+  _parameters.Add("penalty_time", parameters.PenaltyTime);
+  _parameters.Add("block_count", parameters.BlockCount);
+  _parameters.Add("game_mode", parameters.Level.GameMode);
 }
 
 }  // namespace game

@@ -1,18 +1,26 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "game/services/analytics/analytic_event.h"
+#include "game/services/analytics/level_event_parameters.h"
 
 namespace game {
 
-class ILevelPresenter;
-class SelectableItem;
+// Taken at the moment of the find, so the found item no longer counts as remaining.
+struct FindItemParameters {
+  LevelIdentityParameters Level;
+  LevelSearchParameters Search;
+  int32_t ItemId = 0;
+  std::string Coordinates;  // the tap in picture coordinates, "x/y"
+  int32_t PenaltyTime = 0;  // penalty seconds taken so far
+  int32_t BlockCount = 0;
+};
 
-// "find_item": a hidden item was found. Built from the running level at the moment of the find (so
-// the found item no longer counts as remaining) and the tap point in picture coordinates.
+// "find_item": a hidden item was found.
 class FindItemAnalyticEvent final : public IProductAnalyticsEvent {
  public:
-  FindItemAnalyticEvent(const ILevelPresenter& presenter, const SelectableItem& item, float x, float y);
+  explicit FindItemAnalyticEvent(const FindItemParameters& parameters);
 
   std::string Name() const override { return "find_item"; }
   bool IsForcedSend() const override { return false; }

@@ -1,25 +1,36 @@
 #pragma once
 // LevelFinishAnalyticEvent: "level_finish", a level ended with a result ("win", "lose", "leave",
-// "restart", "interrupted"). The parameters are read from the running level when the event is built,
-// so build it before the level's objects are disposed.
+// "restart", "interrupted"). The level fills the parameters, so fill them before the level's objects
+// are disposed.
 //
-//   analytics->SendEvent(std::make_shared<LevelFinishAnalyticEvent>(presenter, "win"), true);
-//   auto [name, parameters] = LevelFinishAnalyticEvent(presenter, "interrupted").GetEvent();
+//   analytics->SendEvent(std::make_shared<LevelFinishAnalyticEvent>(parameters), true);
+//   auto [name, prompt] = LevelFinishAnalyticEvent(parameters).GetEvent();
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "game/services/analytics/analytic_event.h"
+#include "game/services/analytics/level_event_parameters.h"
 
 namespace game {
 
-class ILevelPresenter;
+struct LevelFinishParameters {
+  LevelIdentityParameters Level;
+  std::string Result;
+  int32_t Time = 0;                // gameplay seconds on the level
+  std::optional<float> TimeLimit;  // the countdown's estimated time; none for a level without one
+  float Progress = 0.0f;           // whole percent
+  int32_t HintShowUse = 0;
+  int32_t HintTimeUse = 0;
+  int32_t MissClicks = 0;
+  int32_t PenaltyTime = 0;  // penalty seconds taken
+  int32_t BlockCount = 0;
+};
 
 class LevelFinishAnalyticEvent final : public IProductAnalyticsEvent {
  public:
-  LevelFinishAnalyticEvent(const ILevelPresenter& presenter, std::string result);
-  // With the progress (whole percent) measured earlier: a level whose picture is already gone reads
-  // 0 from its presenter.
-  LevelFinishAnalyticEvent(const ILevelPresenter& presenter, std::string result, float progress);
+  explicit LevelFinishAnalyticEvent(const LevelFinishParameters& parameters);
 
   std::string Name() const override { return "level_finish"; }
   bool IsForcedSend() const override { return false; }

@@ -2,16 +2,14 @@
 #include <string>
 
 #include "game/services/analytics/analytic_event.h"
+#include "game/services/analytics/level_event_parameters.h"
 
 namespace game {
 
-class ILevelPresenter;
-
-// "level_start": a level began, or continued after its lives were restored. Built from the running
-// level at the moment it is sent.
+// "level_start": a level began, or continued after its lives were restored.
 class LevelStartAnalyticEvent final : public IProductAnalyticsEvent {
  public:
-  explicit LevelStartAnalyticEvent(const ILevelPresenter& presenter);
+  explicit LevelStartAnalyticEvent(const LevelIdentityParameters& level);
 
   std::string Name() const override { return "level_start"; }
   bool IsForcedSend() const override { return false; }

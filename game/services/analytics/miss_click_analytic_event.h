@@ -2,17 +2,22 @@
 #include <string>
 
 #include "game/services/analytics/analytic_event.h"
+#include "game/services/analytics/level_event_parameters.h"
 
 namespace game {
 
-class ILevelPresenter;
+struct MissClickParameters {
+  LevelIdentityParameters Level;
+  LevelSearchParameters Search;
+  std::string Coordinates;    // the tap in picture coordinates, "x/y"
+  bool IsBlockClick = false;  // the touch block runs at the moment of the tap
+  float PenaltyTime = 0.0f;   // seconds charged for this tap, 0 when none was
+};
 
-// "missclick": a tap that hit nothing, a touch block that started, or a tap during a block. The
-// penalty is the seconds charged for this tap (0 when none was); block_click says whether the touch
-// block runs at the moment the event is built.
+// "missclick": a tap that hit nothing, a touch block that started, or a tap during a block.
 class MissClickAnalyticEvent final : public IProductAnalyticsEvent {
  public:
-  MissClickAnalyticEvent(const ILevelPresenter& presenter, float x, float y, float penalty);
+  explicit MissClickAnalyticEvent(const MissClickParameters& parameters);
 
   std::string Name() const override { return "missclick"; }
   bool IsForcedSend() const override { return false; }

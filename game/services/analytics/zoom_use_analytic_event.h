@@ -1,17 +1,24 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "game/services/analytics/analytic_event.h"
+#include "game/services/analytics/level_event_parameters.h"
 
 namespace game {
 
-class ILevelPresenter;
+struct ZoomUseParameters {
+  LevelIdentityParameters Level;
+  LevelSearchParameters Search;
+  std::string Coordinates;  // the camera borders in picture coordinates when the pinch was reported, "x/y"
+  int32_t PenaltyTime = 0;  // penalty seconds taken so far
+  int32_t BlockCount = 0;
+};
 
-// "zoom_use": a pinch that changed the level camera's size by more than the report threshold. The
-// coordinates are the camera borders' picture coordinates text ("x/y") when the pinch was reported.
+// "zoom_use": a pinch that changed the level camera's size by more than the report threshold.
 class ZoomUseAnalyticEvent final : public IProductAnalyticsEvent {
  public:
-  ZoomUseAnalyticEvent(const ILevelPresenter& presenter, const std::string& coordinates);
+  explicit ZoomUseAnalyticEvent(const ZoomUseParameters& parameters);
 
   std::string Name() const override { return "zoom_use"; }
   bool IsForcedSend() const override { return false; }

@@ -7,7 +7,7 @@
 
 #include "game/app/loading/game_loader.h"
 #include "game/core/states/game_manager.h"
-#include "game/services/consent/gdrp_provider.h"
+#include "game/ui/dialogs/gdpr_dialog_opener.h"
 #include "platform/app/log.h"
 #include "platform/sdk/consent_management_sdk.h"
 #include "tests/support/headless_game.h"
@@ -24,7 +24,7 @@ bool MenuShown(HeadlessGame& game) {
 }
 
 void TapAccept(HeadlessGame& game) {
-  auto* dialog = game.Resolve<GDRPProvider>()->Dialog();
+  auto* dialog = game.Resolve<GDPRDialogOpener>()->Dialog();
   ASSERT_NE(dialog, nullptr);
   ASSERT_TRUE(game.StepUntil([&] { return dialog->IsInteractive(); }));
   const auto point = dialog->AcceptButtonScreenCenter();

@@ -1,6 +1,7 @@
 #include "game/ui/dialogs/level/fail_dialog_view_model.h"
 
 #include "game/economy/lives/lives_reasons.h"
+#include "game/level/play/level_analytics_parameters.h"
 #include "game/level/play/level_interfaces.h"
 #include "game/level/play/level_timer.h"
 #include "game/services/analytics/level_start_analytic_event.h"
@@ -106,7 +107,10 @@ void FailDialogViewModel::OnRewarded() {
       timed->Timer().Benefit(static_cast<float>(FailAddTimeRewarded()));
       timed->Timer().Start();
     }
-    if (_analyticsService) _analyticsService->SendEvent(std::make_shared<LevelStartAnalyticEvent>(presenter), true);
+    if (_analyticsService) {
+      _analyticsService->SendEvent(
+          std::make_shared<LevelStartAnalyticEvent>(LevelAnalyticsParameters::Identity(presenter)), true);
+    }
   }
   HideViewAndDispose(nullptr);
 }

@@ -3,7 +3,7 @@
 // on the frame the dialog becomes interactive. Used by headless runs and the demo.
 #include <memory>
 
-#include "game/services/consent/gdrp_provider.h"
+#include "game/ui/dialogs/gdpr_dialog_opener.h"
 #include "platform/app/engine.h"
 #include "platform/input/input_queue.h"
 
@@ -12,7 +12,7 @@ namespace game {
 class AutoConsent {
  public:
   AutoConsent(platform::app::Engine& engine, platform::input::InputQueue& input,
-              std::shared_ptr<GDRPProvider> provider);
+              std::shared_ptr<GDPRDialogOpener> dialogOpener);
   ~AutoConsent();
   AutoConsent(const AutoConsent&) = delete;
   AutoConsent& operator=(const AutoConsent&) = delete;
@@ -24,7 +24,7 @@ class AutoConsent {
 
   platform::app::Engine& _engine;
   platform::Ref<platform::input::InputQueue> _input;
-  std::weak_ptr<GDRPProvider> _provider;
+  std::weak_ptr<GDPRDialogOpener> _dialogOpener;
   int _handler = 0;
   int _taps = 0;
   bool _fingerDown = false;

@@ -1,12 +1,12 @@
-#include "game/services/consent/auto_consent.h"
+#include "game/app/host/auto_consent.h"
 
 #include "platform/app/log.h"
 
 namespace game {
 
 AutoConsent::AutoConsent(platform::app::Engine& engine, platform::input::InputQueue& input,
-                         std::shared_ptr<GDRPProvider> provider)
-    : _engine(engine), _input(&input), _provider(provider) {
+                         std::shared_ptr<GDPRDialogOpener> dialogOpener)
+    : _engine(engine), _input(&input), _dialogOpener(dialogOpener) {
   _handler = _engine.AddPhaseHandler(platform::app::FramePhase::LateUpdate, [this] { OnLateUpdate(); });
 }
 
@@ -20,8 +20,8 @@ void AutoConsent::OnLateUpdate() {
     _fingerDown = false;
     return;
   }
-  auto provider = _provider.lock();
-  auto* dialog = provider ? provider->Dialog() : nullptr;
+  auto dialogOpener = _dialogOpener.lock();
+  auto* dialog = dialogOpener ? dialogOpener->Dialog() : nullptr;
   if (!dialog || !dialog->IsInteractive()) return;
   auto center = dialog->AcceptButtonScreenCenter();
   if (!center) return;
