@@ -67,7 +67,8 @@ class UIInstaller final : public platform::di::IInstaller {
     runtime->types.push_back(ViewModelType::Of<HUDScreenViewModel>());
     container.Bind<RuntimeViewModels>().FromInstance(runtime);
     container.BindInterfacesAndSelfTo<ViewModelService, platform::di::IDisposable>().AsSingle();
-    container.Bind<UXService>().AsSingle();
+    // GameService opens the no-lives dialog through the level-side interface.
+    container.BindInterfacesAndSelfTo<UXService, ILivesDialogOpener>().AsSingle();
     container.Bind<NavigationTabButtons>().AsSingle();
     container.BindInterfacesTo<ScreensCanvasMatch, IScreensCanvasMatch>().AsSingle();
     container.BindInterfacesAndSelfTo<MenuScreenTabsService, platform::di::IDisposable>().AsSingle();
