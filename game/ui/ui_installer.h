@@ -1,6 +1,7 @@
 #pragma once
 // Binds the user interface: the UI root's builder, the view containers with their templates, the
-// view models and the menu's tabs. The runtime view models start in list order when the root is made.
+// view models, the menu's tabs, the goals panel's texts and the rooms tab's answer to which
+// hidden-stuff level a start builds. The runtime view models start in list order when the root is made.
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "game/ui/menu/menu_screen_tabs_service.h"
 #include "game/ui/menu/navigation_tab_buttons.h"
 #include "game/ui/menu/screens_canvas_match.h"
+#include "game/ui/screens/goals_service.h"
+#include "game/ui/tabs/stuff/rooms_tab_level_index_source.h"
 #include "game/ui/view_builder.h"
 #include "game/ui/views/root_canvas_view_models.h"
 #include "game/ui/views/view_dialog_service.h"
@@ -72,6 +75,9 @@ class UIInstaller final : public platform::di::IInstaller {
     container.Bind<NavigationTabButtons>().AsSingle();
     container.BindInterfacesTo<ScreensCanvasMatch, IScreensCanvasMatch>().AsSingle();
     container.BindInterfacesAndSelfTo<MenuScreenTabsService, platform::di::IDisposable>().AsSingle();
+    container.Bind<GoalsService>().AsSingle();
+    // The rooms tab's room model decides which hidden-stuff level a start builds.
+    container.BindInterfacesTo<RoomsTabLevelIndexSource, IStuffLevelIndexSource>().AsSingle();
   }
 };
 
