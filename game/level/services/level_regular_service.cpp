@@ -64,7 +64,7 @@ void LevelRegularService::Initialize(RegularLevel& level) {
   _levelConnections += presenter.Camera().PinchLogic().OnZoomChanged.Subscribe([this](float, float) { OnZoomChanged(); });
   _regularLevelProgressionService->Commit();
   _gameScreen = _viewModelService->GetOrCreateIfNotExist<GameScreenRegularViewModel>();
-  _gameScreen->Initialize(presenter);
+  _gameScreen->Initialize(level.SharedRegularPresenter());
   // FIXME: the first-level tutorial and the navigator join here once they exist.
   _effectRegistrator = std::make_unique<LevelEffectRegistrator>();
   GameScreen* screen = _gameScreen->ModelView();

@@ -57,7 +57,7 @@ void LevelStuffService::Initialize(StuffLevel& level) {
   _levelConnections += presenter.Camera().PinchLogic().OnZoomChanged.Subscribe([this](float, float) { OnZoomChanged(); });
   MeasureProgress();
   _gameScreen = _viewModelService->GetOrCreateIfNotExist<GameScreenStuffViewModel>();
-  _gameScreen->Initialize(presenter);
+  _gameScreen->Initialize(level.SharedStuffPresenter());
   _effectRegistrator = std::make_unique<LevelEffectRegistrator>();
   GameScreen* screen = _gameScreen->ModelView();
   platform::gui::CanvasGroup* hud = screen ? screen->ContentCanvasGroup() : nullptr;

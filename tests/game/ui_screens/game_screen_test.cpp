@@ -29,13 +29,13 @@ class GameScreenTest : public UIScreensFixture {
   std::shared_ptr<GameScreenRegularViewModel> MakeRegularScreen() {
     auto model = std::make_shared<GameScreenRegularViewModel>(screens, game.Resolve<UXService>(),
                                                               game.Resolve<TickableService>());
-    model->Initialize(Regular().RegularPresenter());
+    model->Initialize(Regular().SharedRegularPresenter());
     return model;
   }
   std::shared_ptr<GameScreenStuffViewModel> MakeStuffScreen() {
     auto model = std::make_shared<GameScreenStuffViewModel>(screens, createManager, gameService, game.Resolve<UXService>(),
                                                             goals, game.Resolve<TickableService>());
-    model->Initialize(Stuff().StuffPresenter());
+    model->Initialize(Stuff().SharedStuffPresenter());
     return model;
   }
   std::vector<SelectableItem*> RegularItems() const {
