@@ -4,7 +4,7 @@
 // button that opens the settings dialog.
 //
 //   auto screen = viewModelService->GetOrCreateIfNotExist<GameScreenRegularViewModel>();
-//   screen->Initialize(level.SharedRegularPresenter());   // the level service, once the level is built
+//   screen->Initialize(level.SharedRegularPresenter());   // the level screens presenter, level shown
 //   ...
 //   screen->Dispose();                                    // with the level
 //
@@ -12,7 +12,7 @@
 // remaining time text. The pause button does nothing once the level is completed or gone.
 // FIXME: the add-time and help-find booster buttons join when the booster services exist.
 // Lifetime: the presenter is watched, not owned: once its level is gone the screen reads nothing of
-// it. The level service disposes the view model when its level goes. Frame, penalty, items
+// it. The level screens presenter disposes the view model when its level goes. Frame, penalty, items
 // and pause subscriptions live exactly as long as the view. Main thread only.
 #include <memory>
 

@@ -3,7 +3,7 @@
 // row of in-level lives and the goals panel.
 //
 //   auto screen = viewModelService->GetOrCreateIfNotExist<GameScreenStuffViewModel>();
-//   screen->Initialize(level.SharedStuffPresenter());   // the level service, once the level is built
+//   screen->Initialize(level.SharedStuffPresenter());   // the level screens presenter, level shown
 //   screen->Dispose();                                  // with the level
 //
 // Goals panel (under ContentStuff.GoalsGrid, emptied first):
@@ -15,7 +15,7 @@
 // completed or gone.
 // FIXME: the help-find booster button joins when the booster services exist.
 // Lifetime: the presenter is watched, not owned: once its level is gone the screen reads nothing of
-// it. The level service disposes the view model with its level. The step view model is
+// it. The level screens presenter disposes the view model with its level. The step view model is
 // disposed with the view. Main thread only.
 #include <memory>
 #include <vector>

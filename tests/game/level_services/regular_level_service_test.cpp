@@ -273,7 +273,6 @@ TEST_F(RegularLevelServiceTest, TheLevelAfterAWinStartsWithItsWholeHUD) {
 
 TEST_F(RegularLevelServiceTest, EachMissingCollaboratorIsNamedByItsType) {
   auto settings = game.Resolve<GamePlaySettings>();
-  auto viewModels = game.Resolve<ViewModelService>();
   auto data = game.Resolve<GamePlayDataService>();
   auto progression = game.Resolve<RegularLevelProgressionService>();
   auto stars = game.Resolve<StarsManager>();
@@ -283,13 +282,11 @@ TEST_F(RegularLevelServiceTest, EachMissingCollaboratorIsNamedByItsType) {
     std::function<void()> construct;
   };
   const std::vector<Case> cases = {
-      {"GamePlaySettings", [&] { LevelRegularService(nullptr, viewModels, data, progression, stars, analytics); }},
-      {"ViewModelService", [&] { LevelRegularService(settings, nullptr, data, progression, stars, analytics); }},
-      {"GamePlayDataService", [&] { LevelRegularService(settings, viewModels, nullptr, progression, stars, analytics); }},
-      {"RegularLevelProgressionService",
-       [&] { LevelRegularService(settings, viewModels, data, nullptr, stars, analytics); }},
-      {"StarsManager", [&] { LevelRegularService(settings, viewModels, data, progression, nullptr, analytics); }},
-      {"IAnalyticsService", [&] { LevelRegularService(settings, viewModels, data, progression, stars, nullptr); }},
+      {"GamePlaySettings", [&] { LevelRegularService(nullptr, data, progression, stars, analytics); }},
+      {"GamePlayDataService", [&] { LevelRegularService(settings, nullptr, progression, stars, analytics); }},
+      {"RegularLevelProgressionService", [&] { LevelRegularService(settings, data, nullptr, stars, analytics); }},
+      {"StarsManager", [&] { LevelRegularService(settings, data, progression, nullptr, analytics); }},
+      {"IAnalyticsService", [&] { LevelRegularService(settings, data, progression, stars, nullptr); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -300,7 +297,7 @@ TEST_F(RegularLevelServiceTest, EachMissingCollaboratorIsNamedByItsType) {
       EXPECT_EQ(e.ParamName(), c.name);
     }
   }
-  EXPECT_NO_THROW(LevelRegularService(settings, viewModels, data, progression, stars, analytics));
+  EXPECT_NO_THROW(LevelRegularService(settings, data, progression, stars, analytics));
 }
 
 }  // namespace

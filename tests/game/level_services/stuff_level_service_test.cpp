@@ -220,7 +220,8 @@ TEST_F(StuffLevelServiceTest, TheWinAnimationFitsThePictureIntoTheDialogsZoneAnd
   const platform::Vector3 foreground = environment.Container->ContainerForeground->Position();
   EXPECT_NEAR(foreground.x, shine.x, 1e-2f);
   EXPECT_NEAR(foreground.y, shine.y, 1e-2f);
-  EXPECT_FALSE(log.Contains(platform::LogLevel::Warning, "[LevelStuffService] The finish dialog has no animation zone"));
+  EXPECT_FALSE(
+      log.Contains(platform::LogLevel::Warning, "[LevelStuffScreensPresenter] The finish dialog has no animation zone"));
 }
 
 TEST_F(StuffLevelServiceTest, RestoringLivesWithNoLevelDoesNothing) {
