@@ -220,6 +220,52 @@ TEST_F(RegularLevelServiceTest, AFinishDialogWhoseLevelWasLeftDuringTheWaitNever
   EXPECT_EQ(FinishResults(), (std::vector<std::string>{"win"}));
 }
 
+TEST_F(RegularLevelServiceTest, EachOutcomeIsRaisedInOrderOnceTheServiceHasDoneItsOwnPart) {
+  platform::LogCapture log;
+  std::vector<std::string> raised;
+  platform::ConnectionBag c;
+  c += regularService->OnLevelShown.Subscribe([&](const std::shared_ptr<RegularLevel>& level) {
+    raised.push_back("shown");
+    EXPECT_TRUE(regularService->HasLevel());
+    EXPECT_FALSE(level->RegularPresenter().Timer().IsRunning());
+  });
+  c += regularService->OnLevelStarted.Subscribe([&](const std::shared_ptr<RegularLevel>& level) {
+    raised.push_back("started");
+    EXPECT_TRUE(level->RegularPresenter().Timer().IsRunning()) << "raised before the presenter started";
+  });
+  c += regularService->OnLevelWon.Subscribe([&](const std::shared_ptr<RegularLevel>& level) {
+    raised.push_back("won");
+    EXPECT_TRUE(regularService->IsLevelEnded());
+    EXPECT_FALSE(level->RegularPresenter().Timer().IsRunning());
+    EXPECT_EQ(fastData->LevelNumber()->GetData(), 2) << "raised before the win was counted";
+    EXPECT_EQ(game.Store().GetString("player_level"), "2") << "raised before the document was saved";
+  });
+  c += regularService->OnLevelTimedOut.Subscribe([&](const std::shared_ptr<RegularLevel>&) {
+    raised.push_back("timed out");
+    EXPECT_TRUE(regularService->IsLevelEnded());
+  });
+  c += regularService->OnLevelReleased.Subscribe([&] {
+    raised.push_back("released");
+    EXPECT_FALSE(regularService->HasLevel());
+    EXPECT_FALSE(regularService->IsLevelEnded());
+  });
+
+  StartRegularLevel(1);
+  FindItems();
+  ASSERT_TRUE(game.StepUntil([&] { return ShownDialog<FinishRegularDialogViewModel>() != nullptr; }, 120));
+  ShownDialog<FinishRegularDialogViewModel>()->OnGoButtonClick();
+  ASSERT_TRUE(game.StepUntil([&] { return IsLevelRunning() && Presenter().Model().Number() == 2; }));
+  LevelTimer& timer = Presenter().Timer();
+  timer.Penalty(timer.RemainingTime() - 0.05f);
+  ASSERT_TRUE(game.StepUntil([&] { return regularService->IsLevelEnded(); }, 30));
+  gameService->LeaveLevel(false);
+  WaitUntilMenu();
+
+  EXPECT_EQ(raised, (std::vector<std::string>{"shown", "started", "won", "released", "shown", "started", "timed out",
+                                              "released"}));
+  EXPECT_EQ(FinishResults(), (std::vector<std::string>{"win", "lose"}));
+}
+
 // What the whole of a HUD content adds up to for its pause button (the drawn alpha and the taps).
 platform::gui::GroupState PauseState(const ContentRegular& content) {
   return platform::gui::CanvasGroup::Resolve(content.Pause()->gameObject());
