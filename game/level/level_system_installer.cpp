@@ -1,7 +1,5 @@
 #include "game/level/level_system_installer.h"
 
-#include "game/ui/tabs/stuff/rooms_tab_level_index_source.h"
-
 #include "game/core/factory/create_manager.h"
 #include "game/core/settings/game_play_settings.h"
 #include "game/core/settings/settings_catalogue.h"
@@ -15,7 +13,6 @@
 #include "game/level/services/level_regular_service.h"
 #include "game/level/services/level_stuff_service.h"
 #include "game/level/stuff/search_stuff_settings.h"
-#include "game/ui/screens/goals_service.h"
 
 namespace game {
 
@@ -33,9 +30,6 @@ void LevelSystemInstaller::InstallBindings(platform::di::Container& container) {
   container.BindInterfacesAndSelfTo<LevelManager, platform::di::IDisposable>().AsSingle();
   container.Bind<LevelRegularService>().AsSingle();
   container.Bind<LevelStuffService>().AsSingle();
-  container.Bind<GoalsService>().AsSingle();
-  // The rooms tab's room model decides which hidden-stuff level a start builds.
-  container.BindInterfacesTo<RoomsTabLevelIndexSource, IStuffLevelIndexSource>().AsSingle();
 
   container.Bind<LevelRegularSettings>().FromInstance(SettingsOf<LevelRegularSettings>(container));
   container.Bind<SearchStuffSettings>().FromInstance(SettingsOf<SearchStuffSettings>(container));

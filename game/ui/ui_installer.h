@@ -1,7 +1,9 @@
 #pragma once
 // Binds the user interface: the UI root's builder, the privacy dialog's opener, the view containers
-// with their templates, the view models and the menu's tabs. The runtime view models start in list
-// order when the root is made.
+// with their templates, the view models, the menu's tabs, the goals panel's texts, the rooms tab's
+// answer to which hidden-stuff level a start builds, and the level screens presenters. The runtime
+// view models start in list order when the root is made; the presenters are made at start-up so that
+// they hear the first level.
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +15,10 @@
 #include "game/ui/menu/menu_screen_tabs_service.h"
 #include "game/ui/menu/navigation_tab_buttons.h"
 #include "game/ui/menu/screens_canvas_match.h"
+#include "game/ui/screens/goals_service.h"
+#include "game/ui/screens/level_regular_screens_presenter.h"
+#include "game/ui/screens/level_stuff_screens_presenter.h"
+#include "game/ui/tabs/stuff/rooms_tab_level_index_source.h"
 #include "game/ui/view_builder.h"
 #include "game/ui/views/root_canvas_view_models.h"
 #include "game/ui/views/view_dialog_service.h"
@@ -71,10 +77,23 @@ class UIInstaller final : public platform::di::IInstaller {
     runtime->types.push_back(ViewModelType::Of<HUDScreenViewModel>());
     container.Bind<RuntimeViewModels>().FromInstance(runtime);
     container.BindInterfacesAndSelfTo<ViewModelService, platform::di::IDisposable>().AsSingle();
-    container.Bind<UXService>().AsSingle();
+    // GameService opens the no-lives dialog through the level-side interface.
+    container.BindInterfacesAndSelfTo<UXService, ILivesDialogOpener>().AsSingle();
     container.Bind<NavigationTabButtons>().AsSingle();
     container.BindInterfacesTo<ScreensCanvasMatch, IScreensCanvasMatch>().AsSingle();
     container.BindInterfacesAndSelfTo<MenuScreenTabsService, platform::di::IDisposable>().AsSingle();
+    container.Bind<GoalsService>().AsSingle();
+    // The rooms tab's room model decides which hidden-stuff level a start builds.
+    container.BindInterfacesTo<RoomsTabLevelIndexSource, IStuffLevelIndexSource>().AsSingle();
+    // The level services raise what became of their level; these open the screens and dialogs for it.
+    container.BindInterfacesAndSelfTo<LevelRegularScreensPresenter, platform::di::IInitializable,
+                                      platform::di::IDisposable>()
+        .AsSingle()
+        .NonLazy();
+    container.BindInterfacesAndSelfTo<LevelStuffScreensPresenter, platform::di::IInitializable,
+                                      platform::di::IDisposable>()
+        .AsSingle()
+        .NonLazy();
   }
 };
 

@@ -17,9 +17,9 @@
 // Stop completes a running fade (a fade-out leaves the HUD at 0 and non-interactive), cancels the
 // wait and stops listening. Dispose is Stop. Start after Stop listens again.
 //
-// Lifetime: held by shared_ptr (the level service's registrator). The drag logic must be alive when
-// Start runs; Stop, Dispose and destruction never touch it, so the level's camera may already be
-// gone then. The canvas group is watched: once it is destroyed (the screen was hidden), the wait
+// Lifetime: held by shared_ptr in the registrator of the level's screens. The drag logic must be
+// alive when Start runs; Stop, Dispose and destruction never touch it, so the level's camera may
+// already be gone then. The canvas group is watched: once it is destroyed (the screen was hidden), the wait
 // still ends in OnDraging but nothing is faded. The wait watches the effect, so destroying the
 // effect ends it quietly. Main thread only; the wait resumes in the frame's update stage.
 #include <memory>

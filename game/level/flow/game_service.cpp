@@ -10,13 +10,14 @@ namespace game {
 GameService::GameService(std::shared_ptr<InterstitialService> interstitialService,
                          std::shared_ptr<AdsConditionService> adsConditionService,
                          std::shared_ptr<GameStateLoader> gameStateLoader, std::shared_ptr<LevelManager> levelManager,
-                         std::shared_ptr<UXService> uxService, std::shared_ptr<RateUsManager> rateUsManager,
+                         std::shared_ptr<ILivesDialogOpener> livesDialogOpener,
+                         std::shared_ptr<RateUsManager> rateUsManager,
                          std::shared_ptr<LivesService> livesService)
     : _interstitialService(ClassExtensions::ThrowIfNull(interstitialService, "interstitialService")),
       _adsConditionService(ClassExtensions::ThrowIfNull(adsConditionService, "adsConditionService")),
       _gameStateLoader(ClassExtensions::ThrowIfNull(gameStateLoader, "gameStateLoader")),
       _levelManager(ClassExtensions::ThrowIfNull(levelManager, "levelManager")),
-      _uxService(ClassExtensions::ThrowIfNull(uxService, "uxService")),
+      _livesDialogOpener(ClassExtensions::ThrowIfNull(livesDialogOpener, "livesDialogOpener")),
       _rateUsManager(ClassExtensions::ThrowIfNull(rateUsManager, "rateUsManager")),
       _livesService(ClassExtensions::ThrowIfNull(livesService, "livesService")) {}
 
@@ -74,7 +75,7 @@ void GameService::CollectLevelItem() {
 
 void GameService::StartRegularGame(Action onPrepared, Action onStarted) {
   if (_livesService->IsLivesEmpty()) {
-    _uxService->OpenLivesDialogNoLives();
+    _livesDialogOpener->OpenLivesDialogNoLives();
     return;
   }
   _levelManager->StartRegularLevel(std::move(onPrepared), std::move(onStarted));

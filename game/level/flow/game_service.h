@@ -12,10 +12,10 @@
 #include "game/economy/ads/ads_condition_service.h"
 #include "game/economy/ads/interstitial_service.h"
 #include "game/economy/lives/lives_service.h"
+#include "game/level/flow/i_lives_dialog_opener.h"
 #include "game/level/flow/level_manager.h"
 #include "game/level/play/gameplay_collaborators.h"
 #include "game/services/rate_us/rate_us_manager.h"
-#include "game/ui/ux/ux_service.h"
 #include "platform/di/deps.h"
 
 namespace game {
@@ -24,12 +24,12 @@ class GameService final : public ICollectLevelItem, public std::enable_shared_fr
  public:
   using Action = std::function<void()>;
   using Inject = platform::di::Deps<InterstitialService, AdsConditionService, GameStateLoader, LevelManager,
-                                    UXService, RateUsManager, LivesService>;
+                                    ILivesDialogOpener, RateUsManager, LivesService>;
 
   GameService(std::shared_ptr<InterstitialService> interstitialService,
               std::shared_ptr<AdsConditionService> adsConditionService,
               std::shared_ptr<GameStateLoader> gameStateLoader, std::shared_ptr<LevelManager> levelManager,
-              std::shared_ptr<UXService> uxService, std::shared_ptr<RateUsManager> rateUsManager,
+              std::shared_ptr<ILivesDialogOpener> livesDialogOpener, std::shared_ptr<RateUsManager> rateUsManager,
               std::shared_ptr<LivesService> livesService);
 
   void StartRegularLevel(Action onPrepared = {}, Action onStarted = {});
@@ -52,7 +52,7 @@ class GameService final : public ICollectLevelItem, public std::enable_shared_fr
   std::shared_ptr<AdsConditionService> _adsConditionService;
   std::shared_ptr<GameStateLoader> _gameStateLoader;
   std::shared_ptr<LevelManager> _levelManager;
-  std::shared_ptr<UXService> _uxService;
+  std::shared_ptr<ILivesDialogOpener> _livesDialogOpener;
   std::shared_ptr<RateUsManager> _rateUsManager;
   std::shared_ptr<LivesService> _livesService;
 };

@@ -21,6 +21,8 @@ class RegularLevel final : public ILevel {
 
   ILevelPresenter& Presenter() const override;
   LevelRegularPresenter& RegularPresenter() const { return *_presenter; }
+  // For holders that watch the presenter weakly and must read it as gone once the level is.
+  const std::shared_ptr<LevelRegularPresenter>& SharedRegularPresenter() const { return _presenter; }
   RegularLevelGameplay& RegularGameplay() const { return *_gameplay; }
 
   void Start() override;

@@ -23,7 +23,7 @@ platform::async::Task<std::shared_ptr<ILevel>> RegularLevelBuilder::Build() {
     auto gameplay = _createManager->Instantiate<RegularLevelGameplay>();
     gameplay->Initialize(presenter);
     level = std::make_shared<RegularLevel>(presenter, gameplay);
-    _levelRegularService->Initialize(*level);
+    _levelRegularService->Initialize(level);
   } catch (...) {
     // The picture is already in the scene: a failed build must not leave it there.
     presenter->Dispose();

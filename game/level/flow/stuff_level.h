@@ -27,6 +27,8 @@ class StuffLevel final : public ILevel {
 
   ILevelPresenter& Presenter() const override;
   LevelStuffPresenter& StuffPresenter() const { return *_presenter; }
+  // For holders that watch the presenter weakly and must read it as gone once the level is.
+  const std::shared_ptr<LevelStuffPresenter>& SharedStuffPresenter() const { return _presenter; }
   StuffLevelGameplay& StuffGameplay() const { return *_gameplay; }
   bool IsEnded() const;
 

@@ -29,7 +29,7 @@ platform::async::Task<std::shared_ptr<ILevel>> StuffLevelBuilder::Build() {
     auto gameplay = _createManager->Instantiate<StuffLevelGameplay>();
     gameplay->Initialize(presenter);
     level = std::make_shared<StuffLevel>(presenter, gameplay);
-    _levelStuffService->Initialize(*level);
+    _levelStuffService->Initialize(level);
   } catch (...) {
     // The picture is already in the scene: a failed build must not leave it there.
     presenter->Dispose();

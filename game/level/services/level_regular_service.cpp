@@ -3,7 +3,6 @@
 #include "game/core/class_extensions.h"
 #include "game/level/camera/camera_controller.h"
 #include "game/level/camera/level_regular_camera.h"
-#include "game/level/camera/level_regular_drag_effect.h"
 #include "game/level/data/regular_level_number.h"
 #include "game/level/flow/regular_level.h"
 #include "game/level/play/level_analytics_parameters.h"
@@ -12,28 +11,29 @@
 #include "game/level/play/level_timer.h"
 #include "game/services/analytics/level_finish_analytic_event.h"
 #include "game/services/analytics/level_start_analytic_event.h"
-#include "game/services/analytics/popup_analytic_event.h"
 #include "game/services/analytics/zoom_use_analytic_event.h"
-#include "game/ui/dialogs/level/fail_dialog_view_model.h"
-#include "game/ui/dialogs/level/finish_regular_dialog_view_model.h"
-#include "game/ui/screens/game_screen_regular_view_model.h"
 #include "platform/app/log.h"
-#include "platform/async/delay.h"
+#include "platform/base/exceptions.h"
 
 namespace game {
 
 LevelRegularService::LevelRegularService(std::shared_ptr<GamePlaySettings> gamePlaySettings,
-                                         std::shared_ptr<ViewModelService> viewModelService,
                                          std::shared_ptr<GamePlayDataService> gamePlayDataService,
                                          std::shared_ptr<RegularLevelProgressionService> regularLevelProgressionService,
                                          std::shared_ptr<StarsManager> starsManager,
                                          std::shared_ptr<IAnalyticsService> analyticsService)
     : _gamePlaySettings(ClassExtensions::ThrowIfNull(gamePlaySettings)),
-      _viewModelService(ClassExtensions::ThrowIfNull(viewModelService)),
       _gamePlayDataService(ClassExtensions::ThrowIfNull(gamePlayDataService)),
       _regularLevelProgressionService(ClassExtensions::ThrowIfNull(regularLevelProgressionService)),
       _starsManager(ClassExtensions::ThrowIfNull(starsManager)),
       _analyticsService(ClassExtensions::ThrowIfNull(analyticsService)) {}
+
+template <typename F>
+auto LevelRegularService::Weak(F f) {
+  return [weak = weak_from_this(), f](auto&&...) {
+    if (auto self = weak.lock()) f(*self);
+  };
+}
 
 int32_t LevelRegularService::GetRegularLevelNumber() const {
   return WrapRegularLevelNumber(_gamePlayDataService->GameFastData()->LevelNumber()->GetData(),
@@ -49,48 +49,48 @@ bool LevelRegularService::IsTutorialCompleted() const {
 }
 
 bool LevelRegularService::IsTutorialLevel() const {
-  return _level && _level->RegularPresenter().Model().Number() == 1;
+  auto level = _level.lock();
+  return level && level->RegularPresenter().Model().Number() == 1;
 }
 
-void LevelRegularService::Initialize(RegularLevel& level) {
+void LevelRegularService::Initialize(const std::shared_ptr<RegularLevel>& level) {
+  if (!level) throw platform::ArgumentNullException("level");
   Release();
-  _level = &level;
-  ++_levelId;
-  LevelRegularPresenter& presenter = level.RegularPresenter();
-  // The handlers capture this service; the bag that holds them is this service's, so they end with it.
-  _levelConnections += level.OnStarted().Subscribe([this] { OnLevelStarted(); });
-  _levelConnections += level.OnCompleted().Subscribe([this] { OnLevelCompleted(); });
-  _levelConnections += level.OnDisposed().Subscribe([this] { Dispose(); });
-  _levelConnections += presenter.Timer().OnTimeOut.Subscribe([this] { OnTimeOut(); });
-  _levelConnections += presenter.Camera().PinchLogic().OnZoomChanged.Subscribe([this](float, float) { OnZoomChanged(); });
+  _level = level;
+  LevelRegularPresenter& presenter = level->RegularPresenter();
+  _levelConnections += level->OnStarted().Subscribe(Weak([](LevelRegularService& s) { s.LevelStartedHandler(); }));
+  _levelConnections += level->OnCompleted().Subscribe(Weak([](LevelRegularService& s) { s.LevelCompletedHandler(); }));
+  _levelConnections += level->OnDisposed().Subscribe(Weak([](LevelRegularService& s) { s.Dispose(); }));
+  _levelConnections += presenter.Timer().OnTimeOut.Subscribe(Weak([](LevelRegularService& s) { s.TimeOutHandler(); }));
+  _levelConnections += presenter.Camera().PinchLogic().OnZoomChanged.Subscribe(
+      Weak([](LevelRegularService& s) { s.ZoomChangedHandler(); }));
   _regularLevelProgressionService->Commit();
-  _gameScreen = _viewModelService->GetOrCreateIfNotExist<GameScreenRegularViewModel>();
-  _gameScreen->Initialize(presenter);
   // FIXME: the first-level tutorial and the navigator join here once they exist.
-  _effectRegistrator = std::make_unique<LevelEffectRegistrator>();
-  GameScreen* screen = _gameScreen->ModelView();
-  platform::gui::CanvasGroup* hud = screen ? screen->ContentCanvasGroup() : nullptr;
-  if (!hud) {
-    platform::Log::Warning("[LevelRegularService] The game screen has no content canvas group: "
-                           "the HUD stays while dragging");
-    return;
-  }
-  _effectRegistrator->Registrate(std::make_shared<LevelRegularDragEffect>(&presenter.Camera().DragLogic(), hud));
+  OnLevelShown(level);
 }
 
+<<<<<<< HEAD
 void LevelRegularService::OnLevelStarted() {
   if (!_level) return;
   LevelRegularPresenter& presenter = _level->RegularPresenter();
   _analyticsService->SendEvent(std::make_shared<LevelStartAnalyticEvent>(LevelAnalyticsParameters::Identity(presenter)),
                                true);
+=======
+void LevelRegularService::LevelStartedHandler() {
+  auto level = _level.lock();
+  if (!level) return;
+  LevelRegularPresenter& presenter = level->RegularPresenter();
+  _analyticsService->SendEvent(std::make_shared<LevelStartAnalyticEvent>(presenter), true);
+>>>>>>> level-ui
   presenter.Start();
-  _effectRegistrator->Start();
+  OnLevelStarted(level);
 }
 
-void LevelRegularService::OnLevelCompleted() {
-  if (!_level) return;
+void LevelRegularService::LevelCompletedHandler() {
+  auto level = _level.lock();
+  if (!level) return;
   _isLevelEnded = true;
-  _level->RegularPresenter().Stop();
+  level->RegularPresenter().Stop();
   _regularLevelProgressionService->Commit();
 
   const auto& fastData = _gamePlayDataService->GameFastData();
@@ -101,74 +101,71 @@ void LevelRegularService::OnLevelCompleted() {
   fastData->SetGradientItemNumber(fastData->GradientItemNumber() + 1);
   _starsManager->IncreaseStars(kStarsReason, false);
   _gamePlayDataService->Save();
-  SendLevelFinish("win");
-
-  auto dialog = _viewModelService->GetOrCreateIfNotExist<FinishRegularDialogViewModel>();
-  dialog->EnableView(false);
-  ShowFinishDialog(weak_from_this(), _levelId, std::move(dialog)).Forget();
+  SendLevelFinish(*level, "win");
+  OnLevelWon(level);
 }
 
-platform::async::Task<void> LevelRegularService::ShowFinishDialog(
-    std::weak_ptr<LevelRegularService> weak, uint64_t levelId, std::shared_ptr<FinishRegularDialogViewModel> dialog) {
-  co_await platform::async::Delay(kFinishDialogDelay, platform::async::TimeKind::Scaled);
-  auto self = weak.lock();
-  // A level left or replaced during the wait has nothing to finish; its dialog stays closed.
-  if (!self || self->_levelId != levelId || !self->_level || dialog->IsDisposed()) co_return;
-  self->_effectRegistrator->Complete();
-  GameScreen* screen = self->_gameScreen ? self->_gameScreen->ModelView() : nullptr;
-  if (ContentRegular* content = screen ? screen->ContentRegular() : nullptr) content->HideHUD();
-  self->_analyticsService->SendEvent(
-      std::make_shared<PopupAnalyticEvent>("regular_finish_dialog", "level_completed", ShowResult::Showed), true);
-  dialog->ShowView(nullptr);
-}
-
-void LevelRegularService::OnTimeOut() {
-  if (!_level) return;
+void LevelRegularService::TimeOutHandler() {
+  auto level = _level.lock();
+  if (!level) return;
   _isLevelEnded = true;
-  SendLevelFinish("lose");
-  _viewModelService->CreateAndShowIfNotExist<FailDialogViewModel>(nullptr);
+  SendLevelFinish(*level, "lose");
+  OnLevelTimedOut(level);
 }
 
-void LevelRegularService::OnZoomChanged() {
-  if (!_level) return;
-  auto* controller = _level->RegularPresenter().Camera().CameraController();
+void LevelRegularService::ZoomChangedHandler() {
+  auto level = _level.lock();
+  if (!level) return;
+  auto* controller = level->RegularPresenter().Camera().CameraController();
   if (!controller) {
     platform::Log::Warning("[LevelRegularService] No camera controller: the zoom is not reported");
     return;
   }
   _analyticsService->SendEvent(
+<<<<<<< HEAD
       std::make_shared<ZoomUseAnalyticEvent>(LevelAnalyticsParameters::ZoomUse(
           _level->RegularPresenter(), controller->Borders().GetCoordinatesFromImage())),
+=======
+      std::make_shared<ZoomUseAnalyticEvent>(level->RegularPresenter(), controller->Borders().GetCoordinatesFromImage()),
+>>>>>>> level-ui
       true);
 }
 
 void LevelRegularService::Dispose() {
-  if (!_level) return;
+  auto level = _level.lock();
+  if (!level) return;
   // The leave event reads the level's counters, so it is built before anything of the level goes.
   std::shared_ptr<LevelFinishAnalyticEvent> leave;
+<<<<<<< HEAD
   if (!_isLevelEnded) {
     leave = std::make_shared<LevelFinishAnalyticEvent>(
         LevelAnalyticsParameters::LevelFinish(_level->RegularPresenter(), "leave"));
   }
+=======
+  if (!_isLevelEnded) leave = std::make_shared<LevelFinishAnalyticEvent>(level->RegularPresenter(), "leave");
+>>>>>>> level-ui
   _levelConnections.Clear();
   if (leave) _analyticsService->SendEvent(std::move(leave), true);
   Release();
 }
 
 void LevelRegularService::Release() {
+  const bool held = HasLevel();
   _levelConnections.Clear();
-  if (_gameScreen) _gameScreen->Dispose();
-  _gameScreen.reset();
   _isLevelEnded = false;
-  if (_effectRegistrator) _effectRegistrator->Dispose();
-  _effectRegistrator.reset();
-  _level = nullptr;
+  _level.reset();
+  if (held) OnLevelReleased();
 }
 
+<<<<<<< HEAD
 void LevelRegularService::SendLevelFinish(const char* result) {
   _analyticsService->SendEvent(std::make_shared<LevelFinishAnalyticEvent>(
                                    LevelAnalyticsParameters::LevelFinish(_level->RegularPresenter(), result)),
                                true);
+=======
+void LevelRegularService::SendLevelFinish(const RegularLevel& level, const char* result) {
+  _analyticsService->SendEvent(std::make_shared<LevelFinishAnalyticEvent>(level.RegularPresenter(), result), true);
+>>>>>>> level-ui
 }
 
 }  // namespace game

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "game/core/utils/engine/component_extensions.h"
-#include "game/ui/kit/destroy_manager.h"
+#include "game/core/utils/engine/destroy_manager.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/sorting_group.h"
 #include "platform/scene/sprite_renderer.h"

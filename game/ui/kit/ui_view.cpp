@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "game/ui/kit/destroy_manager.h"
+#include "game/core/utils/engine/destroy_manager.h"
 #include "platform/base/exceptions.h"
 #include "platform/gui/canvas_group.h"
 #include "platform/tween/tweens.h"

@@ -3,6 +3,7 @@
 #include "game/core/class_extensions.h"
 #include "game/level/data/level_type_settings.h"
 #include "game/level/play/level_regular_model.h"
+#include "platform/base/exceptions.h"
 
 namespace game {
 
@@ -21,12 +22,14 @@ std::function<void()> GameScreenRegularViewModel::Weak(F f) {
   };
 }
 
-void GameScreenRegularViewModel::Initialize(LevelRegularPresenter& presenter) {
-  _presenter = &presenter;
-  _timer = &presenter.Timer();
+void GameScreenRegularViewModel::Initialize(const std::shared_ptr<LevelRegularPresenter>& presenter) {
+  if (!presenter) throw platform::ArgumentNullException("presenter");
+  _presenter = presenter;
+  _isInitialized = true;
+  _timer = &presenter->Timer();
   EnableView(true);
-  _penalty = presenter.Timer().OnTimerPenalted.Subscribe(Weak([](GameScreenRegularViewModel& m) { m.PenaltyStep(); }));
-  _items = presenter.Model().ItemsFounded().OnChanged.Subscribe(Weak([](GameScreenRegularViewModel& m) { m.ItemsStep(); }));
+  _penalty = presenter->Timer().OnTimerPenalted.Subscribe(Weak([](GameScreenRegularViewModel& m) { m.PenaltyStep(); }));
+  _items = presenter->Model().ItemsFounded().OnChanged.Subscribe(Weak([](GameScreenRegularViewModel& m) { m.ItemsStep(); }));
   ItemsStep();
   FrameStep();
 }
@@ -37,8 +40,8 @@ void GameScreenRegularViewModel::OnViewCreated() {
   view->SetStateToRegular();
   ContentRegular* content = view->ContentRegular();
   if (!content) return;
-  if (_presenter) {
-    if (auto* progress = content->LevelProgress()) progress->SetIcon(_presenter->Model().LevelTypeSettings().GetProgressHead());
+  if (auto presenter = _presenter.lock()) {
+    if (auto* progress = content->LevelProgress()) progress->SetIcon(presenter->Model().LevelTypeSettings().GetProgressHead());
   }
   _pause = content->OnPauseButtonClicked.Subscribe(Weak([](GameScreenRegularViewModel& m) { m.OnPauseClicked(); }));
   _update = _tickableService->OnUpdate.Subscribe(Weak([](GameScreenRegularViewModel& m) { m.FrameStep(); }));
@@ -52,7 +55,7 @@ void GameScreenRegularViewModel::UnSubscribeView() {
 void GameScreenRegularViewModel::DisposeView() {
   _update.Disconnect();
   // No view exists before Initialize, and nothing of the level was subscribed.
-  if (!_presenter) return;
+  if (!_isInitialized) return;
   _penalty.Disconnect();
   _items.Disconnect();
   _pause.Disconnect();
@@ -63,8 +66,9 @@ void GameScreenRegularViewModel::ItemsStep() {
   auto* view = ModelView();
   auto* content = view ? view->ContentRegular() : nullptr;
   auto* progress = content ? content->LevelProgress() : nullptr;
-  if (!progress || !_presenter) return;
-  progress->SetLevelProgress(_presenter->Model().ItemsFounded().CurrentValue(), _presenter->Model().ItemsCount());
+  auto presenter = _presenter.lock();
+  if (!progress || !presenter) return;
+  progress->SetLevelProgress(presenter->Model().ItemsFounded().CurrentValue(), presenter->Model().ItemsCount());
 }
 
 void GameScreenRegularViewModel::FrameStep() {
@@ -84,7 +88,8 @@ void GameScreenRegularViewModel::PenaltyStep() {
 }
 
 void GameScreenRegularViewModel::OnPauseClicked() {
-  if (_presenter && _presenter->IsCompleted()) return;
+  auto presenter = _presenter.lock();
+  if (!presenter || presenter->IsCompleted()) return;
   _uxService->OpenSettingDialog();
 }
 

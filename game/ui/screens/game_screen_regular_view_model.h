@@ -4,16 +4,16 @@
 // button that opens the settings dialog.
 //
 //   auto screen = viewModelService->GetOrCreateIfNotExist<GameScreenRegularViewModel>();
-//   screen->Initialize(level.RegularPresenter());   // the level service, once the level is built
+//   screen->Initialize(level.SharedRegularPresenter());   // the level screens presenter, level shown
 //   ...
-//   screen->Dispose();                              // with the level
+//   screen->Dispose();                                    // with the level
 //
 // Every frame (TickableService.OnUpdate) the timer element takes the timer's red zone and its
-// remaining time text. The pause button does nothing once the level is completed.
+// remaining time text. The pause button does nothing once the level is completed or gone.
 // FIXME: the add-time and help-find booster buttons join when the booster services exist.
-// Lifetime: the presenter must outlive the view model's view; the level service disposes the view
-// model when its level goes. Frame, penalty, items and pause subscriptions live exactly as long as
-// the view. Main thread only.
+// Lifetime: the presenter is watched, not owned: once its level is gone the screen reads nothing of
+// it. The level screens presenter disposes the view model when its level goes. Frame, penalty, items
+// and pause subscriptions live exactly as long as the view. Main thread only.
 #include <memory>
 
 #include "game/core/tick/tickable_service.h"
@@ -32,9 +32,11 @@ class GameScreenRegularViewModel final : public GameScreenViewModel {
                              std::shared_ptr<TickableService> tickableService);
 
   using GameScreenViewModel::Initialize;
-  void Initialize(LevelRegularPresenter& presenter);
+  // ArgumentNullException("presenter") when null.
+  void Initialize(const std::shared_ptr<LevelRegularPresenter>& presenter);
 
-  bool HasPresenter() const { return _presenter != nullptr; }
+  // Given and still alive.
+  bool HasPresenter() const { return !_presenter.expired(); }
 
  protected:
   void OnViewCreated() override;
@@ -51,7 +53,8 @@ class GameScreenRegularViewModel final : public GameScreenViewModel {
 
   std::shared_ptr<UXService> _uxService;
   std::shared_ptr<TickableService> _tickableService;
-  LevelRegularPresenter* _presenter = nullptr;  // valid until the level disposes this view model
+  std::weak_ptr<LevelRegularPresenter> _presenter;  // the level owns it
+  bool _isInitialized = false;
   platform::Ref<LevelTimer> _timer;
   platform::ScopedConnection _update;
   platform::ScopedConnection _penalty;

@@ -4,6 +4,7 @@
 #include "game/level/items/level_stuff_image.h"
 #include "game/level/items/level_stuff_view_model.h"
 #include "game/level/play/level_stuff_model.h"
+#include "platform/base/exceptions.h"
 #include "platform/scene/game_object.h"
 
 namespace game {
@@ -47,8 +48,9 @@ std::function<void()> GameScreenStuffViewModel::Weak(F f) {
   };
 }
 
-void GameScreenStuffViewModel::Initialize(LevelStuffPresenter& presenter) {
-  _presenter = &presenter;
+void GameScreenStuffViewModel::Initialize(const std::shared_ptr<LevelStuffPresenter>& presenter) {
+  if (!presenter) throw platform::ArgumentNullException("presenter");
+  _presenter = presenter;
   EnableView(true);
 }
 
@@ -71,12 +73,13 @@ void GameScreenStuffViewModel::OnViewCreated() {
   GameScreen* view = ModelView();
   if (!view) return;
   view->SetStateToStuff();
-  if (!_presenter) return;
-  auto& model = _presenter->Model();
+  auto presenter = _presenter.lock();
+  if (!presenter) return;
+  auto& model = presenter->Model();
   _lastLivesCount = model.LivesCount().CurrentValue();
   if (auto* content = view->ContentStuff(); content && content->StuffLives()) content->StuffLives()->SetupLives(_lastLivesCount);
   _lives = model.LivesCount().OnChanged.Subscribe(Weak([](GameScreenStuffViewModel& m) { m.LivesStep(); }));
-  if (auto* picture = _presenter->Image()) SetGoals(*picture);
+  if (auto* picture = presenter->Image()) SetGoals(*picture);
 }
 
 void GameScreenStuffViewModel::DisposeView() {
@@ -127,8 +130,9 @@ void GameScreenStuffViewModel::SetGoals(const LevelStuffImage& picture) {
 }
 
 void GameScreenStuffViewModel::LivesStep() {
-  if (!_presenter) return;
-  const int count = _presenter->Model().LivesCount().CurrentValue();
+  auto presenter = _presenter.lock();
+  if (!presenter) return;
+  const int count = presenter->Model().LivesCount().CurrentValue();
   auto* content = ModelView() ? ModelView()->ContentStuff() : nullptr;
   if (auto* lives = content ? content->StuffLives() : nullptr) {
     if (count < _lastLivesCount) {
@@ -141,12 +145,14 @@ void GameScreenStuffViewModel::LivesStep() {
 }
 
 void GameScreenStuffViewModel::OnPauseClicked() {
-  if (_presenter && _presenter->IsCompleted()) return;
+  auto presenter = _presenter.lock();
+  if (!presenter || presenter->IsCompleted()) return;
   _uxService->OpenSettingDialog();
 }
 
 void GameScreenStuffViewModel::OnHomeClicked() {
-  if (_presenter && _presenter->IsCompleted()) return;
+  auto presenter = _presenter.lock();
+  if (!presenter || presenter->IsCompleted()) return;
   _gameService->LeaveLevel(false);
 }
 

@@ -3,8 +3,8 @@
 // row of in-level lives and the goals panel.
 //
 //   auto screen = viewModelService->GetOrCreateIfNotExist<GameScreenStuffViewModel>();
-//   screen->Initialize(level.StuffPresenter());   // the level service, once the level is built
-//   screen->Dispose();                            // with the level
+//   screen->Initialize(level.SharedStuffPresenter());   // the level screens presenter, level shown
+//   screen->Dispose();                                  // with the level
 //
 // Goals panel (under ContentStuff.GoalsGrid, emptied first):
 // - a step-by-step picture: one step element and a GoalStepsViewModel over all goals;
@@ -12,10 +12,11 @@
 // - otherwise: a bar per goal of several items, then the one-item goals in packs of 3.
 // Lives: a lower count plays the lose animation, any other change relights the row. Pause opens the
 // settings dialog and home leaves the level without a fine; both do nothing once the level is
-// completed.
+// completed or gone.
 // FIXME: the help-find booster button joins when the booster services exist.
-// Lifetime: the presenter must outlive the view; the level service disposes the view model with its
-// level. The step view model is disposed with the view. Main thread only.
+// Lifetime: the presenter is watched, not owned: once its level is gone the screen reads nothing of
+// it. The level screens presenter disposes the view model with its level. The step view model is
+// disposed with the view. Main thread only.
 #include <memory>
 #include <vector>
 
@@ -46,7 +47,8 @@ class GameScreenStuffViewModel final : public GameScreenViewModel {
                            std::shared_ptr<GoalsService> goalsService, std::shared_ptr<TickableService> tickableService);
 
   using GameScreenViewModel::Initialize;
-  void Initialize(LevelStuffPresenter& presenter);
+  // ArgumentNullException("presenter") when null.
+  void Initialize(const std::shared_ptr<LevelStuffPresenter>& presenter);
 
   // Builds the goals panel for `picture` (see above).
   void SetGoals(const LevelStuffImage& picture);
@@ -70,7 +72,7 @@ class GameScreenStuffViewModel final : public GameScreenViewModel {
   std::shared_ptr<UXService> _uxService;
   std::shared_ptr<GoalsService> _goalsService;
   std::shared_ptr<TickableService> _tickableService;
-  LevelStuffPresenter* _presenter = nullptr;  // valid until the level disposes this view model
+  std::weak_ptr<LevelStuffPresenter> _presenter;  // the level owns it
   int _lastLivesCount = 0;
   std::shared_ptr<GoalStepsViewModel> _goalSteps;
   platform::ScopedConnection _lives;

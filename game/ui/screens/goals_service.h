@@ -13,7 +13,7 @@
 // Previews are GoalPreview objects: copies of the item's sprite renderers fitted into the parent's
 // rectangle (see goal_preview.h). The service lists the live ones; a preview destroyed with its
 // parent leaves the list at the next call.
-// Lifetime: one per container (the level system installer binds it). Main thread only.
+// Lifetime: one per container (the ui installer binds it). Main thread only.
 #include <memory>
 #include <string>
 #include <string_view>

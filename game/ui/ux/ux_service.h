@@ -11,17 +11,19 @@
 // | OpenLivesDialog(NoLives)| CreateAndShowIfNotExist<LivesDialogViewModel>                  |
 // | OpenRestartDialog      | CreateAndShowIfNotExist<RestartDialogViewModel>                 |
 // | OpenExitDialog         | CreateAndShowIfNotExist<ExitDialogViewModel>                    |
-// An open dialog is shown again rather than made twice. Main thread only.
+// An open dialog is shown again rather than made twice. GameService reaches OpenLivesDialogNoLives
+// through ILivesDialogOpener. Main thread only.
 #include <memory>
 
 #include "game/economy/ads/ads_condition_service.h"
 #include "game/economy/ads/interstitial_service.h"
+#include "game/level/flow/i_lives_dialog_opener.h"
 #include "game/ui/vm/view_model_service.h"
 #include "platform/di/container.h"
 
 namespace game {
 
-class UXService {
+class UXService final : public ILivesDialogOpener {
  public:
   static constexpr const char* kCloseSettingsDialogPlacement = "close_settings_dialog";
 
@@ -32,7 +34,7 @@ class UXService {
   void OpenSettingDialog();
   void CloseSettingsDialog();
   void OpenLivesDialog();
-  void OpenLivesDialogNoLives();
+  void OpenLivesDialogNoLives() override;
   void OpenRestartDialog();
   void OpenExitDialog();
 

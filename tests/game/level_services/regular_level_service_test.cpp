@@ -220,6 +220,52 @@ TEST_F(RegularLevelServiceTest, AFinishDialogWhoseLevelWasLeftDuringTheWaitNever
   EXPECT_EQ(FinishResults(), (std::vector<std::string>{"win"}));
 }
 
+TEST_F(RegularLevelServiceTest, EachOutcomeIsRaisedInOrderOnceTheServiceHasDoneItsOwnPart) {
+  platform::LogCapture log;
+  std::vector<std::string> raised;
+  platform::ConnectionBag c;
+  c += regularService->OnLevelShown.Subscribe([&](const std::shared_ptr<RegularLevel>& level) {
+    raised.push_back("shown");
+    EXPECT_TRUE(regularService->HasLevel());
+    EXPECT_FALSE(level->RegularPresenter().Timer().IsRunning());
+  });
+  c += regularService->OnLevelStarted.Subscribe([&](const std::shared_ptr<RegularLevel>& level) {
+    raised.push_back("started");
+    EXPECT_TRUE(level->RegularPresenter().Timer().IsRunning()) << "raised before the presenter started";
+  });
+  c += regularService->OnLevelWon.Subscribe([&](const std::shared_ptr<RegularLevel>& level) {
+    raised.push_back("won");
+    EXPECT_TRUE(regularService->IsLevelEnded());
+    EXPECT_FALSE(level->RegularPresenter().Timer().IsRunning());
+    EXPECT_EQ(fastData->LevelNumber()->GetData(), 2) << "raised before the win was counted";
+    EXPECT_EQ(game.Store().GetString("player_level"), "2") << "raised before the document was saved";
+  });
+  c += regularService->OnLevelTimedOut.Subscribe([&](const std::shared_ptr<RegularLevel>&) {
+    raised.push_back("timed out");
+    EXPECT_TRUE(regularService->IsLevelEnded());
+  });
+  c += regularService->OnLevelReleased.Subscribe([&] {
+    raised.push_back("released");
+    EXPECT_FALSE(regularService->HasLevel());
+    EXPECT_FALSE(regularService->IsLevelEnded());
+  });
+
+  StartRegularLevel(1);
+  FindItems();
+  ASSERT_TRUE(game.StepUntil([&] { return ShownDialog<FinishRegularDialogViewModel>() != nullptr; }, 120));
+  ShownDialog<FinishRegularDialogViewModel>()->OnGoButtonClick();
+  ASSERT_TRUE(game.StepUntil([&] { return IsLevelRunning() && Presenter().Model().Number() == 2; }));
+  LevelTimer& timer = Presenter().Timer();
+  timer.Penalty(timer.RemainingTime() - 0.05f);
+  ASSERT_TRUE(game.StepUntil([&] { return regularService->IsLevelEnded(); }, 30));
+  gameService->LeaveLevel(false);
+  WaitUntilMenu();
+
+  EXPECT_EQ(raised, (std::vector<std::string>{"shown", "started", "won", "released", "shown", "started", "timed out",
+                                              "released"}));
+  EXPECT_EQ(FinishResults(), (std::vector<std::string>{"win", "lose"}));
+}
+
 // What the whole of a HUD content adds up to for its pause button (the drawn alpha and the taps).
 platform::gui::GroupState PauseState(const ContentRegular& content) {
   return platform::gui::CanvasGroup::Resolve(content.Pause()->gameObject());
@@ -273,7 +319,6 @@ TEST_F(RegularLevelServiceTest, TheLevelAfterAWinStartsWithItsWholeHUD) {
 
 TEST_F(RegularLevelServiceTest, EachMissingCollaboratorIsNamedByItsType) {
   auto settings = game.Resolve<GamePlaySettings>();
-  auto viewModels = game.Resolve<ViewModelService>();
   auto data = game.Resolve<GamePlayDataService>();
   auto progression = game.Resolve<RegularLevelProgressionService>();
   auto stars = game.Resolve<StarsManager>();
@@ -283,13 +328,11 @@ TEST_F(RegularLevelServiceTest, EachMissingCollaboratorIsNamedByItsType) {
     std::function<void()> construct;
   };
   const std::vector<Case> cases = {
-      {"GamePlaySettings", [&] { LevelRegularService(nullptr, viewModels, data, progression, stars, analytics); }},
-      {"ViewModelService", [&] { LevelRegularService(settings, nullptr, data, progression, stars, analytics); }},
-      {"GamePlayDataService", [&] { LevelRegularService(settings, viewModels, nullptr, progression, stars, analytics); }},
-      {"RegularLevelProgressionService",
-       [&] { LevelRegularService(settings, viewModels, data, nullptr, stars, analytics); }},
-      {"StarsManager", [&] { LevelRegularService(settings, viewModels, data, progression, nullptr, analytics); }},
-      {"IAnalyticsService", [&] { LevelRegularService(settings, viewModels, data, progression, stars, nullptr); }},
+      {"GamePlaySettings", [&] { LevelRegularService(nullptr, data, progression, stars, analytics); }},
+      {"GamePlayDataService", [&] { LevelRegularService(settings, nullptr, progression, stars, analytics); }},
+      {"RegularLevelProgressionService", [&] { LevelRegularService(settings, data, nullptr, stars, analytics); }},
+      {"StarsManager", [&] { LevelRegularService(settings, data, progression, nullptr, analytics); }},
+      {"IAnalyticsService", [&] { LevelRegularService(settings, data, progression, stars, nullptr); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -300,7 +343,7 @@ TEST_F(RegularLevelServiceTest, EachMissingCollaboratorIsNamedByItsType) {
       EXPECT_EQ(e.ParamName(), c.name);
     }
   }
-  EXPECT_NO_THROW(LevelRegularService(settings, viewModels, data, progression, stars, analytics));
+  EXPECT_NO_THROW(LevelRegularService(settings, data, progression, stars, analytics));
 }
 
 }  // namespace

@@ -220,7 +220,47 @@ TEST_F(StuffLevelServiceTest, TheWinAnimationFitsThePictureIntoTheDialogsZoneAnd
   const platform::Vector3 foreground = environment.Container->ContainerForeground->Position();
   EXPECT_NEAR(foreground.x, shine.x, 1e-2f);
   EXPECT_NEAR(foreground.y, shine.y, 1e-2f);
-  EXPECT_FALSE(log.Contains(platform::LogLevel::Warning, "[LevelStuffService] The finish dialog has no animation zone"));
+  EXPECT_FALSE(
+      log.Contains(platform::LogLevel::Warning, "[LevelStuffScreensPresenter] The finish dialog has no animation zone"));
+}
+
+TEST_F(StuffLevelServiceTest, EachOutcomeIsRaisedInOrderOnceTheServiceHasDoneItsOwnPart) {
+  platform::LogCapture log;
+  std::vector<std::string> raised;
+  platform::ConnectionBag c;
+  c += stuffService->OnLevelShown.Subscribe([&](const std::shared_ptr<game::StuffLevel>&) {
+    raised.push_back("shown");
+    EXPECT_TRUE(stuffService->HasLevel());
+  });
+  c += stuffService->OnLevelStarted.Subscribe([&](const std::shared_ptr<game::StuffLevel>&) { raised.push_back("started"); });
+  c += stuffService->OnLevelFailed.Subscribe([&](const std::shared_ptr<game::StuffLevel>& level) {
+    raised.push_back("failed");
+    EXPECT_TRUE(level->StuffGameplay().IsEnded());
+    EXPECT_TRUE(stuffService->HasLevel());
+  });
+  c += stuffService->OnLevelWon.Subscribe([&](const std::shared_ptr<game::StuffLevel>& level) {
+    raised.push_back("won");
+    EXPECT_TRUE(stuffService->IsLevelEnded());
+    const size_t index = static_cast<size_t>(level->StuffPresenter().Model().Number() - 1);
+    ASSERT_LT(index, Completed().size());
+    EXPECT_EQ(Completed()[index], 1) << "raised before the picture was marked";
+    const auto document = platform::json::ParseText(game.Store().GetString("data"), "data");
+    EXPECT_EQ(document["player_stuff"]["levelsCompleted"][index], 1) << "raised before the document was saved";
+  });
+  c += stuffService->OnLevelReleased.Subscribe([&] {
+    raised.push_back("released");
+    EXPECT_FALSE(stuffService->HasLevel());
+  });
+
+  StartStuffLevel();
+  LoseStuffLevel();
+  stuffService->RestoreLives();
+  FindStuffItems();
+  ASSERT_TRUE(game.StepUntil([&] { return ShownDialog<FinishStuffDialogViewModel>() != nullptr; }, 180));
+  ShownDialog<FinishStuffDialogViewModel>()->OnExitButtonClick();
+  WaitUntilMenu();
+
+  EXPECT_EQ(raised, (std::vector<std::string>{"shown", "started", "failed", "won", "released"}));
 }
 
 TEST_F(StuffLevelServiceTest, RestoringLivesWithNoLevelDoesNothing) {

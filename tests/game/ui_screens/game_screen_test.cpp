@@ -2,10 +2,13 @@
 // content shows lives and goals; screenshots of both at two screen sizes.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/core/tick/tickable_service.h"
+#include "game/core/transitions/transition_manager.h"
 #include "game/level/items/level_regular_view_model.h"
 #include "game/level/items/level_stuff_image.h"
 #include "game/level/items/level_stuff_item.h"
@@ -16,7 +19,9 @@
 #include "game/level/play/level_timer.h"
 #include "game/ui/screens/game_screen_regular_view_model.h"
 #include "game/ui/screens/game_screen_stuff_view_model.h"
+#include "game/ui/ux/dialog_view_model_stand_ins.h"
 #include "game/ui/ux/ux_service.h"
+#include "game/ui/vm/view_model_service.h"
 #include "platform/base/format.h"
 #include "platform/gui/rect_transform.h"
 #include "tests/game/ui_screens/ui_screens_fixture.h"
@@ -29,13 +34,13 @@ class GameScreenTest : public UIScreensFixture {
   std::shared_ptr<GameScreenRegularViewModel> MakeRegularScreen() {
     auto model = std::make_shared<GameScreenRegularViewModel>(screens, game.Resolve<UXService>(),
                                                               game.Resolve<TickableService>());
-    model->Initialize(Regular().RegularPresenter());
+    model->Initialize(Regular().SharedRegularPresenter());
     return model;
   }
   std::shared_ptr<GameScreenStuffViewModel> MakeStuffScreen() {
     auto model = std::make_shared<GameScreenStuffViewModel>(screens, createManager, gameService, game.Resolve<UXService>(),
                                                             goals, game.Resolve<TickableService>());
-    model->Initialize(Stuff().StuffPresenter());
+    model->Initialize(Stuff().SharedStuffPresenter());
     return model;
   }
   std::vector<SelectableItem*> RegularItems() const {
@@ -44,6 +49,19 @@ class GameScreenTest : public UIScreensFixture {
       if (item) items.push_back(item.Get());
     }
     return items;
+  }
+  bool IsSettingsDialogOpen() {
+    for (const auto& model : game.Resolve<ViewModelService>()->Registers()) {
+      if (dynamic_cast<SettingsDialogViewModel*>(model.get())) return true;
+    }
+    return false;
+  }
+  // Back to the menu and the fixture's own hold dropped, so nothing keeps the level alive.
+  void LeaveAndForgetTheLevel() {
+    levelManager->LeaveLevel();
+    auto transitions = game.Resolve<TransitionManager>();
+    ASSERT_TRUE(game.StepUntil([&] { return gameManager->IsMenu() && !transitions->IsRunning(); }));
+    level.reset();
   }
 };
 
@@ -116,6 +134,46 @@ TEST_F(GameScreenTest, AScreenDisposedBeforeItsLevelWasGivenHasNothingToRelease)
   screen->Dispose();
   EXPECT_EQ(screen->ModelView(), nullptr);
   EXPECT_TRUE(screens->Registers().empty());
+}
+
+TEST_F(GameScreenTest, AScreenThatOutlivesItsLevelReadsThePresenterAsGoneAndItsButtonsDoNothing) {
+  struct Case {
+    const char* name;
+    std::function<bool()> start;
+    std::function<std::shared_ptr<GameScreenViewModel>()> make;
+    std::function<void(GameScreen&)> press;  // every button that acts on the level
+  };
+  const std::vector<Case> cases = {
+      {"regular", [&] { StartRegularLevel(); return level != nullptr; }, [&] { return MakeRegularScreen(); },
+       [](GameScreen& view) { view.ContentRegular()->OnPauseButtonClick(); }},
+      {"hidden-stuff", [&] { return StartStuffLevel(); }, [&] { return MakeStuffScreen(); },
+       [](GameScreen& view) {
+         view.ContentStuff()->OnPauseButtonClick();
+         view.ContentStuff()->OnHomeButtonClick();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(c.start());
+    std::shared_ptr<GameScreenViewModel> screen = c.make();
+    ASSERT_NE(screen->ModelView(), nullptr);
+    std::weak_ptr<ILevel> gone = level;
+    LeaveAndForgetTheLevel();
+    ASSERT_TRUE(gone.expired()) << "something still owns the level";
+    if (auto regular = std::dynamic_pointer_cast<GameScreenRegularViewModel>(screen)) {
+      EXPECT_FALSE(regular->HasPresenter());
+    }
+
+    GameScreen* view = screen->ModelView();
+    ASSERT_NE(view, nullptr);
+    c.press(*view);
+    game.Step(5);  // the frame step reads the countdown of a level that is gone
+    EXPECT_FALSE(IsSettingsDialogOpen());
+    EXPECT_TRUE(gameManager->IsMenu());
+    EXPECT_FALSE(game.Resolve<TransitionManager>()->IsRunning()) << "home started a leave of no level";
+    screen->Dispose();
+    EXPECT_EQ(screen->ModelView(), nullptr);
+  }
 }
 
 TEST_F(GameScreenTest, ARegularLevelWithItsScreenIsReadableAtBothSizes) {

@@ -4,7 +4,7 @@
 // offers continue (the next level), exit (the menu) and a rewarded star.
 //
 //   auto finish = viewModelService->GetOrCreateIfNotExist<FinishRegularDialogViewModel>();
-//   finish->EnableView(false);      // made hidden at once by the level service
+//   finish->EnableView(false);      // made hidden at once by the level screens presenter
 //   finish->ShowView(nullptr);      // 0.66 s later: the dialog fills itself as it becomes visible
 //
 // Lifetime: from its request to HideViewAndDispose (IsDisposed then reads true). The page sequence

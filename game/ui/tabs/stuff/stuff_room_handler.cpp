@@ -1,7 +1,7 @@
 #include "game/ui/tabs/stuff/stuff_room_handler.h"
 
 #include "game/core/class_extensions.h"
-#include "game/ui/kit/destroy_manager.h"
+#include "game/core/utils/engine/destroy_manager.h"
 #include "game/ui/views/view_service.h"
 #include "platform/async/frame.h"
 #include "platform/scene/game_object.h"

@@ -1,4 +1,4 @@
-#include "game/ui/kit/destroy_manager.h"
+#include "game/core/utils/engine/destroy_manager.h"
 
 namespace game {
 

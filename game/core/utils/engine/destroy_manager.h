@@ -1,5 +1,5 @@
 #pragma once
-// DestroyManager: the one call views use to end their scene object.
+// DestroyManager: the one call views and level copies use to end their scene object.
 //
 //   DestroyManager::Destroy(view.gameObject());
 //
