@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/content_folder.h"
 #include "app/options.h"
 #include "game/app/host/game_host.h"
 #include "platform/app/log.h"
@@ -39,13 +40,13 @@ int main(int argc, char** argv) {
   host.screenshot = options.screenshot;
   host.inputScript = options.inputScript;
   host.offline = options.offline;
-  host.contentDir = HIDEAWAY_CONTENT_DIR;
   if (host.headless && !options.frames) {
     platform::Log::Info("[Hideaway] No display: running a headless demo of 600 frames.");
     host.frames = 600;
   }
 
   try {
+    host.contentDir = app::ContentFolder::Resolve(options.contentDir, app::ContentFolder::BesideExecutable(argv[0]));
     host.dataDir = platform::storage::DataFolder::Resolve(options.dataDir);
     game::GameHost game(std::move(host));
     game.Start();

@@ -35,6 +35,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
       o.screenshot = NeedValue(args, i);
     } else if (a == "--data-dir") {
       o.dataDir = NeedValue(args, i);
+    } else if (a == "--content-dir") {
+      o.contentDir = NeedValue(args, i);
     } else if (a == "--input") {
       o.inputScript = NeedValue(args, i);
     } else if (a == "--offline") {
@@ -58,6 +60,8 @@ const char* UsageText() {
          "  --frames N          run N frames, then quit as a closed window does\n"
          "  --screenshot FILE   save the last frame as PNG\n"
          "  --data-dir DIR      keep player data in DIR\n"
+         "  --content-dir DIR   read the game's content from DIR (default: the content folder next to\n"
+         "                      the binary)\n"
          "  --input FILE        play an input script (taps, drags, pinches) in a headless run\n"
          "  --offline           never touch the network\n"
          "  --auto-consent      accept the privacy dialog as a player would (headless runs do this)\n";

@@ -14,6 +14,7 @@ struct Options {
   std::optional<int64_t> frames;
   std::optional<std::filesystem::path> screenshot;
   std::optional<std::filesystem::path> dataDir;
+  std::optional<std::filesystem::path> contentDir;
   std::optional<std::filesystem::path> inputScript;
   bool offline = false;
   bool autoConsent = false;

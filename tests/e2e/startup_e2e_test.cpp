@@ -44,6 +44,16 @@ TEST_F(HeadlessRun, TheSecondStartIsNoLongerAFirstLaunch) {
   EXPECT_EQ(Read("playtime"), "4");
 }
 
+TEST_F(HeadlessRun, AGivenContentFolderIsReadAndOneWithoutContentIsNamed) {
+  ASSERT_EQ(Run("--frames 120 --content-dir " + Quoted(HIDEAWAY_CONTENT_DIR)), 0) << Output();
+  EXPECT_EQ(TechnicalLines().size(), 4u);
+
+  const fs::path empty = dataDir / "no-content";
+  fs::create_directories(empty);
+  EXPECT_EQ(Run("--frames 10 --content-dir " + Quoted(empty)), 1);
+  EXPECT_NE(Output().find("no game content in '" + empty.string() + "'"), std::string::npos) << Output();
+}
+
 TEST_F(HeadlessRun, BadFlagsAndBadInputScriptsFailWithAMessage) {
   EXPECT_EQ(Run("--frames zero"), 2);
   std::ofstream(dataDir / "bad.txt") << "tap 10 20\n";
