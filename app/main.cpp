@@ -34,6 +34,12 @@ int main(int argc, char** argv) {
 
   game::GameHostOptions host;
   host.headless = options.headless || (!options.forceWindow && !HasDisplay());
+  // A window runs on the system clock; only headless frames have a length of their own.
+  if (!host.headless && options.timeScale != 1.0) {
+    std::fprintf(stderr, "hideaway: --time-scale needs a headless run (add --headless)\n");
+    return 2;
+  }
+  host.timeScale = options.timeScale;
   // Headless there is no player to tap the privacy dialog, so the run accepts it as one would.
   host.autoConsent = options.autoConsent || host.headless;
   host.frames = options.frames;

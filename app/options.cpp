@@ -19,6 +19,15 @@ int64_t ParseCount(const std::string& flag, const std::string& text) {
   }
   return value;
 }
+
+double ParseTimeScale(const std::string& flag, const std::string& text) {
+  double value = 0.0;
+  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || ptr != text.data() + text.size() || !(value > 0.0) || value > Options::kMaximumTimeScale) {
+    throw std::invalid_argument(flag + " expects a number above 0 and at most 20, got '" + text + "'");
+  }
+  return value;
+}
 }  // namespace
 
 Options ParseOptions(const std::vector<std::string>& args) {
@@ -37,6 +46,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
       o.dataDir = NeedValue(args, i);
     } else if (a == "--content-dir") {
       o.contentDir = NeedValue(args, i);
+    } else if (a == "--time-scale") {
+      o.timeScale = ParseTimeScale(a, NeedValue(args, i));
     } else if (a == "--input") {
       o.inputScript = NeedValue(args, i);
     } else if (a == "--offline") {
@@ -63,6 +74,8 @@ const char* UsageText() {
          "  --content-dir DIR   read the game's content from DIR (default: the content folder next to\n"
          "                      the binary)\n"
          "  --input FILE        play an input script (taps, drags, pinches) in a headless run\n"
+         "  --time-scale X      headless: every frame makes X/60 s of game time instead of 1/60 s,\n"
+         "                      so the game plays X times faster per frame (0 < X <= 20)\n"
          "  --offline           never touch the network\n"
          "  --auto-consent      accept the privacy dialog as a player would (headless runs do this)\n";
 }

@@ -10,19 +10,23 @@
 namespace app {
 namespace {
 
-TEST(Options, NoFlagsLeaveTheDefaultFolders) {
+TEST(Options, NoFlagsRunAtTimeScaleOneWithTheDefaultFolders) {
   const Options o = ParseOptions({});
+  EXPECT_EQ(o.timeScale, 1.0);
   EXPECT_FALSE(o.contentDir);
   EXPECT_FALSE(o.dataDir);
   EXPECT_FALSE(o.frames);
 }
 
-TEST(Options, FoldersAreRead) {
-  const Options o = ParseOptions({"--content-dir", "/some/content", "--data-dir", "d"});
+TEST(Options, FoldersAndTheTimeScaleAreRead) {
+  const Options o = ParseOptions({"--content-dir", "/some/content", "--time-scale", "2.5", "--data-dir", "d"});
   ASSERT_TRUE(o.contentDir);
   EXPECT_EQ(*o.contentDir, "/some/content");
+  EXPECT_EQ(o.timeScale, 2.5);
   ASSERT_TRUE(o.dataDir);
   EXPECT_EQ(*o.dataDir, "d");
+  EXPECT_EQ(ParseOptions({"--time-scale", "20"}).timeScale, Options::kMaximumTimeScale);
+  EXPECT_EQ(ParseOptions({"--time-scale", "0.5"}).timeScale, 0.5);
 }
 
 struct BadFlags {
@@ -32,6 +36,12 @@ struct BadFlags {
 
 TEST(Options, BadValuesFailWithAMessageNamingTheFlag) {
   const BadFlags cases[] = {
+      {{"--time-scale", "0"}, "--time-scale expects a number above 0 and at most 20, got '0'"},
+      {{"--time-scale", "-2"}, "got '-2'"},
+      {{"--time-scale", "21"}, "got '21'"},
+      {{"--time-scale", "fast"}, "got 'fast'"},
+      {{"--time-scale", "4x"}, "got '4x'"},
+      {{"--time-scale"}, "--time-scale needs a value"},
       {{"--content-dir"}, "--content-dir needs a value"},
       {{"--frames", "0"}, "--frames expects a positive whole number"},
       {{"--contentdir", "x"}, "unknown flag '--contentdir'"},
@@ -49,7 +59,7 @@ TEST(Options, BadValuesFailWithAMessageNamingTheFlag) {
 TEST(Options, TheUsageTextListsEveryFlagTheParserTakes) {
   const std::string usage = UsageText();
   for (const char* flag : {"--headless", "--window", "--frames N", "--screenshot FILE", "--data-dir DIR",
-                           "--content-dir DIR", "--input FILE", "--offline", "--auto-consent"}) {
+                           "--content-dir DIR", "--input FILE", "--time-scale X", "--offline", "--auto-consent"}) {
     EXPECT_NE(usage.find(flag), std::string::npos) << flag;
   }
 }
