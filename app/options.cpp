@@ -3,6 +3,9 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "game/app/host/game_host.h"
+#include "platform/app/time.h"
+
 namespace app {
 
 namespace {
@@ -19,6 +22,9 @@ int64_t ParseCount(const std::string& flag, const std::string& text) {
   }
   return value;
 }
+
+// The engine clamps a frame to kMaximumDeltaTime; a longer headless frame would lose game time.
+static_assert(Options::kMaximumTimeScale * game::GameHost::kFrameSeconds <= platform::app::Time::kMaximumDeltaTime);
 
 double ParseTimeScale(const std::string& flag, const std::string& text) {
   double value = 0.0;

@@ -10,7 +10,7 @@ namespace app {
 
 struct Options {
   // A headless frame lasts 1/60 s of game time times this, so a time scale of 4 plays a level's
-  // countdown in a quarter of the frames. Longer frames than 1/3 s would be clamped by the engine.
+  // countdown in a quarter of the frames. The engine clamps frames longer than 1/3 s.
   static constexpr double kMaximumTimeScale = 20.0;
 
   bool headless = false;
