@@ -1,9 +1,14 @@
 # make play: install what is missing, build a release build and run the game.
 # make test: install what is missing, build with AddressSanitizer and UBSan, run every test.
+# make test-unit: the same build, only the fast in-process cases (ctest label "unit").
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: play test deps release asan bench clean
+# ctest in the sanitised build, with the sanitisers' reporting as the tests expect it.
+CTEST = cd build/asan && ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	ctest --output-on-failure -j $(JOBS)
+
+.PHONY: play test test-unit deps release asan bench clean
 
 deps:
 	@scripts/install-deps
@@ -20,8 +25,10 @@ asan: deps
 	cmake --build build/asan -j $(JOBS)
 
 test: asan
-	cd build/asan && ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-		ctest --output-on-failure -j $(JOBS)
+	$(CTEST)
+
+test-unit: asan
+	$(CTEST) -L unit
 
 bench: deps
 	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DHIDEAWAY_TESTS=OFF -DHIDEAWAY_BENCH=ON

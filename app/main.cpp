@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/content_folder.h"
 #include "app/options.h"
 #include "game/app/host/game_host.h"
 #include "platform/app/log.h"
@@ -33,19 +34,25 @@ int main(int argc, char** argv) {
 
   game::GameHostOptions host;
   host.headless = options.headless || (!options.forceWindow && !HasDisplay());
+  // A window runs on the system clock; only headless frames have a length of their own.
+  if (!host.headless && options.timeScale != 1.0) {
+    std::fprintf(stderr, "hideaway: --time-scale needs a headless run (add --headless)\n");
+    return 2;
+  }
+  host.timeScale = options.timeScale;
   // Headless there is no player to tap the privacy dialog, so the run accepts it as one would.
   host.autoConsent = options.autoConsent || host.headless;
   host.frames = options.frames;
   host.screenshot = options.screenshot;
   host.inputScript = options.inputScript;
   host.offline = options.offline;
-  host.contentDir = HIDEAWAY_CONTENT_DIR;
   if (host.headless && !options.frames) {
     platform::Log::Info("[Hideaway] No display: running a headless demo of 600 frames.");
     host.frames = 600;
   }
 
   try {
+    host.contentDir = app::ContentFolder::Resolve(options.contentDir, app::ContentFolder::BesideExecutable(argv[0]));
     host.dataDir = platform::storage::DataFolder::Resolve(options.dataDir);
     game::GameHost game(std::move(host));
     game.Start();

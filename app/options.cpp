@@ -3,6 +3,9 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "game/app/host/game_host.h"
+#include "platform/app/time.h"
+
 namespace app {
 
 namespace {
@@ -16,6 +19,18 @@ int64_t ParseCount(const std::string& flag, const std::string& text) {
   auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc() || ptr != text.data() + text.size() || value <= 0) {
     throw std::invalid_argument(flag + " expects a positive whole number, got '" + text + "'");
+  }
+  return value;
+}
+
+// The engine clamps a frame to kMaximumDeltaTime; a longer headless frame would lose game time.
+static_assert(Options::kMaximumTimeScale * game::GameHost::kFrameSeconds <= platform::app::Time::kMaximumDeltaTime);
+
+double ParseTimeScale(const std::string& flag, const std::string& text) {
+  double value = 0.0;
+  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || ptr != text.data() + text.size() || !(value > 0.0) || value > Options::kMaximumTimeScale) {
+    throw std::invalid_argument(flag + " expects a number above 0 and at most 20, got '" + text + "'");
   }
   return value;
 }
@@ -35,6 +50,10 @@ Options ParseOptions(const std::vector<std::string>& args) {
       o.screenshot = NeedValue(args, i);
     } else if (a == "--data-dir") {
       o.dataDir = NeedValue(args, i);
+    } else if (a == "--content-dir") {
+      o.contentDir = NeedValue(args, i);
+    } else if (a == "--time-scale") {
+      o.timeScale = ParseTimeScale(a, NeedValue(args, i));
     } else if (a == "--input") {
       o.inputScript = NeedValue(args, i);
     } else if (a == "--offline") {
@@ -58,7 +77,11 @@ const char* UsageText() {
          "  --frames N          run N frames, then quit as a closed window does\n"
          "  --screenshot FILE   save the last frame as PNG\n"
          "  --data-dir DIR      keep player data in DIR\n"
+         "  --content-dir DIR   read the game's content from DIR (default: the content folder next to\n"
+         "                      the binary)\n"
          "  --input FILE        play an input script (taps, drags, pinches) in a headless run\n"
+         "  --time-scale X      headless: every frame makes X/60 s of game time instead of 1/60 s,\n"
+         "                      so the game plays X times faster per frame (0 < X <= 20)\n"
          "  --offline           never touch the network\n"
          "  --auto-consent      accept the privacy dialog as a player would (headless runs do this)\n";
 }

@@ -21,8 +21,12 @@ std::shared_ptr<app::IClock> MakeClock(const EngineStackOptions& options, app::M
 app::EngineConfig MakeConfig(const EngineStackOptions& options) {
   app::EngineConfig config;
   config.headless = options.headless;
-  // A window paces real frames to the target rate; headless frames last exactly 1/60 s.
-  if (!options.headless) config.fixedFrameSeconds.reset();
+  // A window paces real frames to the target rate; headless frames last exactly as long as asked.
+  if (options.headless) {
+    config.fixedFrameSeconds = options.headlessFrameSeconds;
+  } else {
+    config.fixedFrameSeconds.reset();
+  }
   return config;
 }
 }  // namespace

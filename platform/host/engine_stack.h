@@ -30,8 +30,11 @@ namespace platform::host {
 struct EngineStackOptions {
   bool headless = true;
   std::string windowTitle = "Hideaway";
-  // Empty: a manual clock when headless (frames of exactly 1/60 s), the system clock in a window.
+  // Empty: a manual clock when headless (frames of exactly headlessFrameSeconds), the system clock in a
+  // window.
   std::shared_ptr<app::IClock> clock;
+  // The game time a headless frame makes; a longer frame plays the game faster per frame.
+  double headlessFrameSeconds = 1.0 / 60.0;
   // Where the sprite library finds sprites by key.
   std::filesystem::path contentDir;
 };

@@ -47,6 +47,10 @@ using platform::json::Json;
 
 class PlayerRun : public e2e::BinaryRun {
  protected:
+  // The player's way and its replay both run at this time scale: the same game seconds in a quarter
+  // of the frames, so a level's whole countdown is waited out in seconds.
+  static constexpr double kTimeScale = 4.0;
+
   PlayerRun() {
     game.Start();
     gameManager = game.Resolve<game::GameManager>();
@@ -160,13 +164,14 @@ class PlayerRun : public e2e::BinaryRun {
     // The binary's last frame is kept next to the tests to look at.
     const auto screenshots = std::filesystem::current_path() / "screenshots";
     std::filesystem::create_directories(screenshots);
-    ASSERT_EQ(Run("--auto-consent --frames " + std::to_string(player.Frame() + 30) + " --input " + Quoted(script) +
+    ASSERT_EQ(Run("--auto-consent --time-scale " + std::to_string(kTimeScale) + " --frames " +
+                  std::to_string(player.Frame() + 30) + " --input " + Quoted(script) +
                   " --screenshot " + Quoted(screenshots / ("e2e_" + name + ".png"))),
               0)
         << Output();
   }
 
-  testing_support::HeadlessGame game{{.autoConsent = true, .store = nullptr}};
+  testing_support::HeadlessGame game{{.autoConsent = true, .store = nullptr, .timeScale = kTimeScale}};
   e2e::PlayerScript player{game};
   std::shared_ptr<game::GameManager> gameManager;
   std::shared_ptr<game::LevelManager> levelManager;

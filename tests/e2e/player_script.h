@@ -32,7 +32,7 @@ class PlayerScript {
   void Drag(platform::Vector2 from, platform::Vector2 to, int moves);
 
   void Step(int frames = 1);
-  void StepSeconds(double seconds) { Step(static_cast<int>(seconds * 60.0 + 0.5)); }
+  void StepSeconds(double seconds) { Step(_game.FramesFor(seconds)); }
   bool StepUntil(const std::function<bool()>& predicate, int maxFrames = 1200);
 
   const std::string& Text() const { return _text; }

@@ -44,8 +44,27 @@ TEST_F(HeadlessRun, TheSecondStartIsNoLongerAFirstLaunch) {
   EXPECT_EQ(Read("playtime"), "4");
 }
 
+TEST_F(HeadlessRun, TheTimeScaleMakesEachFrameLongerInGameTime) {
+  // 120 frames at four times 1/60 s: the play time counts 8 s where a normal run counts 2.
+  ASSERT_EQ(Run("--frames 120 --time-scale 4"), 0) << Output();
+  EXPECT_EQ(Read("playtime"), "8");
+  EXPECT_EQ(TechnicalLines().size(), 4u) << "the start-up runs through to the menu as it does at time scale 1";
+}
+
+TEST_F(HeadlessRun, AGivenContentFolderIsReadAndOneWithoutContentIsNamed) {
+  ASSERT_EQ(Run("--frames 120 --content-dir " + Quoted(HIDEAWAY_CONTENT_DIR)), 0) << Output();
+  EXPECT_EQ(TechnicalLines().size(), 4u);
+
+  const fs::path empty = dataDir / "no-content";
+  fs::create_directories(empty);
+  EXPECT_EQ(Run("--frames 10 --content-dir " + Quoted(empty)), 1);
+  EXPECT_NE(Output().find("no game content in '" + empty.string() + "'"), std::string::npos) << Output();
+}
+
 TEST_F(HeadlessRun, BadFlagsAndBadInputScriptsFailWithAMessage) {
   EXPECT_EQ(Run("--frames zero"), 2);
+  EXPECT_EQ(Run("--frames 10 --time-scale 0"), 2);
+  EXPECT_NE(Output().find("--time-scale expects a number above 0"), std::string::npos) << Output();
   std::ofstream(dataDir / "bad.txt") << "tap 10 20\n";
   EXPECT_NE(Run("--frames 10 --input '" + (dataDir / "bad.txt").string() + "'"), 0);
   EXPECT_NE(Output().find("input script line 1"), std::string::npos) << Output();

@@ -41,6 +41,7 @@ HeadlessGame::HeadlessGame(HeadlessGameOptions options)
   host.contentDir = HIDEAWAY_CONTENT_DIR;
   host.offline = true;
   host.autoConsent = options.autoConsent;
+  host.timeScale = options.timeScale;
   host.preferenceStore = _store;
   _host = std::make_unique<game::GameHost>(std::move(host));
 }
@@ -66,6 +67,11 @@ bool HeadlessGame::SaveScreenshot(const std::filesystem::path& file, int width, 
   stack.Gui().SetRenderer(nullptr);
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
   return renderer->SaveScreenshot(file);
+}
+
+int HeadlessGame::FramesFor(double seconds) const {
+  const double frame = _host->Engine().Config().fixedFrameSeconds.value_or(game::GameHost::kFrameSeconds);
+  return static_cast<int>(seconds / frame + 0.5);
 }
 
 bool HeadlessGame::StepUntil(const std::function<bool()>& predicate, int maxFrames) {

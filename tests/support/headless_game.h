@@ -25,6 +25,8 @@ struct HeadlessGameOptions {
   bool autoConsent = false;
   // A store shared between runs plays one device started twice; empty: a fresh store.
   std::shared_ptr<platform::storage::MemoryPreferenceStore> store;
+  // As the binary's --time-scale: every frame makes timeScale/60 s of game time.
+  double timeScale = 1.0;
 };
 
 class HeadlessGame {
@@ -35,6 +37,8 @@ class HeadlessGame {
   void Start() { _host->Start(); }
   void Step(int frames = 1);
   bool StepUntil(const std::function<bool()>& predicate, int maxFrames = 1200);
+  // The whole frames that make about `seconds` of game time at this game's frame length.
+  int FramesFor(double seconds) const;
   void Shutdown() { _host->Shutdown(); }
 
   template <typename T>

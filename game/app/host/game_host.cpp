@@ -11,8 +11,12 @@
 namespace game {
 
 GameHost::GameHost(GameHostOptions options) : _options(std::move(options)) {
-  _stack = std::make_unique<platform::host::EngineStack>(platform::host::EngineStackOptions{
-      .headless = _options.headless, .windowTitle = kWindowTitle, .clock = _options.clock, .contentDir = _options.contentDir});
+  _stack = std::make_unique<platform::host::EngineStack>(
+      platform::host::EngineStackOptions{.headless = _options.headless,
+                                         .windowTitle = kWindowTitle,
+                                         .clock = _options.clock,
+                                         .headlessFrameSeconds = _options.timeScale * kFrameSeconds,
+                                         .contentDir = _options.contentDir});
 
   if (_options.inputScript) {
     _script = platform::input::InputScript::LoadFile(*_options.inputScript);

@@ -27,6 +27,7 @@ class GameHost {
   static constexpr int kStartSceneBuildIndex = 0;
   static constexpr const char* kStartSceneName = "Start";
   static constexpr const char* kWindowTitle = "Hideaway";
+  static constexpr double kFrameSeconds = 1.0 / 60.0;  // a headless frame at time scale 1
 
   explicit GameHost(GameHostOptions options);
   ~GameHost();

@@ -16,6 +16,9 @@ struct GameHostOptions {
   std::filesystem::path dataDir;                     // player data; must exist
   std::filesystem::path contentDir;                  // content/ of the game
   std::optional<std::filesystem::path> inputScript;  // headless taps, drags and pinches
+  // Headless frames make 1/60 s of game time times this: the whole game, countdowns, tweens and
+  // delays alike, plays this many times faster per frame.
+  double timeScale = 1.0;
   bool offline = false;
   bool autoConsent = false;
   // Tests hand in their own store and clock; otherwise the SQLite store in dataDir and, headless, a

@@ -39,7 +39,7 @@ class LevelFlowFixture : public ::testing::Test {
   void TapWorld(platform::Vector2 world);
   void TapScreen(platform::Vector2 screen);
   platform::Vector2 ScreenOf(platform::Vector2 world) const;
-  void StepSeconds(double seconds) { game.Step(static_cast<int>(seconds * 60.0 + 0.5)); }
+  void StepSeconds(double seconds) { game.Step(game.FramesFor(seconds)); }
   // Draws the current frame offscreen and saves it as PNG.
   bool SaveScreenshot(const std::filesystem::path& file);
 

@@ -133,28 +133,45 @@ TEST_F(RegularLevelFlowTest, AFailedBuildIsLoggedLeavesNothingBehindAndReturnsTo
   }
 }
 
-TEST_F(RegularLevelFlowTest, EveryLevelIsBuiltAndAScreenshotOfItMidPlayIsWritten) {
-  const int count = static_cast<int>(game.Resolve<GamePlaySettings>()->allLevels.size());
-  for (int number = 1; number <= count; ++number) {
-    // The next level starts over the running one, as the finish dialog's continue does.
+// One case per level, so the levels are drawn side by side: drawing a level for the first time bakes
+// every item's highlight, which is what takes the time. Each level starts over the one before it
+// (level 1 over the menu), as the finish dialog's continue does.
+constexpr int kRegularLevelCount = 6;
+
+class EveryRegularLevelTest : public LevelFlowFixture, public ::testing::WithParamInterface<int> {
+ protected:
+  void StartOverTheRunningLevel(int number) {
     game.Resolve<GameFastData>()->LevelNumber()->SetData(number);
     gameService->StartRegularLevel();
     ASSERT_TRUE(game.StepUntil([&] {
       return levelManager->CurrentLevel() && gameManager->IsGameplay() && Presenter().Model().Number() == number;
     })) << "level " << number;
     WaitForTransitionEnd();
-    // Find half of the animals, then look.
-    auto items = Items();
-    for (size_t i = 0; i < items.size() / 2; ++i) {
-      if (auto point = TapPointOf(*items[i])) TapWorld(*point);
-      StepSeconds(0.4);
-    }
-    // Next to the test program, in the build folder.
-    const auto file = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "screenshots" /
-                      ("level_" + std::to_string(number) + ".png");
-    EXPECT_TRUE(SaveScreenshot(file)) << file;
   }
+};
+
+TEST_P(EveryRegularLevelTest, IsBuiltOverTheLevelBeforeAndAScreenshotOfItMidPlayIsWritten) {
+  ASSERT_EQ(static_cast<int>(game.Resolve<GamePlaySettings>()->allLevels.size()), kRegularLevelCount)
+      << "the game's levels changed: give every level a case";
+  const int number = GetParam();
+  if (number > 1) StartOverTheRunningLevel(number - 1);
+  if (HasFatalFailure()) return;
+  StartOverTheRunningLevel(number);
+  if (HasFatalFailure()) return;
+  // Find half of the animals, then look.
+  auto items = Items();
+  for (size_t i = 0; i < items.size() / 2; ++i) {
+    if (auto point = TapPointOf(*items[i])) TapWorld(*point);
+    StepSeconds(0.4);
+  }
+  // Next to the test program, in the build folder.
+  const auto file = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "screenshots" /
+                    ("level_" + std::to_string(number) + ".png");
+  EXPECT_TRUE(SaveScreenshot(file)) << file;
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, EveryRegularLevelTest, ::testing::Range(1, kRegularLevelCount + 1),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
 
 }  // namespace
 }  // namespace game::level_flow_test
