@@ -1,5 +1,6 @@
 #include "game/level/camera/level_camera.h"
 
+#include "game/core/class_extensions.h"
 #include "game/level/camera/camera_controller.h"
 #include "platform/app/time.h"
 #include "platform/async/frame.h"
@@ -12,7 +13,7 @@ namespace game {
 namespace {
 
 game::CameraController& Checked(game::CameraController* controller) {
-  if (!controller) throw platform::ArgumentNullException("cameraController");
+  ClassExtensions::ThrowIfNull(controller);
   return *controller;
 }
 

@@ -1,18 +1,12 @@
 #include "game/level/camera/level_regular_drag_effect.h"
 
+#include "game/core/class_extensions.h"
 #include "platform/async/delay.h"
-#include "platform/base/exceptions.h"
 #include "platform/tween/tweens.h"
 
 namespace game {
 
 namespace {
-
-template <typename T>
-T* Checked(T* value, const char* name) {
-  if (!value) throw platform::ArgumentNullException(name);
-  return value;
-}
 
 void CancelAndRelease(std::unique_ptr<platform::async::CancellationTokenSource>& source) {
   // Moved out first: cancelling resumes the waiting task at once, and it must find the slot empty.
@@ -22,7 +16,7 @@ void CancelAndRelease(std::unique_ptr<platform::async::CancellationTokenSource>&
 }  // namespace
 
 LevelRegularDragEffect::LevelRegularDragEffect(CameraDragLogic* cameraDrag, platform::gui::CanvasGroup* canvasGroup)
-    : _cameraDrag(Checked(cameraDrag, "cameraDrag")), _canvasGroup(Checked(canvasGroup, "canvasGroup")) {}
+    : _cameraDrag(ClassExtensions::ThrowIfNull(cameraDrag)), _canvasGroup(ClassExtensions::ThrowIfNull(canvasGroup)) {}
 
 LevelRegularDragEffect::~LevelRegularDragEffect() {
   // A wait resumed by the cancellation below must already read the effect as gone.

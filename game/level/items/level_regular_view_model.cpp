@@ -1,10 +1,10 @@
 #include "game/level/items/level_regular_view_model.h"
 
+#include "game/core/class_extensions.h"
 #include "game/level/items/level_container.h"
 #include "game/level/items/level_image.h"
 #include "game/level/items/level_item.h"
 #include "game/level/play/level_shape.h"
-#include "platform/base/exceptions.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
 #include "platform/tween/tweens.h"
@@ -14,8 +14,8 @@ namespace game {
 LevelRegularViewModel::LevelRegularViewModel(std::shared_ptr<LevelRegularEnvironment> environment,
                                              std::shared_ptr<game::LevelShape> shape)
     : _environment(std::move(environment)), _shape(std::move(shape)) {
-  if (!_environment) throw platform::ArgumentNullException("environment");
-  if (!_shape) throw platform::ArgumentNullException("shape");
+  ClassExtensions::ThrowIfNull(_environment);
+  ClassExtensions::ThrowIfNull(_shape);
 }
 
 std::vector<platform::Ref<SelectableItem>> LevelRegularViewModel::GetItems() const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/core/class_extensions.h"
 #include "game/level/data/level_sorting_orders.h"
 #include "game/level/items/level_container.h"
 #include "game/level/items/level_item_gradient_link.h"
@@ -9,7 +10,6 @@
 #include "game/level/items/level_stuff_item.h"
 #include "game/level/play/level_shape.h"
 #include "platform/async/frame.h"
-#include "platform/base/exceptions.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/sorting_group.h"
 #include "platform/scene/sprite_renderer.h"
@@ -60,8 +60,8 @@ std::shared_ptr<tween::Tween> MoveTo(Ref<Transform> node, Vector3 end, float sec
 LevelStuffViewModel::LevelStuffViewModel(std::shared_ptr<LevelStuffEnvironment> environment,
                                          std::shared_ptr<game::LevelShape> shape)
     : _environment(std::move(environment)), _shape(std::move(shape)) {
-  if (!_environment) throw platform::ArgumentNullException("environment");
-  if (!_shape) throw platform::ArgumentNullException("shape");
+  ClassExtensions::ThrowIfNull(_environment);
+  ClassExtensions::ThrowIfNull(_shape);
 }
 
 std::vector<Ref<SelectableItem>> LevelStuffViewModel::GetItems() const {

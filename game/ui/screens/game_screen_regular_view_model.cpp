@@ -10,8 +10,8 @@ GameScreenRegularViewModel::GameScreenRegularViewModel(std::shared_ptr<ViewScree
                                                        std::shared_ptr<UXService> uxService,
                                                        std::shared_ptr<TickableService> tickableService)
     : GameScreenViewModel(std::move(viewScreenService)),
-      _uxService(ClassExtensions::ThrowIfNull(uxService, "uxService")),
-      _tickableService(ClassExtensions::ThrowIfNull(tickableService, "tickableService")) {}
+      _uxService(ClassExtensions::ThrowIfNull(uxService)),
+      _tickableService(ClassExtensions::ThrowIfNull(tickableService)) {}
 
 template <typename F>
 std::function<void()> GameScreenRegularViewModel::Weak(F f) {

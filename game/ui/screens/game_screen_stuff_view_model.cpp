@@ -33,11 +33,11 @@ GameScreenStuffViewModel::GameScreenStuffViewModel(std::shared_ptr<ViewScreenSer
                                                    std::shared_ptr<GoalsService> goalsService,
                                                    std::shared_ptr<TickableService> tickableService)
     : GameScreenViewModel(std::move(viewScreenService)),
-      _createManager(ClassExtensions::ThrowIfNull(createManager, "createManager")),
-      _gameService(ClassExtensions::ThrowIfNull(gameService, "gameService")),
-      _uxService(ClassExtensions::ThrowIfNull(uxService, "uxService")),
-      _goalsService(ClassExtensions::ThrowIfNull(goalsService, "goalsService")),
-      _tickableService(ClassExtensions::ThrowIfNull(tickableService, "tickableService")) {}
+      _createManager(ClassExtensions::ThrowIfNull(createManager)),
+      _gameService(ClassExtensions::ThrowIfNull(gameService)),
+      _uxService(ClassExtensions::ThrowIfNull(uxService)),
+      _goalsService(ClassExtensions::ThrowIfNull(goalsService)),
+      _tickableService(ClassExtensions::ThrowIfNull(tickableService)) {}
 
 template <typename F>
 std::function<void()> GameScreenStuffViewModel::Weak(F f) {

@@ -18,7 +18,7 @@ FailDialogViewModel::FailDialogViewModel(std::shared_ptr<ViewDialogService> view
                                          std::shared_ptr<IAnalyticsService> analyticsService,
                                          std::shared_ptr<IRewardedPlacement> rewardedPlacement)
     : ViewModelDialog<FailDialog>(std::move(viewDialogService)),
-      _gameService(ClassExtensions::ThrowIfNull(gameService, "GameService")),
+      _gameService(ClassExtensions::ThrowIfNull(gameService)),
       _livesService(std::move(livesService)),
       _uxService(std::move(uxService)),
       _levelManager(std::move(levelManager)),

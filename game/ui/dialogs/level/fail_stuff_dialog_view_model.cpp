@@ -10,7 +10,7 @@ FailStuffDialogViewModel::FailStuffDialogViewModel(std::shared_ptr<ViewDialogSer
                                                    std::shared_ptr<LocalizationSystem> localizationSystem,
                                                    std::shared_ptr<IRewardedPlacement> rewardedPlacement)
     : ViewModelDialog<FailStuffDialog>(std::move(viewDialogService)),
-      _gameService(ClassExtensions::ThrowIfNull(gameService, "GameService")),
+      _gameService(ClassExtensions::ThrowIfNull(gameService)),
       _levelStuffService(std::move(levelStuffService)),
       _localizationSystem(std::move(localizationSystem)),
       _rewardedPlacement(rewardedPlacement ? std::move(rewardedPlacement)

@@ -70,7 +70,7 @@ FinishRegularDialogViewModel::FinishRegularDialogViewModel(
     std::shared_ptr<StarsManager> starsManager, std::shared_ptr<LocalizationSystem> localizationSystem,
     std::shared_ptr<IAnalyticsService> analyticsService, std::shared_ptr<IRewardedPlacement> rewardedPlacement)
     : ViewModelDialog<FinishRegularDialog>(std::move(viewDialogService)),
-      _gameService(ClassExtensions::ThrowIfNull(gameService, "GameService")),
+      _gameService(ClassExtensions::ThrowIfNull(gameService)),
       _starsProgressionService(std::move(starsProgressionService)),
       _regularLevelProgressionService(std::move(regularLevelProgressionService)),
       _starsManager(std::move(starsManager)),
