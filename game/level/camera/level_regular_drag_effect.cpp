@@ -2,6 +2,7 @@
 
 #include "game/core/class_extensions.h"
 #include "platform/async/delay.h"
+#include "platform/tween/gui_tweens.h"
 #include "platform/tween/tweens.h"
 
 namespace game {
@@ -60,15 +61,9 @@ void LevelRegularDragEffect::ShowDragState() {
     const bool dragging = _isDragging;
     group->SetInteractable(!dragging);
     group->SetBlocksRaycasts(!dragging);
-    platform::Ref<platform::gui::CanvasGroup> target = _canvasGroup;
-    auto fade = platform::tween::To([target] { return target ? target->Alpha() : 0.0f; },
-                                    [target](float alpha) {
-                                      if (target) target->SetAlpha(alpha);
-                                    },
-                                    dragging ? 0.0f : 1.0f, dragging ? kFadeOutSeconds : kFadeInSeconds);
-    fade->SetTarget(*group);
+    const float seconds = dragging ? kFadeOutSeconds : kFadeInSeconds;
     _dragSequence = platform::tween::Sequence::Create();
-    _dragSequence->Append(fade);
+    _dragSequence->Append(platform::tween::FadeTo(*group, dragging ? 0.0f : 1.0f, seconds));
     _dragSequence->SetTarget(*group);
   }
   OnDraging(_isDragging);

@@ -7,7 +7,7 @@
 #include "game/level/play/level_shape.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
-#include "platform/tween/tweens.h"
+#include "platform/tween/transform_tweens.h"
 
 namespace game {
 
@@ -31,13 +31,8 @@ void LevelRegularViewModel::HideView(std::function<void()> callback) {
     if (callback) callback();
     return;
   }
-  platform::Ref<platform::scene::Transform> foreground = container->ContainerForeground;
-  auto shrink = platform::tween::To([foreground] { return foreground ? foreground->LocalScale() : platform::Vector3(); },
-                                    [foreground](platform::Vector3 scale) {
-                                      if (foreground) foreground->SetLocalScale(scale);
-                                    },
-                                    platform::Vector3(), kHideSeconds);
-  shrink->SetTarget(*foreground).OnComplete([callback = std::move(callback)] {
+  auto shrink = platform::tween::ScaleTo(*container->ContainerForeground, platform::Vector3(), kHideSeconds);
+  shrink->OnComplete([callback = std::move(callback)] {
     auto run = callback;
     if (run) run();
   });

@@ -2,6 +2,8 @@
 
 #include "game/services/analytics/popup_analytic_event.h"
 #include "platform/base/format.h"
+#include "platform/tween/gui_tweens.h"
+#include "platform/tween/transform_tweens.h"
 #include "platform/tween/tweens.h"
 
 namespace game {
@@ -15,44 +17,6 @@ constexpr const char* kCharacterProgressKey = "ui.finish_regular_dialog.characte
 constexpr const char* kStarsProgressFormat = "<size=80><color=#B86BB2>{0}/</color></size>{1}";
 
 std::string PercentText(float amount) { return platform::Format("{0}%", static_cast<int>(amount * 100.0f)); }
-
-std::shared_ptr<platform::tween::Tween> FadeGroup(platform::gui::CanvasGroup& group, float to, float seconds) {
-  platform::Ref<platform::gui::CanvasGroup> ref(&group);
-  auto tween = platform::tween::To([ref] { return ref ? ref->Alpha() : 0.0f; },
-                                   [ref](float a) {
-                                     if (auto* g = ref.Get()) g->SetAlpha(a);
-                                   },
-                                   to, seconds);
-  tween->SetTarget(group);
-  return tween;
-}
-
-std::shared_ptr<platform::tween::Tween> FadeLabel(platform::gui::Label& label, float to, float seconds) {
-  platform::Ref<platform::gui::Label> ref(&label);
-  auto tween = platform::tween::To([ref] { return ref ? ref->Color().a : 0.0f; },
-                                   [ref](float a) {
-                                     if (auto* l = ref.Get()) {
-                                       auto c = l->Color();
-                                       c.a = a;
-                                       l->SetColor(c);
-                                     }
-                                   },
-                                   to, seconds);
-  tween->SetTarget(label);
-  return tween;
-}
-
-std::shared_ptr<platform::tween::Tween> ScaleNode(platform::scene::Transform& node, float to, float seconds,
-                                                  platform::tween::Ease ease = platform::tween::Ease::OutQuad) {
-  platform::Ref<platform::scene::Transform> ref(&node);
-  auto tween = platform::tween::To([ref] { return ref ? ref->LocalScale().x : 0.0f; },
-                                   [ref](float s) {
-                                     if (auto* n = ref.Get()) n->SetLocalScale({s, s, s});
-                                   },
-                                   to, seconds);
-  tween->SetTarget(node).SetEase(ease);
-  return tween;
-}
 
 void SetGroup(platform::gui::CanvasGroup* group, bool enabled, std::optional<float> alpha) {
   if (!group) return;
@@ -190,7 +154,7 @@ void FinishRegularDialogViewModel::ShowCharacter() {
 
   KillSequence();
   _sequence = platform::tween::Sequence::Create();
-  if (parts.CharacterView) _sequence->Append(FadeGroup(*parts.CharacterView, 1.0f, 0.33f));
+  if (parts.CharacterView) _sequence->Append(platform::tween::FadeTo(*parts.CharacterView, 1.0f, 0.33f));
   // The fill writes through the view, so the step checks the view is still there.
   platform::Ref<FinishRegularDialog> ref(view);
   auto fill = std::make_shared<float>(start);
@@ -206,7 +170,7 @@ void FinishRegularDialogViewModel::ShowCharacter() {
   fillTween->SetEase(platform::tween::Ease::OutQuart);
   _sequence->Append(fillTween);
   _sequence->AppendInterval(0.16f);
-  if (parts.TapContinue) _sequence->Append(FadeLabel(*parts.TapContinue, 1.0f, 0.33f));
+  if (parts.TapContinue) _sequence->Append(platform::tween::FadeTo(*parts.TapContinue, 1.0f, 0.33f));
   _sequence->SetTarget(*view);
 }
 
@@ -219,18 +183,20 @@ void FinishRegularDialogViewModel::ShowFinish() {
   SetGroup(parts.FinishView, true, std::nullopt);
   if (parts.CharacterView && parts.CharacterView->Alpha() > 0.0f) {
     SetGroup(parts.CharacterView, false, std::nullopt);
-    _sequence->Append(FadeGroup(*parts.CharacterView, 0.0f, 0.16f));
+    _sequence->Append(platform::tween::FadeTo(*parts.CharacterView, 0.0f, 0.16f));
   }
   if (parts.MarkNewCharacter && parts.MarkNewCharacter->ActiveSelf()) {
     auto& mark = parts.MarkNewCharacter->transform();
     mark.SetLocalScale({0, 0, 0});
-    _sequence->Join(ScaleNode(mark, 1.0f, 0.33f));
+    _sequence->Join(platform::tween::ScaleTo(mark, 1.0f, 0.33f));
   }
   if (_starsCompleted) view->SetToFull();
-  if (parts.FinishView) _sequence->Join(FadeGroup(*parts.FinishView, 1.0f, 0.33f));
+  if (parts.FinishView) _sequence->Join(platform::tween::FadeTo(*parts.FinishView, 1.0f, 0.33f));
   _sequence->AppendInterval(0.16f);
-  if (parts.Star) _sequence->Join(ScaleNode(*parts.Star, 1.0f, 0.33f));
-  if (parts.Shine) _sequence->Join(ScaleNode(*parts.Shine, 1.0f, 0.45f, platform::tween::Ease::OutBounce));
+  if (parts.Star) _sequence->Join(platform::tween::ScaleTo(*parts.Star, 1.0f, 0.33f));
+  if (parts.Shine) {
+    _sequence->Join(platform::tween::ScaleTo(*parts.Shine, 1.0f, 0.45f)->SetEase(platform::tween::Ease::OutBounce));
+  }
   // FIXME: the flying star (FloatingService.PlayStar) from Star to SmallStar plays here once it exists.
   _sequence->AppendInterval(0.33f);
   std::weak_ptr<IViewModel> weak = weak_from_this();
