@@ -33,21 +33,17 @@ FinishRegularDialogViewModel::FinishRegularDialogViewModel(
     std::shared_ptr<RegularLevelProgressionService> regularLevelProgressionService,
     std::shared_ptr<StarsManager> starsManager, std::shared_ptr<LocalizationSystem> localizationSystem,
     std::shared_ptr<IAnalyticsService> analyticsService, std::shared_ptr<IRewardedPlacement> rewardedPlacement)
-    : ViewModelDialog<FinishRegularDialog>(std::move(viewDialogService)),
+    : RewardedDialogViewModel<FinishRegularDialog>(std::move(viewDialogService), std::move(rewardedPlacement)),
       _gameService(ClassExtensions::ThrowIfNull(gameService)),
       _starsProgressionService(std::move(starsProgressionService)),
       _regularLevelProgressionService(std::move(regularLevelProgressionService)),
       _starsManager(std::move(starsManager)),
       _localizationSystem(std::move(localizationSystem)),
-      _analyticsService(std::move(analyticsService)),
-      _rewardedPlacement(rewardedPlacement ? std::move(rewardedPlacement)
-                                           : std::make_shared<UnavailableRewardedPlacement>()) {}
+      _analyticsService(std::move(analyticsService)) {}
 
 void FinishRegularDialogViewModel::Dispose() {
-  if (_isDisposed) return;
-  _isDisposed = true;
   KillSequence();
-  ViewModelDialog::Dispose();
+  RewardedDialogViewModel::Dispose();
 }
 
 std::string FinishRegularDialogViewModel::Translate(const char* key) const {
@@ -59,7 +55,7 @@ void FinishRegularDialogViewModel::SendPopup(const char* reason, ShowResult resu
 }
 
 void FinishRegularDialogViewModel::SubscribeView() {
-  ViewModelDialog::SubscribeView();
+  RewardedDialogViewModel::SubscribeView();
   auto* view = ModelView();
   if (!view) return;
   _cachedStartString = Translate(kStarsKey);
@@ -85,14 +81,13 @@ void FinishRegularDialogViewModel::SubscribeView() {
   _viewConnections +=
       view->OnContinueButtonClicked.Subscribe(handler(&FinishRegularDialogViewModel::ContinueButtonClickedHandler));
   _viewConnections += view->OnExitButtonClicked.Subscribe(handler(&FinishRegularDialogViewModel::ExitButtonClickedHandler));
-  _viewConnections += _rewardedPlacement->OnLoadedAndReadyToShow.Subscribe(handler(&FinishRegularDialogViewModel::AdReadyHandler));
 }
 
 void FinishRegularDialogViewModel::UnSubscribeView() {
   // The page sequence writes into the view's nodes; it must not outlive them.
   KillSequence();
   _viewConnections.Clear();
-  ViewModelDialog::UnSubscribeView();
+  RewardedDialogViewModel::UnSubscribeView();
 }
 
 void FinishRegularDialogViewModel::KillSequence() {
@@ -223,27 +218,20 @@ void FinishRegularDialogViewModel::BlankButtonClickedHandler() {
   ShowFinish();
 }
 
-void FinishRegularDialogViewModel::AdReadyHandler() {
-  if (_rewardTaken) return;
+void FinishRegularDialogViewModel::OnRewardedReady() {
   auto* view = ModelView();
-  if (view && view->Parts().AdButton) view->Parts().AdButton->SetInteractable(_rewardedPlacement->IsReady());
+  if (view && view->Parts().AdButton) view->Parts().AdButton->SetInteractable(RewardedPlacement().IsReady());
 }
 
 void FinishRegularDialogViewModel::AdButtonClickedHandler() {
-  if (_rewardTaken || !_rewardedPlacement->IsReady()) return;
+  if (IsRewardLocked() || !RewardedPlacement().IsReady()) return;
   SendPopup("user", ShowResult::Clicked);
-  std::weak_ptr<IViewModel> weak = weak_from_this();
-  _rewardedPlacement->Show(kRewardPlacement, [weak](bool rewarded) {
-    auto self = std::static_pointer_cast<FinishRegularDialogViewModel>(weak.lock());
-    // Without the reward the dialog stays as it was, so the player may try again or leave.
-    if (!self || !rewarded || self->_isDisposed || self->_rewardTaken) return;
-    self->_rewardTaken = true;
-    // Locked before acting: a second tap during the hide must not grant the star twice.
-    if (auto* view = self->ModelView()) view->Interactable(false);
-    if (self->_starsManager) self->_starsManager->IncreaseStars(kRewardPlacement, true);
-    self->_gameService->LeaveLevel(false);
-    self->HideViewAndDispose(nullptr);
-  });
+  ShowRewarded(kRewardPlacement);
+}
+
+void FinishRegularDialogViewModel::OnRewardGranted() {
+  if (_starsManager) _starsManager->IncreaseStars(kRewardPlacement, true);
+  _gameService->LeaveLevel(false);
 }
 
 void FinishRegularDialogViewModel::ContinueButtonClickedHandler() {
