@@ -3,11 +3,12 @@
 //
 //   GameLoader::GameLoader(std::shared_ptr<ViewBuilder> viewBuilder, ...)
 //       : _viewBuilder(ClassExtensions::ThrowIfNull(viewBuilder)) {}     // missing: "... 'ViewBuilder'"
-//   _store(ClassExtensions::ThrowIfNull(store, "store"))                 // older form: names the parameter
 //
 // A missing value is a programming error: ArgumentNullException, whose parameter name is the short
 // name of the pointed-to type (no namespace). Anything else comes back unchanged. Works for
 // shared_ptr, unique_ptr, raw pointers, Ref<T> and std::function (named by its own type).
+// It is the only guard form: a message that names the type reads the same from every constructor,
+// and a parameter name could drift from the code it names.
 #include <functional>
 #include <memory>
 #include <string>
@@ -51,14 +52,6 @@ class ClassExtensions {
   static const P& ThrowIfNull(const P& value) {
     using Target = std::remove_cv_t<typename detail::NullableTarget<P>::type>;
     if (!static_cast<bool>(value)) throw platform::ArgumentNullException(std::string(ShortTypeName<Target>()));
-    return value;
-  }
-
-  // The older form, for constructors that name the parameter instead of the type.
-  template <typename P>
-    requires requires(const P& p) { static_cast<bool>(p); }
-  static const P& ThrowIfNull(const P& value, std::string_view parameter) {
-    if (!static_cast<bool>(value)) throw platform::ArgumentNullException(std::string(parameter));
     return value;
   }
 };

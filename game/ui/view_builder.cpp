@@ -19,7 +19,7 @@ const platform::Color kSubtitle = platform::Color::FromBytes(214, 196, 236);
 ViewBuilder::ViewBuilder(std::shared_ptr<LocalizationService> localizationService, std::shared_ptr<ViewService> viewService,
                          std::shared_ptr<ViewModelService> viewModelService,
                          std::shared_ptr<CreateManager> createManager, std::shared_ptr<NavigationTabButtons> tabButtons)
-    : _localizationService(ClassExtensions::ThrowIfNull(localizationService, "localizationService")),
+    : _localizationService(ClassExtensions::ThrowIfNull(localizationService)),
       _viewService(std::move(viewService)),
       _viewModelService(std::move(viewModelService)),
       _createManager(std::move(createManager)),

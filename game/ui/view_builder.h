@@ -40,7 +40,7 @@ class ViewBuilder {
   using Inject = platform::di::Deps<LocalizationService, platform::di::Optional<ViewService>,
                                     platform::di::Optional<ViewModelService>, platform::di::Optional<CreateManager>,
                                     platform::di::Optional<NavigationTabButtons>>;
-  // ArgumentNullException("localizationService"); the view and view-model services may be null
+  // ArgumentNullException naming the missing type; the view and view-model services may be null
   // while the UI installer does not bind them.
   explicit ViewBuilder(std::shared_ptr<LocalizationService> localizationService,
                        std::shared_ptr<ViewService> viewService = nullptr,

@@ -4,6 +4,7 @@
 
 #include "platform/base/ref.h"
 #include "platform/scene/transform.h"
+#include "platform/tween/target_bound.h"
 
 namespace platform::tween {
 
@@ -35,6 +36,28 @@ std::shared_ptr<T> Targeting(std::shared_ptr<T> tween, scene::Transform& node) {
 }
 
 }  // namespace
+
+std::shared_ptr<Tween> ScaleTo(scene::Transform& node, Vector3 scale, float duration) {
+  return detail::BindTo(
+      node, [](scene::Transform& n) { return n.LocalScale(); },
+      [](scene::Transform& n, Vector3 v) { n.SetLocalScale(v); }, scale, duration);
+}
+
+std::shared_ptr<Tween> ScaleTo(scene::Transform& node, float scale, float duration) {
+  return ScaleTo(node, Vector3{scale, scale, scale}, duration);
+}
+
+std::shared_ptr<Tween> MoveTo(scene::Transform& node, Vector3 position, float duration) {
+  return detail::BindTo(
+      node, [](scene::Transform& n) { return n.Position(); },
+      [](scene::Transform& n, Vector3 v) { n.SetPosition(v); }, position, duration);
+}
+
+std::shared_ptr<Tween> LocalMoveTo(scene::Transform& node, Vector3 position, float duration) {
+  return detail::BindTo(
+      node, [](scene::Transform& n) { return n.LocalPosition(); },
+      [](scene::Transform& n, Vector3 v) { n.SetLocalPosition(v); }, position, duration);
+}
 
 std::shared_ptr<VibrationTweener> PunchScale(scene::Transform& node, Vector3 punch, float duration, int vibrato,
                                              float elasticity) {

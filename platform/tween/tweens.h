@@ -10,8 +10,10 @@
 //
 // Everything here needs a live TweenSystem (tween_system.h); the by-target functions do nothing
 // (and return 0) without one. Life, stop and re-entrancy rules are in tween.h; sequences in
-// sequence.h. Eases: ease.h. Punches and shakes: vibration.h; curved paths: path_tweener.h; both of
-// a scene node: transform_tweens.h. Random draws: random_source.h.
+// sequence.h. Eases: ease.h. Punches and shakes: vibration.h; curved paths: path_tweener.h. Tweens
+// bound to what they animate: transform_tweens.h (scales, moves, punches, shakes and paths of a
+// node), gui_tweens.h (fades, sizes and anchored moves of canvas UI), renderer_tweens.h (colours
+// and fades of sprites and outlines). Random draws: random_source.h.
 #include <functional>
 #include <memory>
 

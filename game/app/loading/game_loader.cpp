@@ -28,14 +28,14 @@ GameLoader::GameLoader(std::shared_ptr<ViewBuilder> viewBuilder, std::shared_ptr
                        std::shared_ptr<IAnalyticsService> analyticsService, std::shared_ptr<ICMPService> cmpService,
                        std::shared_ptr<ISDKInitializerService> sdkInitializerService,
                        std::shared_ptr<platform::sdk::IMediationSdk> mediationSdk)
-    : _viewBuilder(ClassExtensions::ThrowIfNull(viewBuilder, "viewBuilder")),
-      _gameStateLoader(ClassExtensions::ThrowIfNull(gameStateLoader, "gameStateLoader")),
-      _gamePlayDataService(ClassExtensions::ThrowIfNull(gamePlayDataService, "gamePlayDataService")),
-      _backendSdkSystem(ClassExtensions::ThrowIfNull(backendSdkSystem, "backendSdkSystem")),
-      _analyticsService(ClassExtensions::ThrowIfNull(analyticsService, "analyticsService")),
-      _cmpService(ClassExtensions::ThrowIfNull(cmpService, "cmpService")),
-      _sdkInitializerService(ClassExtensions::ThrowIfNull(sdkInitializerService, "sdkInitializerService")),
-      _mediationSdk(ClassExtensions::ThrowIfNull(mediationSdk, "mediationSdk")) {}
+    : _viewBuilder(ClassExtensions::ThrowIfNull(viewBuilder)),
+      _gameStateLoader(ClassExtensions::ThrowIfNull(gameStateLoader)),
+      _gamePlayDataService(ClassExtensions::ThrowIfNull(gamePlayDataService)),
+      _backendSdkSystem(ClassExtensions::ThrowIfNull(backendSdkSystem)),
+      _analyticsService(ClassExtensions::ThrowIfNull(analyticsService)),
+      _cmpService(ClassExtensions::ThrowIfNull(cmpService)),
+      _sdkInitializerService(ClassExtensions::ThrowIfNull(sdkInitializerService)),
+      _mediationSdk(ClassExtensions::ThrowIfNull(mediationSdk)) {}
 
 void GameLoader::Initialize() {
   if (auto* engine = platform::app::Engine::Current()) engine->SetTargetFrameRate(kTargetFrameRate);

@@ -7,10 +7,10 @@ namespace game {
 AudioManager::AudioManager(std::shared_ptr<AudioSettings> settings, std::shared_ptr<IAudioService> audioService,
                            std::shared_ptr<GamePlayDataService> gamePlayDataService,
                            std::shared_ptr<platform::audio::AudioClipLibrary> clipLibrary)
-    : _settings(ClassExtensions::ThrowIfNull(settings, "settings")),
-      _audioService(ClassExtensions::ThrowIfNull(audioService, "audioService")),
-      _gamePlayDataService(ClassExtensions::ThrowIfNull(gamePlayDataService, "gamePlayDataService")),
-      _clipLibrary(ClassExtensions::ThrowIfNull(clipLibrary, "clipLibrary")) {}
+    : _settings(ClassExtensions::ThrowIfNull(settings)),
+      _audioService(ClassExtensions::ThrowIfNull(audioService)),
+      _gamePlayDataService(ClassExtensions::ThrowIfNull(gamePlayDataService)),
+      _clipLibrary(ClassExtensions::ThrowIfNull(clipLibrary)) {}
 
 std::shared_ptr<storage::PreferencesData> AudioManager::Preferences() const {
   return _gamePlayDataService->GamePlayData()->StorageData().Preferences().GetData();

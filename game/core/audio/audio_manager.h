@@ -33,7 +33,7 @@ class AudioManager final : public platform::di::IInitializable {
  public:
   using Inject =
       platform::di::Deps<AudioSettings, IAudioService, GamePlayDataService, platform::audio::AudioClipLibrary>;
-  // ArgumentNullException "settings", "audioService", "gamePlayDataService" or "clipLibrary".
+  // ArgumentNullException naming the missing type.
   AudioManager(std::shared_ptr<AudioSettings> settings, std::shared_ptr<IAudioService> audioService,
                std::shared_ptr<GamePlayDataService> gamePlayDataService,
                std::shared_ptr<platform::audio::AudioClipLibrary> clipLibrary);

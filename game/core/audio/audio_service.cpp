@@ -8,8 +8,8 @@ namespace game {
 
 AudioService::AudioService(std::shared_ptr<AudioSourcePool> audioFactory,
                            std::shared_ptr<platform::audio::AudioMixer> audioMixer)
-    : _audioFactory(ClassExtensions::ThrowIfNull(audioFactory, "audioFactory")),
-      _audioMixer(ClassExtensions::ThrowIfNull(audioMixer, "audioMixer")) {}
+    : _audioFactory(ClassExtensions::ThrowIfNull(audioFactory)),
+      _audioMixer(ClassExtensions::ThrowIfNull(audioMixer)) {}
 
 AudioSource& AudioService::TakeSource(std::string_view group) {
   AudioSource& source = _audioFactory->Spawn();

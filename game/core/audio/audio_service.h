@@ -33,7 +33,7 @@ class AudioService final : public IAudioService {
   static constexpr std::string_view SOUND_MIXER_GROUP = "Sound";
 
   using Inject = platform::di::Deps<AudioSourcePool, platform::audio::AudioMixer>;
-  // ArgumentNullException "audioFactory" or "audioMixer" when one is missing.
+  // ArgumentNullException naming the type of a missing one.
   AudioService(std::shared_ptr<AudioSourcePool> audioFactory, std::shared_ptr<platform::audio::AudioMixer> audioMixer);
 
   void PlayMusic(std::shared_ptr<platform::audio::AudioClip> clip) override;

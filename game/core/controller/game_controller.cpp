@@ -25,8 +25,8 @@ std::string DateText(const DateTime& date) {
 
 GameController::GameController(std::shared_ptr<GamePlayDataService> gamePlayDataService,
                                std::shared_ptr<TickableService> tickableService)
-    : _gamePlayDataService(ClassExtensions::ThrowIfNull(gamePlayDataService, "gamePlayDataService")),
-      _tickableService(ClassExtensions::ThrowIfNull(tickableService, "tickableService")) {
+    : _gamePlayDataService(ClassExtensions::ThrowIfNull(gamePlayDataService)),
+      _tickableService(ClassExtensions::ThrowIfNull(tickableService)) {
   auto fast = _gamePlayDataService->GameFastData();
   fast->SetSessionsCount(fast->SessionsCount() + 1);
   RefreshLastCloseDate();

@@ -6,7 +6,7 @@
 namespace game {
 
 BlockingService::BlockingService(std::shared_ptr<BlockerTemplate> blocker) {
-  ClassExtensions::ThrowIfNull(blocker, "blocker");
+  ClassExtensions::ThrowIfNull(blocker);
   platform::scene::GameObject& copy = blocker->Instantiate();
   if (copy.transform().Parent() == nullptr) platform::scene::DontDestroyOnLoad(copy);
   copy.SetActive(false);

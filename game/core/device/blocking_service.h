@@ -20,7 +20,7 @@ namespace game {
 class BlockingService final {
  public:
   using Inject = platform::di::Deps<BlockerTemplate>;
-  // A missing template is a programming error: ArgumentNullException "blocker".
+  // A missing template is a programming error: ArgumentNullException naming the missing type.
   explicit BlockingService(std::shared_ptr<BlockerTemplate> blocker);
 
   void BlockUI();

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "game/core/class_extensions.h"
 #include "game/core/time/threading_utils.h"
 #include "platform/app/log.h"
 #include "platform/async/delay.h"
-#include "platform/base/exceptions.h"
 
 namespace game {
 
@@ -23,7 +23,7 @@ platform::async::Task<void> CallAfter(double delay, std::function<void()> callba
 }  // namespace
 
 void DelayedCallService::DelayedCallAsync(float delay, std::function<void()> callback) {
-  if (!callback) throw platform::ArgumentNullException("callback");
+  ClassExtensions::ThrowIfNull(callback);
   if (std::isnan(delay)) {
     platform::Log::Warning("[DelayedCallService] The delay is not a number; the call waits 0 s");
     delay = 0.0f;

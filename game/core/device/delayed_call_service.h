@@ -10,7 +10,7 @@ namespace game {
 
 class DelayedCallService final : public IDelayedCallService {
  public:
-  // A missing callback is a programming error (ArgumentNullException "callback"); a delay that is
+  // A missing callback is a programming error (ArgumentNullException naming its type); a delay that is
   // not a number is logged and taken as 0.
   void DelayedCallAsync(float delay, std::function<void()> callback) override;
 };

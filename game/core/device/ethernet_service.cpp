@@ -16,11 +16,11 @@ EthernetService::EthernetService(std::shared_ptr<EthernetMonitoringSettings> set
                                  std::shared_ptr<AsyncManager> asyncManager, std::shared_ptr<NetworkProfile> profile,
                                  std::shared_ptr<platform::net::IPingFactory> pings,
                                  std::shared_ptr<platform::net::IReachability> reachability)
-    : _settings(ClassExtensions::ThrowIfNull(settings, "settings")),
-      _asyncManager(ClassExtensions::ThrowIfNull(asyncManager, "asyncManager")),
-      _profile(ClassExtensions::ThrowIfNull(profile, "profile")),
-      _pings(ClassExtensions::ThrowIfNull(pings, "pings")),
-      _reachability(ClassExtensions::ThrowIfNull(reachability, "reachability")),
+    : _settings(ClassExtensions::ThrowIfNull(settings)),
+      _asyncManager(ClassExtensions::ThrowIfNull(asyncManager)),
+      _profile(ClassExtensions::ThrowIfNull(profile)),
+      _pings(ClassExtensions::ThrowIfNull(pings)),
+      _reachability(ClassExtensions::ThrowIfNull(reachability)),
       _address(platform::net::Ipv4Address::Parse(_settings->PingAddress)) {}
 
 EthernetService::~EthernetService() { StopMonitoring(); }

@@ -7,8 +7,8 @@
 namespace game {
 
 RateUsService::RateUsService(std::shared_ptr<RateUsSettings> settings, std::shared_ptr<NetworkProfile> profile)
-    : _settings(ClassExtensions::ThrowIfNull(settings, "settings")),
-      _profile(ClassExtensions::ThrowIfNull(profile, "profile")) {}
+    : _settings(ClassExtensions::ThrowIfNull(settings)),
+      _profile(ClassExtensions::ThrowIfNull(profile)) {}
 
 void RateUsService::GotoStore() {
   if (_profile->offline) {

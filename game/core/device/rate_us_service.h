@@ -14,7 +14,7 @@ namespace game {
 class RateUsService final : public IRateUsService {
  public:
   using Inject = platform::di::Deps<RateUsSettings, NetworkProfile>;
-  // Missing collaborators are programming errors: ArgumentNullException "settings" or "profile".
+  // Missing collaborators are programming errors: ArgumentNullException naming the missing type.
   RateUsService(std::shared_ptr<RateUsSettings> settings, std::shared_ptr<NetworkProfile> profile);
 
   void GotoStore() override;

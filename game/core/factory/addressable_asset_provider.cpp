@@ -7,7 +7,7 @@
 namespace game {
 
 AddressableAssetProvider::AddressableAssetProvider(std::shared_ptr<platform::content::AssetCache> assets)
-    : _assets(ClassExtensions::ThrowIfNull(assets, "assets")) {}
+    : _assets(ClassExtensions::ThrowIfNull(assets)) {}
 
 platform::async::Task<std::shared_ptr<const void>> AddressableAssetProvider::LoadErasedAssetAsync(
     std::string key, const std::type_info& type) {

@@ -6,8 +6,8 @@ namespace game {
 
 AssetManager::AssetManager(std::shared_ptr<ResourcesManager> resourcesManager,
                            std::shared_ptr<platform::content::AssetCache> assets)
-    : _resourcesManager(ClassExtensions::ThrowIfNull(resourcesManager, "resourcesManager")),
-      _assets(ClassExtensions::ThrowIfNull(assets, "assets")) {}
+    : _resourcesManager(ClassExtensions::ThrowIfNull(resourcesManager)),
+      _assets(ClassExtensions::ThrowIfNull(assets)) {}
 
 void AssetManager::CollectOnTransition() {
   _resourcesManager->ReleaseLevelResources();

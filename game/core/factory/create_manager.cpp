@@ -2,6 +2,7 @@
 
 #include <typeinfo>
 
+#include "game/core/class_extensions.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/content/template_library.h"
@@ -11,7 +12,7 @@
 namespace game {
 
 CreateManager::CreateManager(platform::di::Container* container) : _container(container) {
-  if (!_container) throw platform::ArgumentNullException("_container");
+  ClassExtensions::ThrowIfNull(_container);
 }
 
 platform::scene::GameObject& CreateManager::InstantiateTemplate(const platform::scene::SceneTemplate& source,

@@ -39,7 +39,7 @@ enum class TemplateActivation {
 
 class CreateManager {
  public:
-  // ArgumentNullException("_container") when null.
+  // ArgumentNullException naming the missing type.
   explicit CreateManager(platform::di::Container* container);
 
   template <typename T>

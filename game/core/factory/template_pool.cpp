@@ -13,7 +13,7 @@ TemplatePool::TemplatePool(std::shared_ptr<CreateManager> createManager,
                            std::shared_ptr<const platform::scene::SceneTemplate> source, int initialSize,
                            platform::scene::Transform* parent)
     : _createManager(ClassExtensions::ThrowIfNull(createManager)),
-      _source(ClassExtensions::ThrowIfNull(source, "source")),
+      _source(ClassExtensions::ThrowIfNull(source)),
       _initialSize(initialSize),
       _hasParent(parent != nullptr),
       _parent(parent) {

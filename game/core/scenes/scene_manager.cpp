@@ -11,7 +11,7 @@
 namespace game {
 
 SceneManager::SceneManager(std::shared_ptr<AsyncManager> asyncManager)
-    : _asyncManager(ClassExtensions::ThrowIfNull(asyncManager, "asyncManager")) {}
+    : _asyncManager(ClassExtensions::ThrowIfNull(asyncManager)) {}
 
 platform::scene::Scene& SceneManager::GetActiveScene() const {
   return platform::scene::World::Current().ActiveScene();

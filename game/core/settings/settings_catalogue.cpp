@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/base/exceptions.h"
+#include "game/core/class_extensions.h"
 #include "platform/json/json_error.h"
 #include "platform/json/json_text.h"
 
@@ -14,7 +14,7 @@ SettingsCatalogue::SettingsCatalogue(std::shared_ptr<const platform::content::Co
     : _content(std::move(content)) {}
 
 std::shared_ptr<SettingsCatalogue> SettingsCatalogue::Load(std::shared_ptr<const platform::content::ContentStore> content) {
-  if (!content) throw platform::ArgumentNullException("content");
+  ClassExtensions::ThrowIfNull(content);
   auto catalogue = std::make_shared<SettingsCatalogue>(content);
   const std::filesystem::path folder = content->Root() / kSettingsFolder;
   std::error_code error;

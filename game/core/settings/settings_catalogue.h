@@ -23,6 +23,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "game/core/class_extensions.h"
 #include "platform/content/content_store.h"
 #include "platform/di/container.h"
 #include "platform/json/json.h"
@@ -82,7 +83,7 @@ std::shared_ptr<T> SettingsCatalogue::Get() {
 
 template <typename T>
 void SettingsCatalogue::Put(std::shared_ptr<T> settings) {
-  if (!settings) throw platform::ArgumentNullException("settings");
+  ClassExtensions::ThrowIfNull(settings);
   _objects.insert_or_assign(typeid(T), std::move(settings));
 }
 

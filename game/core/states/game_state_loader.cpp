@@ -9,11 +9,11 @@ GameStateLoader::GameStateLoader(std::shared_ptr<GameManager> gameManager,
                                  std::shared_ptr<SceneManager> sceneManager,
                                  std::shared_ptr<TouchLevelController> touchLevelController,
                                  std::shared_ptr<ViewBuilder> viewBuilder)
-    : _gameManager(ClassExtensions::ThrowIfNull(gameManager, "gameManager")),
-      _transitionManager(ClassExtensions::ThrowIfNull(transitionManager, "transitionManager")),
-      _sceneManager(ClassExtensions::ThrowIfNull(sceneManager, "sceneManager")),
-      _touchLevelController(ClassExtensions::ThrowIfNull(touchLevelController, "touchLevelController")),
-      _viewBuilder(ClassExtensions::ThrowIfNull(viewBuilder, "viewBuilder")) {}
+    : _gameManager(ClassExtensions::ThrowIfNull(gameManager)),
+      _transitionManager(ClassExtensions::ThrowIfNull(transitionManager)),
+      _sceneManager(ClassExtensions::ThrowIfNull(sceneManager)),
+      _touchLevelController(ClassExtensions::ThrowIfNull(touchLevelController)),
+      _viewBuilder(ClassExtensions::ThrowIfNull(viewBuilder)) {}
 
 void GameStateLoader::SwitchToMenu() {
   _touchLevelController->Enable(false);

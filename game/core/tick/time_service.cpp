@@ -6,7 +6,7 @@
 namespace game {
 
 TimeService::TimeService(std::shared_ptr<LocalizationSystem> localizationSystem)
-    : _localizationSystem(ClassExtensions::ThrowIfNull(localizationSystem, "localizationSystem")) {
+    : _localizationSystem(ClassExtensions::ThrowIfNull(localizationSystem)) {
   TimeUtils::SetUnitTexts(_localizationSystem->Translate("simple.hours.short"),
                           _localizationSystem->Translate("simple.minutes.short"),
                           _localizationSystem->Translate("simple.seconds.short"));

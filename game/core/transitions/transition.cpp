@@ -1,5 +1,6 @@
 #include "game/core/transitions/transition.h"
 
+#include "game/core/class_extensions.h"
 #include "platform/async/frame.h"
 #include "platform/async/wait_until.h"
 #include "platform/base/exceptions.h"
@@ -8,7 +9,7 @@ namespace game {
 
 Transition::Transition(ProgressFactory progressHandler, bool isAllowed)
     : _progressHandler(std::move(progressHandler)), _isAllowed(isAllowed) {
-  if (!_progressHandler) throw platform::ArgumentNullException("progressHandler");
+  ClassExtensions::ThrowIfNull(_progressHandler);
 }
 
 void Transition::Invoke() {

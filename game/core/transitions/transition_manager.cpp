@@ -22,10 +22,10 @@ TransitionManager::TransitionManager(std::shared_ptr<SceneManager> sceneManager,
                                      std::shared_ptr<AsyncManager> asyncManager,
                                      std::shared_ptr<InfinityLoading> infinityLoading,
                                      std::shared_ptr<LocalizationService> localizationService)
-    : _sceneManager(ClassExtensions::ThrowIfNull(sceneManager, "sceneManager")),
-      _asyncManager(ClassExtensions::ThrowIfNull(asyncManager, "asyncManager")),
-      _infinityLoading(ClassExtensions::ThrowIfNull(infinityLoading, "infinityLoading")),
-      _localizationService(ClassExtensions::ThrowIfNull(localizationService, "localizationService")) {
+    : _sceneManager(ClassExtensions::ThrowIfNull(sceneManager)),
+      _asyncManager(ClassExtensions::ThrowIfNull(asyncManager)),
+      _infinityLoading(ClassExtensions::ThrowIfNull(infinityLoading)),
+      _localizationService(ClassExtensions::ThrowIfNull(localizationService)) {
   _infinityLoading->Enable(false);
   for (auto* text : _infinityLoading->TranslatableTexts()) _localizationService->AddObserver(*text);
 }

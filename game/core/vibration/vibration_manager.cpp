@@ -6,8 +6,8 @@ namespace game {
 
 VibrationManager::VibrationManager(std::shared_ptr<GamePlayDataService> gamePlayDataService,
                                    std::shared_ptr<IVibrationService> vibrationService)
-    : _gamePlayDataService(ClassExtensions::ThrowIfNull(gamePlayDataService, "gamePlayDataService")),
-      _vibrationService(ClassExtensions::ThrowIfNull(vibrationService, "vibrationService")) {}
+    : _gamePlayDataService(ClassExtensions::ThrowIfNull(gamePlayDataService)),
+      _vibrationService(ClassExtensions::ThrowIfNull(vibrationService)) {}
 
 bool VibrationManager::IsCanVibration() const {
   auto preferences = _gamePlayDataService->GamePlayData()->StorageData().Preferences().GetData();

@@ -19,7 +19,7 @@ namespace game {
 class VibrationManager final {
  public:
   using Inject = platform::di::Deps<GamePlayDataService, IVibrationService>;
-  // ArgumentNullException "gamePlayDataService" or "vibrationService" when one is missing.
+  // ArgumentNullException naming the type of a missing one.
   VibrationManager(std::shared_ptr<GamePlayDataService> gamePlayDataService,
                    std::shared_ptr<IVibrationService> vibrationService);
 

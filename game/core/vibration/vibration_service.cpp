@@ -5,7 +5,7 @@
 namespace game {
 
 VibrationService::VibrationService(std::shared_ptr<platform::haptics::Haptics> haptics)
-    : _haptics(ClassExtensions::ThrowIfNull(haptics, "haptics")) {}
+    : _haptics(ClassExtensions::ThrowIfNull(haptics)) {}
 
 void VibrationService::Vibrate() { Vibrate(platform::haptics::HapticType::HeavyImpact); }
 

@@ -12,7 +12,7 @@ namespace game {
 class VibrationService final : public IVibrationService {
  public:
   using Inject = platform::di::Deps<platform::haptics::Haptics>;
-  // ArgumentNullException "haptics" when missing.
+  // ArgumentNullException naming the missing type.
   explicit VibrationService(std::shared_ptr<platform::haptics::Haptics> haptics);
 
   void Vibrate() override;

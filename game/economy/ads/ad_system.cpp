@@ -1,14 +1,14 @@
 #include "game/economy/ads/ad_system.h"
 
+#include "game/core/class_extensions.h"
 #include "platform/app/log.h"
-#include "platform/base/exceptions.h"
 
 namespace game {
 
 AdSystem::AdSystem(std::shared_ptr<AdSettings> settings, std::shared_ptr<platform::sdk::IMediationSdk> sdk)
     : _settings(std::move(settings)), _sdk(std::move(sdk)) {
-  if (!_settings) throw platform::ArgumentNullException("settings");
-  if (!_sdk) throw platform::ArgumentNullException("sdk");
+  ClassExtensions::ThrowIfNull(_settings);
+  ClassExtensions::ThrowIfNull(_sdk);
   // The connection is a member, dropped in Dispose or with this object, so the handler never sees a dead `this`.
   _sdkInitialized = _sdk->OnSdkInitialized.Subscribe([this] { OnSdkInitialized(); });
   platform::Log::Info("[AdSystem] SDK initialisation starts");

@@ -1,7 +1,7 @@
 #include "game/level/camera/camera_clamp_logic.h"
 
+#include "game/core/class_extensions.h"
 #include "game/level/play/level_shape.h"
-#include "platform/base/exceptions.h"
 #include "platform/scene/camera.h"
 
 namespace game {
@@ -9,7 +9,7 @@ namespace game {
 namespace {
 
 const DragSettings& Checked(const DragSettings* settings) {
-  if (!settings) throw platform::ArgumentNullException("settings");
+  ClassExtensions::ThrowIfNull(settings);
   return *settings;
 }
 

@@ -19,7 +19,7 @@ class LevelShape;
 
 class CameraClampInRectLogic {
  public:
-  // ArgumentNullException "settings".
+  // ArgumentNullException naming the missing type.
   explicit CameraClampInRectLogic(const DragSettings* settings);
 
   void Clamp(const LevelShape& shape);
@@ -33,7 +33,7 @@ class CameraClampInRectLogic {
 
 class CameraClampOutRectLogic {
  public:
-  // ArgumentNullException "settings".
+  // ArgumentNullException naming the missing type.
   explicit CameraClampOutRectLogic(const DragSettings* settings);
 
   void Clamp(const LevelShape& shape);

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
+#include "game/core/class_extensions.h"
 #include "platform/app/time.h"
-#include "platform/base/exceptions.h"
 #include "platform/scene/camera.h"
 
 namespace game {
 
 CameraDragLogic::CameraDragLogic(const DragSettings* settings) {
-  if (!settings) throw platform::ArgumentNullException("settings");
+  ClassExtensions::ThrowIfNull(settings);
   _settings = *settings;
 }
 

@@ -25,7 +25,7 @@ namespace game {
 
 class CameraDragLogic {
  public:
-  // ArgumentNullException "settings".
+  // ArgumentNullException naming the missing type.
   explicit CameraDragLogic(const DragSettings* settings);
 
   void Drag();

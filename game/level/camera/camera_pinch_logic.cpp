@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "game/core/class_extensions.h"
 #include "platform/app/time.h"
-#include "platform/base/exceptions.h"
 #include "platform/scene/camera.h"
 
 namespace game {
@@ -11,7 +11,7 @@ namespace game {
 namespace {
 
 const PinchSettings& Checked(const PinchSettings* settings) {
-  if (!settings) throw platform::ArgumentNullException("settings");
+  ClassExtensions::ThrowIfNull(settings);
   return *settings;
 }
 

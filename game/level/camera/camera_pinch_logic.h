@@ -32,7 +32,7 @@ class CameraPinchLogic {
  public:
   static constexpr float kThresholdZoom = 0.1f;
 
-  // ArgumentNullException "settings".
+  // ArgumentNullException naming the missing type.
   explicit CameraPinchLogic(const PinchSettings* settings);
 
   void Pinch();

@@ -1,10 +1,12 @@
 #include "game/level/camera/level_camera.h"
 
+#include "game/core/class_extensions.h"
 #include "game/level/camera/camera_controller.h"
 #include "platform/app/time.h"
 #include "platform/async/frame.h"
 #include "platform/base/exceptions.h"
 #include "platform/scene/camera.h"
+#include "platform/tween/transform_tweens.h"
 #include "platform/tween/tweens.h"
 
 namespace game {
@@ -12,7 +14,7 @@ namespace game {
 namespace {
 
 game::CameraController& Checked(game::CameraController* controller) {
-  if (!controller) throw platform::ArgumentNullException("cameraController");
+  ClassExtensions::ThrowIfNull(controller);
   return *controller;
 }
 
@@ -98,14 +100,8 @@ platform::async::Task<void> LevelCamera::StartZoom(platform::Ref<LevelCamera> se
 std::shared_ptr<platform::tween::Sequence> LevelCamera::DoMoveTo(platform::Vector3 position) {
   game::CameraController* controller = _cameraController.Get();
   if (!controller) return nullptr;
-  platform::Ref<platform::scene::Transform> node(&controller->transform());
   const platform::Vector3 end{position.x, position.y, controller->StartPosition().z};
-  auto move = platform::tween::To([node] { return node ? node->Position() : platform::Vector3::Zero(); },
-                                  [node](platform::Vector3 p) {
-                                    if (node) node->SetPosition(p);
-                                  },
-                                  end, kMoveSeconds);
-  move->SetTarget(controller->transform());
+  auto move = platform::tween::MoveTo(controller->transform(), end, kMoveSeconds);
   platform::Ref<LevelCamera> self(this);
   move->OnUpdate([self] {
     if (self) self->Clamp();

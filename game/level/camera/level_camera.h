@@ -41,7 +41,7 @@ class LevelCamera : public platform::Trackable {
   static constexpr float kStartZoomSeconds = 0.33f;
   static constexpr float kMoveSeconds = 0.66f;
 
-  // ArgumentNullException "cameraController".
+  // ArgumentNullException naming the missing type.
   explicit LevelCamera(game::CameraController* cameraController);
   ~LevelCamera() override;
 

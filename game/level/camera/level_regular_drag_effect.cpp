@@ -1,18 +1,13 @@
 #include "game/level/camera/level_regular_drag_effect.h"
 
+#include "game/core/class_extensions.h"
 #include "platform/async/delay.h"
-#include "platform/base/exceptions.h"
+#include "platform/tween/gui_tweens.h"
 #include "platform/tween/tweens.h"
 
 namespace game {
 
 namespace {
-
-template <typename T>
-T* Checked(T* value, const char* name) {
-  if (!value) throw platform::ArgumentNullException(name);
-  return value;
-}
 
 void CancelAndRelease(std::unique_ptr<platform::async::CancellationTokenSource>& source) {
   // Moved out first: cancelling resumes the waiting task at once, and it must find the slot empty.
@@ -22,7 +17,7 @@ void CancelAndRelease(std::unique_ptr<platform::async::CancellationTokenSource>&
 }  // namespace
 
 LevelRegularDragEffect::LevelRegularDragEffect(CameraDragLogic* cameraDrag, platform::gui::CanvasGroup* canvasGroup)
-    : _cameraDrag(Checked(cameraDrag, "cameraDrag")), _canvasGroup(Checked(canvasGroup, "canvasGroup")) {}
+    : _cameraDrag(ClassExtensions::ThrowIfNull(cameraDrag)), _canvasGroup(ClassExtensions::ThrowIfNull(canvasGroup)) {}
 
 LevelRegularDragEffect::~LevelRegularDragEffect() {
   // A wait resumed by the cancellation below must already read the effect as gone.
@@ -66,15 +61,9 @@ void LevelRegularDragEffect::ShowDragState() {
     const bool dragging = _isDragging;
     group->SetInteractable(!dragging);
     group->SetBlocksRaycasts(!dragging);
-    platform::Ref<platform::gui::CanvasGroup> target = _canvasGroup;
-    auto fade = platform::tween::To([target] { return target ? target->Alpha() : 0.0f; },
-                                    [target](float alpha) {
-                                      if (target) target->SetAlpha(alpha);
-                                    },
-                                    dragging ? 0.0f : 1.0f, dragging ? kFadeOutSeconds : kFadeInSeconds);
-    fade->SetTarget(*group);
+    const float seconds = dragging ? kFadeOutSeconds : kFadeInSeconds;
     _dragSequence = platform::tween::Sequence::Create();
-    _dragSequence->Append(fade);
+    _dragSequence->Append(platform::tween::FadeTo(*group, dragging ? 0.0f : 1.0f, seconds));
     _dragSequence->SetTarget(*group);
   }
   OnDraging(_isDragging);

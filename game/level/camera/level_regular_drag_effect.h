@@ -44,7 +44,7 @@ class LevelRegularDragEffect : public ILevelEffect, public platform::Trackable {
   static constexpr float kFadeOutSeconds = 0.2f;
   static constexpr float kFadeInSeconds = 0.66f;
 
-  // ArgumentNullException "cameraDrag" or "canvasGroup".
+  // ArgumentNullException naming the missing type.
   LevelRegularDragEffect(CameraDragLogic* cameraDrag, platform::gui::CanvasGroup* canvasGroup);
   ~LevelRegularDragEffect() override;
 

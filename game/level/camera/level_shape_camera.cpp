@@ -1,15 +1,15 @@
 #include "game/level/camera/level_shape_camera.h"
 
+#include "game/core/class_extensions.h"
 #include "game/level/camera/camera_controller.h"
 #include "game/level/play/level_shape.h"
-#include "platform/base/exceptions.h"
 
 namespace game {
 
 namespace {
 
 std::shared_ptr<LevelShape> CheckedShape(std::shared_ptr<LevelShape> shape) {
-  if (!shape) throw platform::ArgumentNullException("levelShape");
+  ClassExtensions::ThrowIfNull(shape);
   return shape;
 }
 
@@ -20,7 +20,7 @@ LevelShapeCamera::LevelShapeCamera(game::CameraController* cameraController, std
     : LevelCamera(cameraController), _levelShape(CheckedShape(std::move(levelShape))), _zoomClampMax(zoomClampMax) {}
 
 game::CameraController* LevelShapeCamera::EnsureControllerFor(const std::shared_ptr<LevelShape>& levelShape) {
-  if (!levelShape) throw platform::ArgumentNullException("levelShape");
+  ClassExtensions::ThrowIfNull(levelShape);
   return &CameraController::Ensure();
 }
 

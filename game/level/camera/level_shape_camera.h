@@ -25,7 +25,7 @@ class LevelShapeCamera : public LevelCamera {
   const LevelShape& Shape() const { return *_levelShape; }
 
  protected:
-  // ArgumentNullException "cameraController" or "levelShape", in that order.
+  // ArgumentNullException naming the type of the first missing one.
   LevelShapeCamera(game::CameraController* cameraController, std::shared_ptr<LevelShape> levelShape,
                    ZoomClampMaxRule zoomClampMax);
 

@@ -18,10 +18,10 @@ class LevelShape;
 
 class LevelStuffCamera : public LevelShapeCamera {
  public:
-  // Over the main camera's controller (made when missing). ArgumentNullException "levelShape";
+  // Over the main camera's controller (made when missing). ArgumentNullException naming the missing type;
   // InvalidOperationException without a main camera.
   explicit LevelStuffCamera(std::shared_ptr<LevelShape> levelShape);
-  // ArgumentNullException "cameraController" or "levelShape".
+  // ArgumentNullException naming the missing type.
   LevelStuffCamera(game::CameraController* cameraController, std::shared_ptr<LevelShape> levelShape);
 
   void Clamp() override;

@@ -1,13 +1,13 @@
 #include "game/level/camera/level_stuff_drag_effect.h"
 
-#include "platform/base/exceptions.h"
+#include "game/core/class_extensions.h"
 
 namespace game {
 
 namespace {
 
 std::shared_ptr<SVGManager> Checked(std::shared_ptr<SVGManager> svgManager) {
-  if (!svgManager) throw platform::ArgumentNullException("svgManager");
+  ClassExtensions::ThrowIfNull(svgManager);
   return svgManager;
 }
 

@@ -18,7 +18,7 @@ namespace game {
 
 class LevelStuffDragEffect final : public LevelRegularDragEffect {
  public:
-  // ArgumentNullException "cameraDrag", "canvasGroup" or "svgManager".
+  // ArgumentNullException naming the missing type.
   LevelStuffDragEffect(CameraDragLogic* cameraDrag, platform::gui::CanvasGroup* canvasGroup,
                        std::shared_ptr<SVGManager> svgManager);
 

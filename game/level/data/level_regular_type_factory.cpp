@@ -18,8 +18,8 @@ std::string LevelRegularTypeName(LevelRegularType type) {
 
 LevelRegularTypeFactory::LevelRegularTypeFactory(std::shared_ptr<LevelRegularSettings> settings,
                                                  std::shared_ptr<AudioSettings> audioSettings)
-    : _settings(ClassExtensions::ThrowIfNull(settings, "settings")),
-      _audioSettings(ClassExtensions::ThrowIfNull(audioSettings, "audioSettings")) {}
+    : _settings(ClassExtensions::ThrowIfNull(settings)),
+      _audioSettings(ClassExtensions::ThrowIfNull(audioSettings)) {}
 
 LevelRegularType LevelRegularTypeFactory::GetType(const std::string& name) {
   if (name == LevelRegularConstants::RABBIT) return LevelRegularType::Rabbit;

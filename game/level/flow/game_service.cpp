@@ -13,13 +13,13 @@ GameService::GameService(std::shared_ptr<InterstitialService> interstitialServic
                          std::shared_ptr<ILivesDialogOpener> livesDialogOpener,
                          std::shared_ptr<RateUsManager> rateUsManager,
                          std::shared_ptr<LivesService> livesService)
-    : _interstitialService(ClassExtensions::ThrowIfNull(interstitialService, "interstitialService")),
-      _adsConditionService(ClassExtensions::ThrowIfNull(adsConditionService, "adsConditionService")),
-      _gameStateLoader(ClassExtensions::ThrowIfNull(gameStateLoader, "gameStateLoader")),
-      _levelManager(ClassExtensions::ThrowIfNull(levelManager, "levelManager")),
-      _livesDialogOpener(ClassExtensions::ThrowIfNull(livesDialogOpener, "livesDialogOpener")),
-      _rateUsManager(ClassExtensions::ThrowIfNull(rateUsManager, "rateUsManager")),
-      _livesService(ClassExtensions::ThrowIfNull(livesService, "livesService")) {}
+    : _interstitialService(ClassExtensions::ThrowIfNull(interstitialService)),
+      _adsConditionService(ClassExtensions::ThrowIfNull(adsConditionService)),
+      _gameStateLoader(ClassExtensions::ThrowIfNull(gameStateLoader)),
+      _levelManager(ClassExtensions::ThrowIfNull(levelManager)),
+      _livesDialogOpener(ClassExtensions::ThrowIfNull(livesDialogOpener)),
+      _rateUsManager(ClassExtensions::ThrowIfNull(rateUsManager)),
+      _livesService(ClassExtensions::ThrowIfNull(livesService)) {}
 
 void GameService::StartRegularLevel(Action onPrepared, Action onStarted) {
   std::weak_ptr<GameService> weak = weak_from_this();

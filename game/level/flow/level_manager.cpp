@@ -14,10 +14,10 @@ namespace game {
 LevelManager::LevelManager(std::shared_ptr<GameStateLoader> gameStateLoader, std::shared_ptr<PauseService> pauseService,
                            std::shared_ptr<LevelBuilderService> levelBuilderService,
                            std::shared_ptr<AssetManager> assetManager)
-    : _gameStateLoader(ClassExtensions::ThrowIfNull(gameStateLoader, "gameStateLoader")),
-      _pauseService(ClassExtensions::ThrowIfNull(pauseService, "pauseService")),
-      _levelBuilderService(ClassExtensions::ThrowIfNull(levelBuilderService, "levelBuilderService")),
-      _assetManager(ClassExtensions::ThrowIfNull(assetManager, "assetManager")) {}
+    : _gameStateLoader(ClassExtensions::ThrowIfNull(gameStateLoader)),
+      _pauseService(ClassExtensions::ThrowIfNull(pauseService)),
+      _levelBuilderService(ClassExtensions::ThrowIfNull(levelBuilderService)),
+      _assetManager(ClassExtensions::ThrowIfNull(assetManager)) {}
 
 void LevelManager::StartRegularLevel(Action onPrepared, Action onStarted) {
   _currentType = LevelType::Regular;

@@ -1,16 +1,16 @@
 #include "game/level/flow/regular_level.h"
 
+#include "game/core/class_extensions.h"
 #include "game/level/play/level_regular_presenter.h"
 #include "game/level/play/regular_level_gameplay.h"
-#include "platform/base/exceptions.h"
 
 namespace game {
 
 RegularLevel::RegularLevel(std::shared_ptr<LevelRegularPresenter> presenter,
                            std::shared_ptr<RegularLevelGameplay> gameplay)
     : _presenter(std::move(presenter)), _gameplay(std::move(gameplay)) {
-  if (!_presenter) throw platform::ArgumentNullException("presenter");
-  if (!_gameplay) throw platform::ArgumentNullException("gameplay");
+  ClassExtensions::ThrowIfNull(_presenter);
+  ClassExtensions::ThrowIfNull(_gameplay);
 }
 
 platform::Event<>& RegularLevel::OnCompleted() { return _gameplay->OnCompleted; }

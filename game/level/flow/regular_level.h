@@ -12,7 +12,7 @@ class RegularLevelGameplay;
 
 class RegularLevel final : public ILevel {
  public:
-  // ArgumentNullException("presenter") or ("gameplay") when one is missing.
+  // ArgumentNullException naming the type of a missing one.
   RegularLevel(std::shared_ptr<LevelRegularPresenter> presenter, std::shared_ptr<RegularLevelGameplay> gameplay);
 
   platform::Event<>& OnStarted() override { return _onStarted; }

@@ -1,18 +1,18 @@
 #include "game/level/flow/regular_level_builder.h"
 
+#include "game/core/class_extensions.h"
 #include "game/level/resources/regular_level_resource.h"
 #include "game/level/flow/regular_level.h"
 #include "game/level/play/level_regular_presenter.h"
 #include "game/level/play/regular_level_gameplay.h"
-#include "platform/base/exceptions.h"
 
 namespace game {
 
 RegularLevelBuilder::RegularLevelBuilder(std::shared_ptr<CreateManager> createManager,
                                          std::shared_ptr<LevelRegularService> levelRegularService)
     : _createManager(std::move(createManager)), _levelRegularService(std::move(levelRegularService)) {
-  if (!_createManager) throw platform::ArgumentNullException("createManager");
-  if (!_levelRegularService) throw platform::ArgumentNullException("levelRegularService");
+  ClassExtensions::ThrowIfNull(_createManager);
+  ClassExtensions::ThrowIfNull(_levelRegularService);
 }
 
 platform::async::Task<std::shared_ptr<ILevel>> RegularLevelBuilder::Build() {

@@ -1,15 +1,15 @@
 #include "game/level/flow/stuff_level.h"
 
+#include "game/core/class_extensions.h"
 #include "game/level/play/level_stuff_presenter.h"
 #include "game/level/play/stuff_level_gameplay.h"
-#include "platform/base/exceptions.h"
 
 namespace game {
 
 StuffLevel::StuffLevel(std::shared_ptr<LevelStuffPresenter> presenter, std::shared_ptr<StuffLevelGameplay> gameplay)
     : _presenter(std::move(presenter)), _gameplay(std::move(gameplay)) {
-  if (!_presenter) throw platform::ArgumentNullException("presenter");
-  if (!_gameplay) throw platform::ArgumentNullException("gameplay");
+  ClassExtensions::ThrowIfNull(_presenter);
+  ClassExtensions::ThrowIfNull(_gameplay);
 }
 
 platform::Event<>& StuffLevel::OnCompleted() { return _gameplay->OnCompleted; }

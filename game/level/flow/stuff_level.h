@@ -18,7 +18,7 @@ class StuffLevelGameplay;
 
 class StuffLevel final : public ILevel {
  public:
-  // ArgumentNullException("presenter") or ("gameplay") when one is missing.
+  // ArgumentNullException naming the type of a missing one.
   StuffLevel(std::shared_ptr<LevelStuffPresenter> presenter, std::shared_ptr<StuffLevelGameplay> gameplay);
 
   platform::Event<>& OnStarted() override { return _onStarted; }

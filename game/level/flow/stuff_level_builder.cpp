@@ -12,9 +12,9 @@ namespace game {
 StuffLevelBuilder::StuffLevelBuilder(std::shared_ptr<CreateManager> createManager,
                                      std::shared_ptr<LevelStuffService> levelStuffService,
                                      std::shared_ptr<IStuffLevelIndexSource> stuffLevelIndexSource)
-    : _createManager(ClassExtensions::ThrowIfNull(createManager, "createManager")),
-      _levelStuffService(ClassExtensions::ThrowIfNull(levelStuffService, "levelStuffService")),
-      _stuffLevelIndexSource(ClassExtensions::ThrowIfNull(stuffLevelIndexSource, "stuffLevelIndexSource")) {}
+    : _createManager(ClassExtensions::ThrowIfNull(createManager)),
+      _levelStuffService(ClassExtensions::ThrowIfNull(levelStuffService)),
+      _stuffLevelIndexSource(ClassExtensions::ThrowIfNull(stuffLevelIndexSource)) {}
 
 bool StuffLevelBuilder::HasLevelToBuild() const {
   return _stuffLevelIndexSource->GetCurrentLevelIndex() != IStuffLevelIndexSource::kNoLevel;

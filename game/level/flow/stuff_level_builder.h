@@ -23,7 +23,7 @@ namespace game {
 class StuffLevelBuilder final : public ILevelBuilder {
  public:
   using Inject = platform::di::Deps<CreateManager, LevelStuffService, IStuffLevelIndexSource>;
-  // ArgumentNullException "createManager", "levelStuffService" or "stuffLevelIndexSource".
+  // ArgumentNullException naming the missing type.
   StuffLevelBuilder(std::shared_ptr<CreateManager> createManager, std::shared_ptr<LevelStuffService> levelStuffService,
                     std::shared_ptr<IStuffLevelIndexSource> stuffLevelIndexSource);
 

@@ -6,6 +6,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/sorting_group.h"
 #include "platform/scene/sprite_renderer.h"
+#include "platform/tween/renderer_tweens.h"
 #include "platform/tween/tweens.h"
 
 namespace game {
@@ -49,15 +50,11 @@ void LevelItem::Coloring() {
 
 std::shared_ptr<platform::tween::Sequence> LevelItem::AnimationBlick() {
   if (!spriteRenderer) return nullptr;
-  platform::Ref<platform::scene::SpriteRenderer> renderer = spriteRenderer;
-  auto get = [renderer] { return renderer ? renderer->Color() : platform::Color::White(); };
-  auto set = [renderer](platform::Color color) {
-    if (renderer) renderer->SetColor(color);
-  };
+  platform::scene::SpriteRenderer& renderer = *spriteRenderer;
   auto sequence = platform::tween::Sequence::Create();
-  sequence->Append(platform::tween::To(get, set, itemsColor, kBlickHalfSeconds));
-  sequence->Append(platform::tween::To(get, set, platform::Color::White(), kBlickHalfSeconds));
-  sequence->SetTarget(*renderer);
+  sequence->Append(platform::tween::ColorTo(renderer, itemsColor, kBlickHalfSeconds));
+  sequence->Append(platform::tween::ColorTo(renderer, platform::Color::White(), kBlickHalfSeconds));
+  sequence->SetTarget(renderer);
   return sequence;
 }
 

@@ -1,21 +1,21 @@
 #include "game/level/items/level_regular_view_model.h"
 
+#include "game/core/class_extensions.h"
 #include "game/level/items/level_container.h"
 #include "game/level/items/level_image.h"
 #include "game/level/items/level_item.h"
 #include "game/level/play/level_shape.h"
-#include "platform/base/exceptions.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
-#include "platform/tween/tweens.h"
+#include "platform/tween/transform_tweens.h"
 
 namespace game {
 
 LevelRegularViewModel::LevelRegularViewModel(std::shared_ptr<LevelRegularEnvironment> environment,
                                              std::shared_ptr<game::LevelShape> shape)
     : _environment(std::move(environment)), _shape(std::move(shape)) {
-  if (!_environment) throw platform::ArgumentNullException("environment");
-  if (!_shape) throw platform::ArgumentNullException("shape");
+  ClassExtensions::ThrowIfNull(_environment);
+  ClassExtensions::ThrowIfNull(_shape);
 }
 
 std::vector<platform::Ref<SelectableItem>> LevelRegularViewModel::GetItems() const {
@@ -31,13 +31,8 @@ void LevelRegularViewModel::HideView(std::function<void()> callback) {
     if (callback) callback();
     return;
   }
-  platform::Ref<platform::scene::Transform> foreground = container->ContainerForeground;
-  auto shrink = platform::tween::To([foreground] { return foreground ? foreground->LocalScale() : platform::Vector3(); },
-                                    [foreground](platform::Vector3 scale) {
-                                      if (foreground) foreground->SetLocalScale(scale);
-                                    },
-                                    platform::Vector3(), kHideSeconds);
-  shrink->SetTarget(*foreground).OnComplete([callback = std::move(callback)] {
+  auto shrink = platform::tween::ScaleTo(*container->ContainerForeground, platform::Vector3(), kHideSeconds);
+  shrink->OnComplete([callback = std::move(callback)] {
     auto run = callback;
     if (run) run();
   });

@@ -17,7 +17,7 @@ class LevelRegularViewModel : public LevelViewModel {
  public:
   static constexpr float kHideSeconds = 0.16f;
 
-  // Throws ArgumentNullException "environment" or "shape".
+  // Throws ArgumentNullException naming the missing type.
   LevelRegularViewModel(std::shared_ptr<LevelRegularEnvironment> environment, std::shared_ptr<game::LevelShape> shape);
 
   const LevelRegularEnvironment& Environment() const { return *_environment; }

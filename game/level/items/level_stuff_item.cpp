@@ -3,6 +3,7 @@
 #include "platform/physics/polygon_collider_2d.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/sprite_renderer.h"
+#include "platform/tween/renderer_tweens.h"
 #include "platform/tween/tweens.h"
 
 namespace game {
@@ -12,13 +13,7 @@ namespace {
 using RendererRef = platform::Ref<platform::scene::SpriteRenderer>;
 
 void TweenColor(const RendererRef& renderer, platform::Color end, float duration) {
-  if (!renderer) return;
-  auto tween = platform::tween::To([renderer] { return renderer ? renderer->Color() : platform::Color::White(); },
-                                   [renderer](platform::Color c) {
-                                     if (renderer) renderer->SetColor(c);
-                                   },
-                                   end, duration);
-  tween->SetTarget(*renderer);
+  if (renderer) platform::tween::ColorTo(*renderer, end, duration);
 }
 
 }  // namespace

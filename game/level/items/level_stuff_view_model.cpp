@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/core/class_extensions.h"
 #include "game/level/data/level_sorting_orders.h"
 #include "game/level/items/level_container.h"
 #include "game/level/items/level_item_gradient_link.h"
@@ -9,11 +10,12 @@
 #include "game/level/items/level_stuff_item.h"
 #include "game/level/play/level_shape.h"
 #include "platform/async/frame.h"
-#include "platform/base/exceptions.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/sorting_group.h"
 #include "platform/scene/sprite_renderer.h"
 #include "platform/scene/transform.h"
+#include "platform/tween/renderer_tweens.h"
+#include "platform/tween/transform_tweens.h"
 #include "platform/tween/tweens.h"
 
 namespace game {
@@ -30,38 +32,13 @@ float FitScale(const platform::Rect& zone, Vector3 pictureSize) {
   return std::min(zone.width / pictureSize.x, zone.height / pictureSize.y);
 }
 
-std::shared_ptr<tween::Tween> ScaleTo(Ref<Transform> node, Vector3 end, float seconds) {
-  auto t = tween::To([node] { return node ? node->LocalScale() : Vector3(); },
-                     [node](Vector3 v) {
-                       if (node) node->SetLocalScale(v);
-                     },
-                     end, seconds);
-  t->SetTarget(*node);
-  return t;
-}
-
-std::shared_ptr<tween::Tween> MoveTo(Ref<Transform> node, Vector3 end, float seconds, bool local) {
-  auto t = tween::To([node, local] { return node ? (local ? node->LocalPosition() : node->Position()) : Vector3(); },
-                     [node, local](Vector3 v) {
-                       if (!node) return;
-                       if (local) {
-                         node->SetLocalPosition(v);
-                       } else {
-                         node->SetPosition(v);
-                       }
-                     },
-                     end, seconds);
-  t->SetTarget(*node);
-  return t;
-}
-
 }  // namespace
 
 LevelStuffViewModel::LevelStuffViewModel(std::shared_ptr<LevelStuffEnvironment> environment,
                                          std::shared_ptr<game::LevelShape> shape)
     : _environment(std::move(environment)), _shape(std::move(shape)) {
-  if (!_environment) throw platform::ArgumentNullException("environment");
-  if (!_shape) throw platform::ArgumentNullException("shape");
+  ClassExtensions::ThrowIfNull(_environment);
+  ClassExtensions::ThrowIfNull(_shape);
 }
 
 std::vector<Ref<SelectableItem>> LevelStuffViewModel::GetItems() const {
@@ -125,21 +102,12 @@ platform::async::Task<void> LevelStuffViewModel::CompleteEnvironment(platform::R
   });
   if (!gradientNode) {
     if (front) {
-      auto fade = tween::To([front] { return front ? front->Color().a : 1.0f; },
-                            [front](float a) {
-                              if (!front) return;
-                              platform::Color c = front->Color();
-                              c.a = a;
-                              front->SetColor(c);
-                            },
-                            1.0f, kFadeSeconds);
-      fade->SetTarget(*front);
-      sequence->Append(fade);
-      sequence->Join(ScaleTo(pictureNode, endScale3, kFadeSeconds));
+      sequence->Append(tween::FadeTo(*front, 1.0f, kFadeSeconds));
+      sequence->Join(tween::ScaleTo(*pictureNode, endScale3, kFadeSeconds));
     } else {
-      sequence->Append(ScaleTo(pictureNode, endScale3, kFadeSeconds));
+      sequence->Append(tween::ScaleTo(*pictureNode, endScale3, kFadeSeconds));
     }
-    if (foreground) sequence->Join(MoveTo(foreground, worldShinePoint, kFadeSeconds, false));
+    if (foreground) sequence->Join(tween::MoveTo(*foreground, worldShinePoint, kFadeSeconds));
   } else {
     const Vector3 gradientScale = gradientNode->LocalScale();
     gradientNode->SetLocalScale(Vector3());
@@ -149,10 +117,10 @@ platform::async::Task<void> LevelStuffViewModel::CompleteEnvironment(platform::R
         LevelItemGradientLink::Enable(LevelItemGradientLink::FindInChildren(gradientWatch->gameObject()), true);
       }
     });
-    sequence->Append(ScaleTo(gradientNode, gradientScale, kGlitterSeconds));
-    sequence->Join(ScaleTo(pictureNode, endScale3, kGlitterSeconds));
-    sequence->Join(MoveTo(pictureNode, Vector3(), kMoveSeconds, true));
-    if (foreground) sequence->Join(MoveTo(foreground, worldShinePoint, kMoveSeconds, false));
+    sequence->Append(tween::ScaleTo(*gradientNode, gradientScale, kGlitterSeconds));
+    sequence->Join(tween::ScaleTo(*pictureNode, endScale3, kGlitterSeconds));
+    sequence->Join(tween::LocalMoveTo(*pictureNode, Vector3(), kMoveSeconds));
+    if (foreground) sequence->Join(tween::MoveTo(*foreground, worldShinePoint, kMoveSeconds));
   }
   sequence->SetTarget(*pictureNode).OnComplete([callback] {
     auto run = callback;

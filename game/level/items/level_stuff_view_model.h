@@ -34,7 +34,7 @@ class LevelStuffViewModel : public LevelViewModel {
   static constexpr float kGlitterSeconds = 1.2f;
   static constexpr float kMoveSeconds = 0.5f;
 
-  // Throws ArgumentNullException "environment" or "shape".
+  // Throws ArgumentNullException naming the missing type.
   LevelStuffViewModel(std::shared_ptr<LevelStuffEnvironment> environment, std::shared_ptr<game::LevelShape> shape);
 
   const LevelStuffEnvironment& Environment() const { return *_environment; }

@@ -1,6 +1,6 @@
 #include "game/level/play/level_regular_model.h"
 
-#include "platform/base/exceptions.h"
+#include "game/core/class_extensions.h"
 
 namespace game {
 
@@ -10,8 +10,8 @@ LevelRegularModel::LevelRegularModel(int number, std::shared_ptr<const game::Lev
       _levelConfig(std::move(levelConfig)),
       _levelTypeSettings(std::move(levelTypeSettings)),
       _itemsCount(itemsCount) {
-  if (!_levelConfig) throw platform::ArgumentNullException("levelConfig");
-  if (!_levelTypeSettings) throw platform::ArgumentNullException("levelTypeSettings");
+  ClassExtensions::ThrowIfNull(_levelConfig);
+  ClassExtensions::ThrowIfNull(_levelTypeSettings);
 }
 
 }  // namespace game

@@ -20,7 +20,7 @@ class LevelRegularModel final : public LevelModel {
  public:
   static constexpr const char* kGameMode = "regular";
 
-  // ArgumentNullException "levelConfig" or "levelTypeSettings".
+  // ArgumentNullException naming the missing type.
   LevelRegularModel(int number, std::shared_ptr<const LevelRegularConfig> levelConfig,
                     std::shared_ptr<const LevelTypeSettings> levelTypeSettings, int itemsCount);
 

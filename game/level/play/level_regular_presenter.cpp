@@ -1,12 +1,12 @@
 #include "game/level/play/level_regular_presenter.h"
 
+#include "game/core/class_extensions.h"
 #include "game/level/camera/level_regular_camera.h"
 #include "game/level/items/level_regular_view_model.h"
 #include "game/level/items/selectable_item.h"
 #include "game/level/play/level_regular_model.h"
 #include "game/level/play/level_selection.h"
 #include "game/level/play/level_timer.h"
-#include "platform/base/exceptions.h"
 
 namespace game {
 
@@ -16,11 +16,11 @@ LevelRegularPresenter::LevelRegularPresenter(std::shared_ptr<LevelRegularModel> 
                                              std::shared_ptr<game::LevelSelection> selection,
                                              std::shared_ptr<LevelTimer> timer)
     : LevelPresenterBase(model, viewModel, camera, selection), _timer(std::move(timer)) {
-  if (!model) throw platform::ArgumentNullException("model");
-  if (!viewModel) throw platform::ArgumentNullException("viewModel");
-  if (!camera) throw platform::ArgumentNullException("camera");
-  if (!_timer) throw platform::ArgumentNullException("timer");
-  if (!selection) throw platform::ArgumentNullException("selection");
+  ClassExtensions::ThrowIfNull(model);
+  ClassExtensions::ThrowIfNull(viewModel);
+  ClassExtensions::ThrowIfNull(camera);
+  ClassExtensions::ThrowIfNull(_timer);
+  ClassExtensions::ThrowIfNull(selection);
   Camera().Prepare();
 }
 

@@ -27,7 +27,7 @@ class LevelRegularPresenter final
       public IUseTimer,
       public IUseLives {
  public:
-  // ArgumentNullException "model", "viewModel", "camera", "timer" or "selection", tested in that order.
+  // ArgumentNullException naming the type of the first missing one.
   LevelRegularPresenter(std::shared_ptr<LevelRegularModel> model, std::shared_ptr<LevelRegularViewModel> viewModel,
                         std::shared_ptr<LevelRegularCamera> camera, std::shared_ptr<game::LevelSelection> selection,
                         std::shared_ptr<LevelTimer> timer);

@@ -1,12 +1,12 @@
 #include "game/level/play/level_selection.h"
 
-#include "platform/base/exceptions.h"
+#include "game/core/class_extensions.h"
 
 namespace game {
 
 LevelSelection::LevelSelection(std::shared_ptr<ITouchController> touchLevelController,
                                const MissClickSettings& missClickSettings) {
-  if (!touchLevelController) throw platform::ArgumentNullException("touchLevelController");
+  ClassExtensions::ThrowIfNull(touchLevelController);
   const float blockDuration = missClickSettings.CrossBarDuration;
   _touchMissClickLogic =
       std::make_shared<game::TouchMissClickLogic>(std::make_shared<MissClickSettings>(missClickSettings));

@@ -1,12 +1,12 @@
 #include "game/level/play/level_stuff_presenter.h"
 
+#include "game/core/class_extensions.h"
 #include "game/level/camera/level_stuff_camera.h"
 #include "game/level/items/level_stuff_image.h"
 #include "game/level/items/level_stuff_item.h"
 #include "game/level/items/level_stuff_view_model.h"
 #include "game/level/play/level_selection.h"
 #include "game/level/play/level_stuff_model.h"
-#include "platform/base/exceptions.h"
 
 namespace game {
 
@@ -15,10 +15,10 @@ LevelStuffPresenter::LevelStuffPresenter(std::shared_ptr<LevelStuffModel> model,
                                          std::shared_ptr<LevelStuffCamera> camera,
                                          std::shared_ptr<game::LevelSelection> selection)
     : LevelPresenterBase(model, viewModel, camera, selection) {
-  if (!model) throw platform::ArgumentNullException("model");
-  if (!viewModel) throw platform::ArgumentNullException("viewModel");
-  if (!camera) throw platform::ArgumentNullException("camera");
-  if (!selection) throw platform::ArgumentNullException("selection");
+  ClassExtensions::ThrowIfNull(model);
+  ClassExtensions::ThrowIfNull(viewModel);
+  ClassExtensions::ThrowIfNull(camera);
+  ClassExtensions::ThrowIfNull(selection);
   Camera().Prepare();
 }
 

@@ -27,7 +27,7 @@ class LevelStuffViewModel;
 class LevelStuffPresenter final
     : public LevelPresenterBase<LevelStuffModel, LevelStuffViewModel, LevelStuffCamera> {
  public:
-  // ArgumentNullException "model", "viewModel", "camera" or "selection", tested in that order.
+  // ArgumentNullException naming the type of the first missing one.
   LevelStuffPresenter(std::shared_ptr<LevelStuffModel> model, std::shared_ptr<LevelStuffViewModel> viewModel,
                       std::shared_ptr<LevelStuffCamera> camera, std::shared_ptr<game::LevelSelection> selection);
 

@@ -1,5 +1,6 @@
 #include "game/level/play/level_tap_gameplay.h"
 
+#include "game/core/class_extensions.h"
 #include "game/level/play/level_analytics_parameters.h"
 #include "game/level/play/level_regular_presenter.h"
 #include "game/level/play/level_selection.h"
@@ -35,7 +36,7 @@ LevelTapGameplay<Presenter>::~LevelTapGameplay() {
 
 template <class Presenter>
 void LevelTapGameplay<Presenter>::Attach(std::shared_ptr<Presenter> presenter, const char* twiceMessage) {
-  if (!presenter) throw platform::ArgumentNullException("presenter");
+  ClassExtensions::ThrowIfNull(presenter);
   if (_presenter) throw platform::InvalidOperationException(twiceMessage);
   _presenter = std::move(presenter);
   _statistics = &_presenter->LevelStatistics();

@@ -60,7 +60,7 @@ class LevelTapGameplay : public LevelGameplay {
     (ClassExtensions::ThrowIfNull(collaborators), ...);
   }
 
-  // Takes the presenter and subscribes the touch handlers. ArgumentNullException "presenter";
+  // Takes the presenter and subscribes the touch handlers. ArgumentNullException naming the missing type;
   // InvalidOperationException with `twiceMessage` on a second call.
   void Attach(std::shared_ptr<Presenter> presenter, const char* twiceMessage);
 

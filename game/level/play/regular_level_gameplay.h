@@ -52,7 +52,7 @@ class RegularLevelGameplay final : public LevelTapGameplay<LevelRegularPresenter
 
   platform::Event<> OnCompleted;
 
-  // ArgumentNullException "presenter"; InvalidOperationException on a second call. Returns this.
+  // ArgumentNullException naming the missing type; InvalidOperationException on a second call. Returns this.
   RegularLevelGameplay& Initialize(std::shared_ptr<LevelRegularPresenter> presenter);
 
  protected:

@@ -64,7 +64,7 @@ class StuffLevelGameplay final : public LevelTapGameplay<LevelStuffPresenter> {
 
   bool IsEnded() const { return _isEnded; }
 
-  // ArgumentNullException "presenter"; InvalidOperationException on a second call. Returns this.
+  // ArgumentNullException naming the missing type; InvalidOperationException on a second call. Returns this.
   StuffLevelGameplay& Initialize(std::shared_ptr<LevelStuffPresenter> presenter);
 
  protected:

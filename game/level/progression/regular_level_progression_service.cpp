@@ -10,9 +10,9 @@ namespace game {
 RegularLevelProgressionService::RegularLevelProgressionService(std::shared_ptr<ProgressionSettings> settings,
                                                                std::shared_ptr<GamePlayDataService> gamePlayDataService,
                                                                std::shared_ptr<GameManager> gameManager)
-    : _settings(ClassExtensions::ThrowIfNull(settings, "settings")),
-      _gamePlayDataService(ClassExtensions::ThrowIfNull(gamePlayDataService, "gamePlayDataService")),
-      _gameManager(ClassExtensions::ThrowIfNull(gameManager, "gameManager")) {}
+    : _settings(ClassExtensions::ThrowIfNull(settings)),
+      _gamePlayDataService(ClassExtensions::ThrowIfNull(gamePlayDataService)),
+      _gameManager(ClassExtensions::ThrowIfNull(gameManager)) {}
 
 void RegularLevelProgressionService::Initialize() {
   LookUpProgress();

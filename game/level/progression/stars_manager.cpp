@@ -6,7 +6,7 @@
 namespace game {
 
 StarsManager::StarsManager(std::shared_ptr<GamePlayDataService> gamePlayDataService)
-    : _gamePlayDataService(ClassExtensions::ThrowIfNull(gamePlayDataService, "gamePlayDataService")) {}
+    : _gamePlayDataService(ClassExtensions::ThrowIfNull(gamePlayDataService)) {}
 
 void StarsManager::IncreaseStars(std::string_view, bool save) {
   const auto stars = _gamePlayDataService->GamePlayData()->StorageData().Stars().GetData();

@@ -17,8 +17,8 @@ const std::string kNoImage;
 
 StarsProgressionService::StarsProgressionService(std::shared_ptr<StuffProgressionSettings> settings,
                                                  std::shared_ptr<GamePlayDataService> gamePlayDataService)
-    : _settings(ClassExtensions::ThrowIfNull(settings, "settings")),
-      _gamePlayDataService(ClassExtensions::ThrowIfNull(gamePlayDataService, "gamePlayDataService")) {
+    : _settings(ClassExtensions::ThrowIfNull(settings)),
+      _gamePlayDataService(ClassExtensions::ThrowIfNull(gamePlayDataService)) {
   for (const StuffProgression& range : _settings->Progresses) _maxCount += range.Length();
 }
 

@@ -32,16 +32,16 @@ RegularLevelResource::RegularLevelResource(
     std::shared_ptr<TouchLevelController> touchLevelController, std::shared_ptr<MissClickSettings> missClickSettings,
     std::shared_ptr<RegularContainerTemplate> regularContainer, std::shared_ptr<ResourcesManager> resourcesManager,
     std::shared_ptr<GradientScheme> gradientScheme)
-    : _createManager(ClassExtensions::ThrowIfNull(createManager, "createManager")),
-      _levelRegularTypeFactory(ClassExtensions::ThrowIfNull(levelRegularTypeFactory, "levelRegularTypeFactory")),
-      _gamePlaySettings(ClassExtensions::ThrowIfNull(gamePlaySettings, "gamePlaySettings")),
-      _gameFastData(ClassExtensions::ThrowIfNull(gameFastData, "gamePlayDataService")),
-      _levelRegularService(ClassExtensions::ThrowIfNull(levelRegularService, "levelRegularService")),
-      _touchLevelController(ClassExtensions::ThrowIfNull(touchLevelController, "touchLevelController")),
-      _missClickSettings(ClassExtensions::ThrowIfNull(missClickSettings, "missClickSettings")),
-      _regularContainer(ClassExtensions::ThrowIfNull(regularContainer, "regularContainer")),
-      _resourcesManager(ClassExtensions::ThrowIfNull(resourcesManager, "resourcesManager")),
-      _gradientScheme(ClassExtensions::ThrowIfNull(gradientScheme, "gradientScheme")) {}
+    : _createManager(ClassExtensions::ThrowIfNull(createManager)),
+      _levelRegularTypeFactory(ClassExtensions::ThrowIfNull(levelRegularTypeFactory)),
+      _gamePlaySettings(ClassExtensions::ThrowIfNull(gamePlaySettings)),
+      _gameFastData(ClassExtensions::ThrowIfNull(gameFastData)),
+      _levelRegularService(ClassExtensions::ThrowIfNull(levelRegularService)),
+      _touchLevelController(ClassExtensions::ThrowIfNull(touchLevelController)),
+      _missClickSettings(ClassExtensions::ThrowIfNull(missClickSettings)),
+      _regularContainer(ClassExtensions::ThrowIfNull(regularContainer)),
+      _resourcesManager(ClassExtensions::ThrowIfNull(resourcesManager)),
+      _gradientScheme(ClassExtensions::ThrowIfNull(gradientScheme)) {}
 
 platform::async::Task<std::shared_ptr<LevelRegularPresenter>> RegularLevelResource::CreateAsync() {
   const int number = _gameFastData->LevelNumber()->GetData();

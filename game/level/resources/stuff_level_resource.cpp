@@ -27,14 +27,14 @@ StuffLevelResource::StuffLevelResource(std::shared_ptr<CreateManager> createMana
                                        std::shared_ptr<MissClickSettings> missClickSettings,
                                        std::shared_ptr<IStuffLevelIndexSource> stuffLevelIndexSource,
                                        std::shared_ptr<GradientScheme> gradientScheme)
-    : _createManager(ClassExtensions::ThrowIfNull(createManager, "createManager")),
-      _container(ClassExtensions::ThrowIfNull(container, "container")),
-      _gamePlaySettings(ClassExtensions::ThrowIfNull(gamePlaySettings, "gamePlaySettings")),
-      _searchStuffSettings(ClassExtensions::ThrowIfNull(searchStuffSettings, "searchStuffSettings")),
-      _touchLevelController(ClassExtensions::ThrowIfNull(touchLevelController, "touchLevelController")),
-      _missClickSettings(ClassExtensions::ThrowIfNull(missClickSettings, "missClickSettings")),
-      _stuffLevelIndexSource(ClassExtensions::ThrowIfNull(stuffLevelIndexSource, "stuffLevelIndexSource")),
-      _gradientScheme(ClassExtensions::ThrowIfNull(gradientScheme, "gradientScheme")) {}
+    : _createManager(ClassExtensions::ThrowIfNull(createManager)),
+      _container(ClassExtensions::ThrowIfNull(container)),
+      _gamePlaySettings(ClassExtensions::ThrowIfNull(gamePlaySettings)),
+      _searchStuffSettings(ClassExtensions::ThrowIfNull(searchStuffSettings)),
+      _touchLevelController(ClassExtensions::ThrowIfNull(touchLevelController)),
+      _missClickSettings(ClassExtensions::ThrowIfNull(missClickSettings)),
+      _stuffLevelIndexSource(ClassExtensions::ThrowIfNull(stuffLevelIndexSource)),
+      _gradientScheme(ClassExtensions::ThrowIfNull(gradientScheme)) {}
 
 std::shared_ptr<ILevelPresenter> StuffLevelResource::Create() {
   const int32_t index = _stuffLevelIndexSource->GetCurrentLevelIndex();

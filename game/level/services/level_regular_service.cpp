@@ -54,7 +54,7 @@ bool LevelRegularService::IsTutorialLevel() const {
 }
 
 void LevelRegularService::Initialize(const std::shared_ptr<RegularLevel>& level) {
-  if (!level) throw platform::ArgumentNullException("level");
+  ClassExtensions::ThrowIfNull(level);
   Release();
   _level = level;
   LevelRegularPresenter& presenter = level->RegularPresenter();

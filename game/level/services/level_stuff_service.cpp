@@ -33,7 +33,7 @@ auto LevelStuffService::Weak(F f) {
 }
 
 void LevelStuffService::Initialize(const std::shared_ptr<StuffLevel>& level) {
-  if (!level) throw platform::ArgumentNullException("level");
+  ClassExtensions::ThrowIfNull(level);
   Release();
   _level = level;
   LevelStuffPresenter& presenter = level->StuffPresenter();

@@ -3,18 +3,18 @@
 #include <cstdlib>
 
 #include "game/core/audio/audio_manager.h"
+#include "game/core/class_extensions.h"
 #include "game/level/items/level_item.h"
 #include "game/level/play/level_regular_model.h"
 #include "platform/audio/audio_clip_library.h"
-#include "platform/base/exceptions.h"
 
 namespace game {
 
 RegularVSFXService::RegularVSFXService(std::shared_ptr<AudioManager> audioManager,
                                        std::shared_ptr<platform::audio::AudioClipLibrary> clipLibrary)
     : _audioManager(std::move(audioManager)), _clipLibrary(std::move(clipLibrary)) {
-  if (!_audioManager) throw platform::ArgumentNullException("audioManager");
-  if (!_clipLibrary) throw platform::ArgumentNullException("clipLibrary");
+  ClassExtensions::ThrowIfNull(_audioManager);
+  ClassExtensions::ThrowIfNull(_clipLibrary);
 }
 
 void RegularVSFXService::PlayCollectRegular(LevelItem& item, const LevelRegularModel& model) {

@@ -23,7 +23,7 @@ class RegularVSFXService {
  public:
   using Inject = platform::di::Deps<AudioManager, platform::audio::AudioClipLibrary>;
 
-  // ArgumentNullException "audioManager" or "clipLibrary".
+  // ArgumentNullException naming the missing type.
   RegularVSFXService(std::shared_ptr<AudioManager> audioManager,
                      std::shared_ptr<platform::audio::AudioClipLibrary> clipLibrary);
   virtual ~RegularVSFXService() = default;

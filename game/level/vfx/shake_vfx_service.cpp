@@ -8,7 +8,7 @@
 namespace game {
 
 ShakeVFXService::ShakeVFXService(std::shared_ptr<VibrationManager> vibrationManager)
-    : _vibrationManager(ClassExtensions::ThrowIfNull(vibrationManager, "vibrationManager")) {}
+    : _vibrationManager(ClassExtensions::ThrowIfNull(vibrationManager)) {}
 
 void ShakeVFXService::ShakeTransform(platform::scene::Transform& node) {
   // A shake swings about the value it starts from: starting one mid-shake would make the node's

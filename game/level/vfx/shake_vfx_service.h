@@ -25,7 +25,7 @@ class ShakeVFXService {
   static constexpr int kShakeVibrato = 12;
 
   using Inject = platform::di::Deps<VibrationManager>;
-  // ArgumentNullException "vibrationManager".
+  // ArgumentNullException naming the missing type.
   explicit ShakeVFXService(std::shared_ptr<VibrationManager> vibrationManager);
   virtual ~ShakeVFXService() = default;
 

@@ -8,8 +8,8 @@ namespace game {
 
 StuffVSFXService::StuffVSFXService(std::shared_ptr<ShakeVFXService> shakeVFXService,
                                    std::shared_ptr<VibrationManager> vibrationManager)
-    : _shakeVFXService(ClassExtensions::ThrowIfNull(shakeVFXService, "shakeVFXService")),
-      _vibrationManager(ClassExtensions::ThrowIfNull(vibrationManager, "vibrationManager")) {}
+    : _shakeVFXService(ClassExtensions::ThrowIfNull(shakeVFXService)),
+      _vibrationManager(ClassExtensions::ThrowIfNull(vibrationManager)) {}
 
 void StuffVSFXService::PlayCollectStuff(LevelStuffItem& item, platform::Color color) {
   if (_vibrationManager) _vibrationManager->Vibrate();

@@ -22,7 +22,7 @@ class LevelStuffItem;
 class StuffVSFXService {
  public:
   using Inject = platform::di::Deps<ShakeVFXService, VibrationManager>;
-  // ArgumentNullException "shakeVFXService" or "vibrationManager".
+  // ArgumentNullException naming the missing type.
   StuffVSFXService(std::shared_ptr<ShakeVFXService> shakeVFXService, std::shared_ptr<VibrationManager> vibrationManager);
   virtual ~StuffVSFXService() = default;
 

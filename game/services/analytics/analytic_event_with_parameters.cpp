@@ -1,13 +1,13 @@
 #include "game/services/analytics/analytic_event_with_parameters.h"
 
-#include "platform/base/exceptions.h"
+#include "game/core/class_extensions.h"
 
 namespace game {
 
 AnalyticEventWithParameters::AnalyticEventWithParameters(std::shared_ptr<IAnalyticEvent> original,
                                                          AnalyticParameters parameters)
     : _original(std::move(original)), _parameters(std::move(parameters)) {
-  if (!_original) throw platform::ArgumentNullException("original");
+  ClassExtensions::ThrowIfNull(_original);
 }
 
 }  // namespace game

@@ -1,12 +1,12 @@
 #include "game/services/analytics/base_analytics_parameters_service.h"
 
-#include "platform/base/exceptions.h"
+#include "game/core/class_extensions.h"
 
 namespace game {
 
 AnalyticParameters BaseAnalyticsParametersService::ApplyBaseParameters(
     const std::shared_ptr<IAnalyticEvent>& analyticEvent) {
-  if (!analyticEvent) throw platform::ArgumentNullException("analyticEvent");
+  ClassExtensions::ThrowIfNull(analyticEvent);
   return analyticEvent->Parameters();
 }
 

@@ -19,7 +19,7 @@ void CorvaneAnalyticsService::SetSendingActive(bool isActive) {
 }
 
 void CorvaneAnalyticsService::SendEvent(std::shared_ptr<IAnalyticEvent> analyticEvent, bool applyBaseParameters) {
-  if (!analyticEvent) throw platform::ArgumentNullException("analyticEvent");
+  ClassExtensions::ThrowIfNull(analyticEvent);
   if (_isDisposed) {
     platform::Log::Warning("[CorvaneAnalyticsService] Event '" + analyticEvent->Name() +
                            "' sent after dispose is dropped");

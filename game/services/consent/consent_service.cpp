@@ -2,7 +2,7 @@
 
 #include <ctime>
 
-#include "platform/base/exceptions.h"
+#include "game/core/class_extensions.h"
 
 namespace game {
 
@@ -18,8 +18,8 @@ std::chrono::system_clock::time_point ConsentService::CMP_Enable_Date() {
 ConsentService::ConsentService(std::shared_ptr<IGDPRProvider> gdprProvider,
                                std::shared_ptr<platform::sdk::ConsentManagementSdk> cmp)
     : _gdprProvider(std::move(gdprProvider)), _cmp(std::move(cmp)) {
-  if (!_gdprProvider) throw platform::ArgumentNullException("gdprProvider");
-  if (!_cmp) throw platform::ArgumentNullException("cmp");
+  ClassExtensions::ThrowIfNull(_gdprProvider);
+  ClassExtensions::ThrowIfNull(_cmp);
 }
 
 GDPRStatus ConsentService::GdprStatus() const {
@@ -75,7 +75,7 @@ void ConsentService::Complete() { OnConsentRequestComplete.Raise(HasUserConsent(
 CMPService::CMPService(std::shared_ptr<IGDPRProvider> provider,
                        std::shared_ptr<platform::sdk::ConsentManagementSdk> cmp)
     : _gdprProvider(std::move(provider)) {
-  if (!_gdprProvider) throw platform::ArgumentNullException("provider");
+  ClassExtensions::ThrowIfNull(_gdprProvider);
   _consent = std::make_shared<ConsentService>(_gdprProvider, std::move(cmp));
 }
 

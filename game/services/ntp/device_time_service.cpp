@@ -3,14 +3,14 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/base/exceptions.h"
+#include "game/core/class_extensions.h"
 
 namespace game {
 
 DeviceTimeService::DeviceTimeService() : _utcNow(&DateTime::NowUtc) {}
 
 DeviceTimeService::DeviceTimeService(UtcSource utcNow) : _utcNow(std::move(utcNow)) {
-  if (!_utcNow) throw platform::ArgumentNullException("utcNow");
+  ClassExtensions::ThrowIfNull(_utcNow);
 }
 
 double DeviceTimeService::UtcNowSeconds() const { return std::floor(UtcNow().SecondsSinceEpoch()); }

@@ -27,7 +27,7 @@ SDKInitializerService::SDKInitializerService(std::vector<std::shared_ptr<ISDKIni
                                              std::shared_ptr<ILogService> logService)
     : _logService(ClassExtensions::ThrowIfNull(logService)) {
   for (auto& adapter : adapters) {
-    if (!adapter) throw platform::ArgumentNullException("adapters");
+    ClassExtensions::ThrowIfNull(adapter);
     const std::type_index type(typeid(*adapter));
     if (FindAdapter(type)) {
       throw platform::ArgumentException("An item with the same key has already been added. Key: " + TypeName(type));

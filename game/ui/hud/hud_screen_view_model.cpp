@@ -16,14 +16,14 @@ HUDScreenViewModel::HUDScreenViewModel(std::shared_ptr<ViewScreenService> viewSc
                                        std::shared_ptr<GameManager> gameManager,
                                        std::shared_ptr<IAnalyticsService> analyticsService)
     : ViewModelScreen<HUDCanvas>(std::move(viewScreenService)),
-      _menuScreenTabsService(ClassExtensions::ThrowIfNull(menuScreenTabsService, "menuScreenTabsService")),
-      _uxService(ClassExtensions::ThrowIfNull(uxService, "uxService")),
-      _livesManager(ClassExtensions::ThrowIfNull(livesManager, "livesManager")),
-      _livesService(ClassExtensions::ThrowIfNull(livesService, "livesService")),
-      _starsProgressionService(ClassExtensions::ThrowIfNull(starsProgressionService, "starsProgressionService")),
-      _tickableService(ClassExtensions::ThrowIfNull(tickableService, "tickableService")),
-      _gameManager(ClassExtensions::ThrowIfNull(gameManager, "gameManager")),
-      _analyticsService(ClassExtensions::ThrowIfNull(analyticsService, "analyticsService")) {}
+      _menuScreenTabsService(ClassExtensions::ThrowIfNull(menuScreenTabsService)),
+      _uxService(ClassExtensions::ThrowIfNull(uxService)),
+      _livesManager(ClassExtensions::ThrowIfNull(livesManager)),
+      _livesService(ClassExtensions::ThrowIfNull(livesService)),
+      _starsProgressionService(ClassExtensions::ThrowIfNull(starsProgressionService)),
+      _tickableService(ClassExtensions::ThrowIfNull(tickableService)),
+      _gameManager(ClassExtensions::ThrowIfNull(gameManager)),
+      _analyticsService(ClassExtensions::ThrowIfNull(analyticsService)) {}
 
 template <typename F>
 std::function<void()> HUDScreenViewModel::Weak(F f) {

@@ -1,6 +1,7 @@
 #include "game/ui/kit/ui_button_component.h"
 
 #include "platform/scene/game_object.h"
+#include "platform/tween/transform_tweens.h"
 #include "platform/tween/tweens.h"
 
 namespace game {
@@ -33,14 +34,8 @@ void UIButtonComponent::ScaleTo(platform::Vector3 scale) {
   if (auto running = std::exchange(_sequence, nullptr)) running->Complete(true);
   auto* target = _target.Get();
   if (!target) return;
-  platform::Ref<platform::scene::Transform> watch(target);
-  auto tween = platform::tween::To([watch] { return watch ? watch->LocalScale() : platform::Vector3{}; },
-                                   [watch](platform::Vector3 s) {
-                                     if (auto* t = watch.Get()) t->SetLocalScale(s);
-                                   },
-                                   scale, kPressSeconds);
   auto sequence = platform::tween::Sequence::Create();
-  sequence->Append(tween);
+  sequence->Append(platform::tween::ScaleTo(*target, scale, kPressSeconds));
   sequence->SetEase(platform::tween::Ease::Linear);
   sequence->SetTarget(*target);
   _sequence = sequence;

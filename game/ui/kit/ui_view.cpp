@@ -5,6 +5,7 @@
 #include "game/core/utils/engine/destroy_manager.h"
 #include "platform/base/exceptions.h"
 #include "platform/gui/canvas_group.h"
+#include "platform/tween/gui_tweens.h"
 #include "platform/tween/tweens.h"
 
 namespace game {
@@ -99,6 +100,12 @@ void UIView::Play(const std::shared_ptr<platform::tween::Sequence>& sequence, st
   sequence->SetTarget(*this);
 }
 
+std::shared_ptr<platform::tween::Tween> UIView::Idle(float seconds) {
+  auto idle = platform::tween::Sequence::Create();
+  idle->AppendInterval(seconds);
+  return idle;
+}
+
 platform::async::Task<void> UIView::AwaitRunning() {
   platform::async::TaskCompletionSource<void> done;
   if (_sequence && _sequence->IsActive()) {
@@ -137,14 +144,8 @@ void UIViewFade::SetTaps(bool on) {
 }
 
 std::shared_ptr<platform::tween::Tween> UIViewFade::Fade(float to, float seconds) {
-  platform::Ref<platform::gui::CanvasGroup> group = _canvasGroup;
-  auto tween = platform::tween::To([group] { return group ? group->Alpha() : 0.0f; },
-                                   [group](float alpha) {
-                                     if (auto* g = group.Get()) g->SetAlpha(alpha);
-                                   },
-                                   to, seconds);
-  if (auto* g = group.Get()) tween->SetTarget(*g);
-  return tween;
+  auto* group = _canvasGroup.Get();
+  return group ? platform::tween::FadeTo(*group, to, seconds) : Idle(seconds);
 }
 
 void UIViewFade::Enable(bool trigger) {

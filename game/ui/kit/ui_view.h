@@ -83,6 +83,9 @@ class UIView : public View, public virtual IUIView, public std::enable_shared_fr
   static void FinishStopped(std::vector<platform::async::TaskCompletionSource<void>> stopped);
   // Takes `sequence` as the running one, targeted at the view; `endStep` runs at its end.
   void Play(const std::shared_ptr<platform::tween::Sequence>& sequence, std::function<void()> endStep);
+  // A step that only takes time: it stands in for the animation of a missing part, so the end
+  // step still comes when it would.
+  static std::shared_ptr<platform::tween::Tween> Idle(float seconds);
   // The awaitable of the sequence being played; empty when nothing runs.
   platform::async::Task<void> AwaitRunning();
   bool IsDetached() const { return _detached; }

@@ -1,5 +1,6 @@
 #include "game/ui/kit/ui_view.h"
 
+#include "platform/tween/transform_tweens.h"
 #include "platform/tween/tweens.h"
 
 namespace game {
@@ -32,14 +33,10 @@ void UIViewPopup::SetWindowScale(float scale) {
 }
 
 std::shared_ptr<platform::tween::Tween> UIViewPopup::Scale(float to, float seconds, platform::tween::Ease ease) {
-  platform::Ref<platform::scene::Transform> window = _window;
-  auto tween = platform::tween::To([window] { return window ? window->LocalScale() : platform::Vector3{}; },
-                                   [window](platform::Vector3 scale) {
-                                     if (auto* w = window.Get()) w->SetLocalScale(scale);
-                                   },
-                                   platform::Vector3{to, to, to}, seconds);
+  auto* window = _window.Get();
+  if (!window) return Idle(seconds);
+  auto tween = platform::tween::ScaleTo(*window, to, seconds);
   tween->SetEase(ease);
-  if (auto* w = window.Get()) tween->SetTarget(*w);
   return tween;
 }
 

@@ -8,7 +8,7 @@
 namespace game {
 
 LocalizationService::LocalizationService(std::shared_ptr<LocalizationSystem> localizationSystem)
-    : _localizationSystem(ClassExtensions::ThrowIfNull(localizationSystem, "localizationSystem")) {}
+    : _localizationSystem(ClassExtensions::ThrowIfNull(localizationSystem)) {}
 
 void LocalizationService::Initialize() {
   // The connection is a member and Dispose drops it, so the raw `this` never outlives the service.
@@ -19,7 +19,7 @@ void LocalizationService::Dispose() { _localizationChanged.Disconnect(); }
 
 void LocalizationService::AddObserver(const platform::Ref<LocalizeString>& label) {
   auto* live = label.Get();
-  if (!live) throw platform::ArgumentNullException("label");
+  ClassExtensions::ThrowIfNull(live);
   Observer::AddObserver(label);
   live->_service = weak_from_this();
   Localize(*live);

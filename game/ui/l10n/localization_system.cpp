@@ -7,7 +7,7 @@
 namespace game {
 
 LocalizationSystem::LocalizationSystem(std::shared_ptr<platform::l10n::StringTables> tables)
-    : _tables(ClassExtensions::ThrowIfNull(tables, "tables")) {
+    : _tables(ClassExtensions::ThrowIfNull(tables)) {
   // The connection is a member: the handler leaves the tables' event when this object dies, so the
   // raw `this` it holds is never used afterwards. Dispose cuts the link earlier.
   _localeChanged = _tables->OnSelectedLocaleChanged.Subscribe([this] { OnLocalizationChanged.Raise(); });

@@ -9,7 +9,7 @@
 namespace game {
 
 LocalizationSystemInstaller::LocalizationSystemInstaller(std::shared_ptr<platform::l10n::StringTables> tables)
-    : _tables(ClassExtensions::ThrowIfNull(tables, "tables")) {}
+    : _tables(ClassExtensions::ThrowIfNull(tables)) {}
 
 void LocalizationSystemInstaller::InstallBindings(platform::di::Container& container) {
   using platform::l10n::StringTables;

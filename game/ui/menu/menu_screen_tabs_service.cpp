@@ -16,11 +16,11 @@ MenuScreenTabsService::MenuScreenTabsService(std::shared_ptr<CreateManager> crea
                                              std::shared_ptr<IAnalyticsService> analyticsService,
                                              std::shared_ptr<IScreensCanvasMatch> screensCanvasMatch)
     : TabsService(createManager),
-      _createManager(ClassExtensions::ThrowIfNull(createManager, "createManager")),
-      _viewModelService(ClassExtensions::ThrowIfNull(viewModelService, "viewModelService")),
-      _navigationTabButtons(ClassExtensions::ThrowIfNull(navigationTabButtons, "navigationTabButtons")),
-      _starsProgressionService(ClassExtensions::ThrowIfNull(starsProgressionService, "starsProgressionService")),
-      _analyticsService(ClassExtensions::ThrowIfNull(analyticsService, "analyticsService")),
+      _createManager(ClassExtensions::ThrowIfNull(createManager)),
+      _viewModelService(ClassExtensions::ThrowIfNull(viewModelService)),
+      _navigationTabButtons(ClassExtensions::ThrowIfNull(navigationTabButtons)),
+      _starsProgressionService(ClassExtensions::ThrowIfNull(starsProgressionService)),
+      _analyticsService(ClassExtensions::ThrowIfNull(analyticsService)),
       _screensCanvasMatch(std::move(screensCanvasMatch)) {}
 
 void MenuScreenTabsService::CreateTabs(platform::scene::Transform* root) {

@@ -7,7 +7,7 @@ namespace game {
 MenuScreenViewModel::MenuScreenViewModel(std::shared_ptr<ViewScreenService> viewScreenService,
                                          std::shared_ptr<MenuScreenTabsService> menuScreenTabsService)
     : ViewModelScreen<MenuScreen>(std::move(viewScreenService)),
-      _menuScreenTabsService(ClassExtensions::ThrowIfNull(menuScreenTabsService, "menuScreenTabsService")) {}
+      _menuScreenTabsService(ClassExtensions::ThrowIfNull(menuScreenTabsService)) {}
 
 void MenuScreenViewModel::OnViewCreated() {
   std::weak_ptr<IViewModel> weak = weak_from_this();

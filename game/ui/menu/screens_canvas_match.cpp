@@ -6,7 +6,7 @@
 namespace game {
 
 ScreensCanvasMatch::ScreensCanvasMatch(std::shared_ptr<ViewService> viewService)
-    : _viewService(ClassExtensions::ThrowIfNull(std::move(viewService), "viewService")) {}
+    : _viewService(ClassExtensions::ThrowIfNull(std::move(viewService))) {}
 
 void ScreensCanvasMatch::SetMatch(float match) {
   auto* root = _viewService->Root();

@@ -5,7 +5,7 @@
 namespace game {
 
 TabsService::TabsService(std::shared_ptr<CreateManager> createManager)
-    : _createManager(ClassExtensions::ThrowIfNull(createManager, "createManager")),
+    : _createManager(ClassExtensions::ThrowIfNull(createManager)),
       _viewTabService(_createManager->Instantiate<ViewTabService>()) {}
 
 void TabsService::Initialize(platform::scene::Transform* root, std::vector<std::shared_ptr<Tab>> tabs, int startIndex) {

@@ -2,32 +2,11 @@
 
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
+#include "platform/tween/gui_tweens.h"
+#include "platform/tween/transform_tweens.h"
 #include "platform/tween/tweens.h"
 
 namespace game {
-
-namespace {
-
-using platform::tween::To;
-
-std::shared_ptr<platform::tween::Tween> FadeImage(platform::Ref<platform::gui::Image> image, float to, float seconds) {
-  return To([image] { return image ? image->Color().a : 0.0f; },
-            [image](float a) {
-              if (image) image->SetColor(image->Color().WithAlpha(a));
-            },
-            to, seconds);
-}
-
-std::shared_ptr<platform::tween::Tween> Resize(platform::Ref<platform::gui::RectTransform> rect, platform::Vector2 to,
-                                               float seconds) {
-  return To([rect] { return rect ? rect->SizeDelta() : platform::Vector2{}; },
-            [rect](platform::Vector2 v) {
-              if (rect) rect->SetSizeDelta(v);
-            },
-            to, seconds);
-}
-
-}  // namespace
 
 void UITabButton::Bind(platform::gui::Image* background, platform::gui::RectTransform* icon,
                        platform::gui::Image* iconEnable, platform::gui::Image* iconDisable, platform::gui::Label* text,
@@ -64,13 +43,8 @@ void UITabButton::Select() {
   if (_background && !_backgroundActive.empty()) _background->SetSprite(_backgroundActive);
   Animate(true);
   if (_alert && _isNotificationProcess) {
-    platform::Ref<platform::scene::Transform> alert = _alert;
     platform::Ref<UITabButton> self = this;
-    auto shrink = To([alert] { return alert ? alert->LocalScale() : platform::Vector3{}; },
-                     [alert](platform::Vector3 s) {
-                       if (alert) alert->SetLocalScale(s);
-                     },
-                     platform::Vector3{0.0f, 0.0f, 0.0f}, kAlertSeconds);
+    auto shrink = platform::tween::ScaleTo(*_alert, 0.0f, kAlertSeconds);
     shrink->SetTarget(*this).OnComplete([self] {
       if (self) self->_isNotificationProcess = false;
     });
@@ -87,27 +61,22 @@ void UITabButton::Deselect() {
 void UITabButton::Animate(bool active) {
   if (_sequence) _sequence->Kill(true);
   auto sequence = platform::tween::Sequence::Create();
-  platform::Ref<platform::gui::RectTransform> rect = gameObject().GetComponent<platform::gui::RectTransform>();
-  sequence->Append(Resize(rect, active ? _activeSize : _pasiveSize, kSizeSeconds));
-  if (_icon) {
-    sequence->Join(Resize(_icon, active ? _iconActiveSize : _iconPasiveSize, kSizeSeconds));
-    platform::Ref<platform::gui::RectTransform> icon = _icon;
-    sequence->Join(To([icon] { return icon ? icon->AnchoredPosition() : platform::Vector2{}; },
-                      [icon](platform::Vector2 p) {
-                        if (icon) icon->SetAnchoredPosition(p);
-                      },
-                      platform::Vector2{0.0f, active ? kActiveIconY : 0.0f}, kSizeSeconds));
+  if (auto* rect = gameObject().GetComponent<platform::gui::RectTransform>()) {
+    sequence->Append(platform::tween::SizeTo(*rect, active ? _activeSize : _pasiveSize, kSizeSeconds));
+  } else {
+    sequence->AppendInterval(kSizeSeconds);
   }
-  if (_iconEnable) sequence->Join(FadeImage(_iconEnable, active ? 1.0f : 0.0f, kSizeSeconds));
-  if (_iconDisable) sequence->Join(FadeImage(_iconDisable, active ? 0.0f : 1.0f, kSizeSeconds));
-  if (_text) {
-    platform::Ref<platform::gui::Label> text = _text;
-    sequence->Join(To([text] { return text ? text->Color().a : 0.0f; },
-                      [text](float a) {
-                        if (text) text->SetColor(text->Color().WithAlpha(a));
-                      },
-                      active ? 1.0f : 0.0f, kCaptionSeconds));
+  if (auto* icon = _icon.Get()) {
+    sequence->Join(platform::tween::SizeTo(*icon, active ? _iconActiveSize : _iconPasiveSize, kSizeSeconds));
+    sequence->Join(platform::tween::AnchorMoveTo(*icon, {0.0f, active ? kActiveIconY : 0.0f}, kSizeSeconds));
   }
+  if (auto* image = _iconEnable.Get()) {
+    sequence->Join(platform::tween::FadeTo(*image, active ? 1.0f : 0.0f, kSizeSeconds));
+  }
+  if (auto* image = _iconDisable.Get()) {
+    sequence->Join(platform::tween::FadeTo(*image, active ? 0.0f : 1.0f, kSizeSeconds));
+  }
+  if (auto* text = _text.Get()) sequence->Join(platform::tween::FadeTo(*text, active ? 1.0f : 0.0f, kCaptionSeconds));
   sequence->SetTarget(*this);
   _sequence = sequence;
 }
@@ -125,13 +94,7 @@ void UITabButton::Unlock() {
 void UITabButton::Notify() {
   if (!_alert) return;
   _alert->SetLocalScale({0.0f, 0.0f, 0.0f});
-  platform::Ref<platform::scene::Transform> alert = _alert;
-  To([alert] { return alert ? alert->LocalScale() : platform::Vector3{}; },
-     [alert](platform::Vector3 s) {
-       if (alert) alert->SetLocalScale(s);
-     },
-     platform::Vector3{1.0f, 1.0f, 1.0f}, kAlertSeconds)
-      ->SetTarget(*this);
+  platform::tween::ScaleTo(*_alert, 1.0f, kAlertSeconds)->SetTarget(*this);
   OnNotified.Raise();
   _isNotificationProcess = true;
 }

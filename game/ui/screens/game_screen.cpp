@@ -1,6 +1,7 @@
 #include "game/ui/screens/game_screen.h"
 
 #include "platform/scene/game_object.h"
+#include "platform/tween/gui_tweens.h"
 #include "platform/tween/tweens.h"
 
 namespace game {
@@ -24,12 +25,7 @@ void UIViewScreenHUD::HideHUD() {
   platform::gui::CanvasGroup& group = Group();
   platform::tween::KillTweensOf(group);
   platform::Ref<platform::gui::CanvasGroup> target(&group);
-  auto fade = platform::tween::To([target] { return target ? target->Alpha() : 0.0f; },
-                                  [target](float alpha) {
-                                    if (target) target->SetAlpha(alpha);
-                                  },
-                                  0.0f, kHideSeconds);
-  fade->SetTarget(group).SetEase(platform::tween::Ease::OutQuart).OnComplete([target] {
+  platform::tween::FadeTo(group, 0.0f, kHideSeconds)->SetEase(platform::tween::Ease::OutQuart).OnComplete([target] {
     if (!target) return;
     target->SetInteractable(false);
     target->SetBlocksRaycasts(false);

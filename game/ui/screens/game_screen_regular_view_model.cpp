@@ -11,8 +11,8 @@ GameScreenRegularViewModel::GameScreenRegularViewModel(std::shared_ptr<ViewScree
                                                        std::shared_ptr<UXService> uxService,
                                                        std::shared_ptr<TickableService> tickableService)
     : GameScreenViewModel(std::move(viewScreenService)),
-      _uxService(ClassExtensions::ThrowIfNull(uxService, "uxService")),
-      _tickableService(ClassExtensions::ThrowIfNull(tickableService, "tickableService")) {}
+      _uxService(ClassExtensions::ThrowIfNull(uxService)),
+      _tickableService(ClassExtensions::ThrowIfNull(tickableService)) {}
 
 template <typename F>
 std::function<void()> GameScreenRegularViewModel::Weak(F f) {
@@ -23,7 +23,7 @@ std::function<void()> GameScreenRegularViewModel::Weak(F f) {
 }
 
 void GameScreenRegularViewModel::Initialize(const std::shared_ptr<LevelRegularPresenter>& presenter) {
-  if (!presenter) throw platform::ArgumentNullException("presenter");
+  ClassExtensions::ThrowIfNull(presenter);
   _presenter = presenter;
   _isInitialized = true;
   _timer = &presenter->Timer();

@@ -27,7 +27,7 @@ namespace game {
 class GameScreenRegularViewModel final : public GameScreenViewModel {
  public:
   using Inject = platform::di::Deps<ViewScreenService, UXService, TickableService>;
-  // ArgumentNullException "viewScreenService", "uxService" or "tickableService".
+  // ArgumentNullException naming the missing type.
   GameScreenRegularViewModel(std::shared_ptr<ViewScreenService> viewScreenService, std::shared_ptr<UXService> uxService,
                              std::shared_ptr<TickableService> tickableService);
 

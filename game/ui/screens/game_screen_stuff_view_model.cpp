@@ -34,11 +34,11 @@ GameScreenStuffViewModel::GameScreenStuffViewModel(std::shared_ptr<ViewScreenSer
                                                    std::shared_ptr<GoalsService> goalsService,
                                                    std::shared_ptr<TickableService> tickableService)
     : GameScreenViewModel(std::move(viewScreenService)),
-      _createManager(ClassExtensions::ThrowIfNull(createManager, "createManager")),
-      _gameService(ClassExtensions::ThrowIfNull(gameService, "gameService")),
-      _uxService(ClassExtensions::ThrowIfNull(uxService, "uxService")),
-      _goalsService(ClassExtensions::ThrowIfNull(goalsService, "goalsService")),
-      _tickableService(ClassExtensions::ThrowIfNull(tickableService, "tickableService")) {}
+      _createManager(ClassExtensions::ThrowIfNull(createManager)),
+      _gameService(ClassExtensions::ThrowIfNull(gameService)),
+      _uxService(ClassExtensions::ThrowIfNull(uxService)),
+      _goalsService(ClassExtensions::ThrowIfNull(goalsService)),
+      _tickableService(ClassExtensions::ThrowIfNull(tickableService)) {}
 
 template <typename F>
 std::function<void()> GameScreenStuffViewModel::Weak(F f) {
@@ -49,7 +49,7 @@ std::function<void()> GameScreenStuffViewModel::Weak(F f) {
 }
 
 void GameScreenStuffViewModel::Initialize(const std::shared_ptr<LevelStuffPresenter>& presenter) {
-  if (!presenter) throw platform::ArgumentNullException("presenter");
+  ClassExtensions::ThrowIfNull(presenter);
   _presenter = presenter;
   EnableView(true);
 }

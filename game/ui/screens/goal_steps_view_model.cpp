@@ -18,8 +18,8 @@ int CollectedCount(const StuffGoal& goal) {
 
 GoalStepsViewModel::GoalStepsViewModel(std::shared_ptr<GoalsService> goalsService,
                                        std::shared_ptr<LocalizationSystem> localizationSystem)
-    : _goalsService(ClassExtensions::ThrowIfNull(goalsService, "goalsService")),
-      _localizationSystem(ClassExtensions::ThrowIfNull(localizationSystem, "localizationSystem")) {}
+    : _goalsService(ClassExtensions::ThrowIfNull(goalsService)),
+      _localizationSystem(ClassExtensions::ThrowIfNull(localizationSystem)) {}
 
 GoalStepsViewModel::~GoalStepsViewModel() { Dispose(); }
 

@@ -31,7 +31,7 @@ class GoalStepsViewModel final : public std::enable_shared_from_this<GoalStepsVi
   static constexpr float kFillSeconds = 0.16f;
 
   using Inject = platform::di::Deps<GoalsService, LocalizationSystem>;
-  // ArgumentNullException "goalsService" or "localizationSystem".
+  // ArgumentNullException naming the missing type.
   GoalStepsViewModel(std::shared_ptr<GoalsService> goalsService, std::shared_ptr<LocalizationSystem> localizationSystem);
   ~GoalStepsViewModel();
 

@@ -20,7 +20,7 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
 }  // namespace
 
 GoalsService::GoalsService(std::shared_ptr<LocalizationSystem> localizationSystem)
-    : _localizationSystem(ClassExtensions::ThrowIfNull(localizationSystem, "localizationSystem")) {}
+    : _localizationSystem(ClassExtensions::ThrowIfNull(localizationSystem)) {}
 
 platform::scene::GameObject& GoalsService::CreatePreview(const LevelStuffItem& item, platform::scene::Transform& parent) {
   auto& copy = GoalPreview::Create(item, parent).gameObject();

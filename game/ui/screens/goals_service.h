@@ -30,7 +30,7 @@ namespace game {
 class GoalsService final {
  public:
   using Inject = platform::di::Deps<LocalizationSystem>;
-  // ArgumentNullException("localizationSystem") when null.
+  // ArgumentNullException naming the missing type.
   explicit GoalsService(std::shared_ptr<LocalizationSystem> localizationSystem);
 
   platform::scene::GameObject& CreatePreview(const LevelStuffItem& item, platform::scene::Transform& parent);

@@ -15,9 +15,9 @@ UIRoot& RequireRoot(const ViewService& service, const char* who) {
 EffectScreenViewModel::EffectScreenViewModel(std::shared_ptr<ViewService> viewService,
                                              std::shared_ptr<ViewScreenService> viewScreenService,
                                              std::shared_ptr<ViewEffectService> viewEffectService)
-    : _viewService(ClassExtensions::ThrowIfNull(viewService, "viewService")),
-      _viewScreenService(ClassExtensions::ThrowIfNull(viewScreenService, "viewScreenService")),
-      _viewEffectService(ClassExtensions::ThrowIfNull(viewEffectService, "viewEffectService")) {}
+    : _viewService(ClassExtensions::ThrowIfNull(viewService)),
+      _viewScreenService(ClassExtensions::ThrowIfNull(viewScreenService)),
+      _viewEffectService(ClassExtensions::ThrowIfNull(viewEffectService)) {}
 
 EffectCanvas& EffectScreenViewModel::GetView() {
   auto* canvas = RequireRoot(*_viewService, "EffectScreenViewModel").EffectCanvas();
@@ -41,8 +41,8 @@ void EffectScreenViewModel::OnViewCreated() {
 
 NavigationScreenViewModel::NavigationScreenViewModel(std::shared_ptr<ViewService> viewService,
                                                      std::shared_ptr<ViewScreenService> viewScreenService)
-    : _viewService(ClassExtensions::ThrowIfNull(viewService, "viewService")),
-      _viewScreenService(ClassExtensions::ThrowIfNull(viewScreenService, "viewScreenService")) {}
+    : _viewService(ClassExtensions::ThrowIfNull(viewService)),
+      _viewScreenService(ClassExtensions::ThrowIfNull(viewScreenService)) {}
 
 NavigationCanvas& NavigationScreenViewModel::GetView() {
   auto* canvas = RequireRoot(*_viewService, "NavigationScreenViewModel").NavigationCanvas();

@@ -21,7 +21,7 @@ namespace game {
 class EffectScreenViewModel final : public ViewModel<EffectCanvas> {
  public:
   using Inject = platform::di::Deps<ViewService, ViewScreenService, ViewEffectService>;
-  // ArgumentNullException "viewService", "viewScreenService" or "viewEffectService".
+  // ArgumentNullException naming the missing type.
   EffectScreenViewModel(std::shared_ptr<ViewService> viewService, std::shared_ptr<ViewScreenService> viewScreenService,
                         std::shared_ptr<ViewEffectService> viewEffectService);
 

@@ -53,7 +53,7 @@ class ViewContainer : public UIViewRegistrator {
   // The elements service may be null (a container in a test, or before the UI installer binds it).
   explicit ViewContainer(std::shared_ptr<CreateManager> createManager,
                          std::shared_ptr<ViewElementsService> viewElementsService = nullptr)
-      : _createManager(ClassExtensions::ThrowIfNull(createManager, "createManager")),
+      : _createManager(ClassExtensions::ThrowIfNull(createManager)),
         _viewElementsService(std::move(viewElementsService)) {}
   ~ViewContainer() override = default;
 

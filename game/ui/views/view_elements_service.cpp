@@ -9,7 +9,7 @@
 namespace game {
 
 ViewElementsService::ViewElementsService(std::shared_ptr<LocalizationService> localizationService)
-    : _localizationService(ClassExtensions::ThrowIfNull(localizationService, "localizationService")) {}
+    : _localizationService(ClassExtensions::ThrowIfNull(localizationService)) {}
 
 void ViewElementsService::AddObserver(game::ViewElements& elements) {
   _observers.push_back(&elements);

@@ -25,7 +25,7 @@ namespace game {
 class ViewElementsService final {
  public:
   using Inject = platform::di::Deps<LocalizationService>;
-  // ArgumentNullException("localizationService") when null.
+  // ArgumentNullException naming the missing type.
   explicit ViewElementsService(std::shared_ptr<LocalizationService> localizationService);
 
   void AddObserver(game::ViewElements& elements);

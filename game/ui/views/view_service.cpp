@@ -8,8 +8,8 @@ namespace game {
 
 ViewService::ViewService(std::shared_ptr<ViewDialogService> viewDialogService,
                          std::shared_ptr<ViewScreenService> viewScreenService)
-    : _viewDialogService(ClassExtensions::ThrowIfNull(viewDialogService, "viewDialogService")),
-      _viewScreenService(ClassExtensions::ThrowIfNull(viewScreenService, "viewScreenService")) {}
+    : _viewDialogService(ClassExtensions::ThrowIfNull(viewDialogService)),
+      _viewScreenService(ClassExtensions::ThrowIfNull(viewScreenService)) {}
 
 void ViewService::Initialize(UIRoot& root) {
   _root = &root;

@@ -22,7 +22,7 @@ namespace game {
 class ViewService final {
  public:
   using Inject = platform::di::Deps<ViewDialogService, ViewScreenService>;
-  // ArgumentNullException "viewDialogService" or "viewScreenService".
+  // ArgumentNullException naming the missing type.
   ViewService(std::shared_ptr<ViewDialogService> viewDialogService, std::shared_ptr<ViewScreenService> viewScreenService);
 
   void Initialize(UIRoot& root);

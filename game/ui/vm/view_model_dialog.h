@@ -12,7 +12,7 @@ template <typename T>
 class ViewModelDialog : public ViewModel<T> {
  protected:
   explicit ViewModelDialog(std::shared_ptr<ViewDialogService> viewDialogService)
-      : _viewDialogService(ClassExtensions::ThrowIfNull(viewDialogService, "viewDialogService")) {}
+      : _viewDialogService(ClassExtensions::ThrowIfNull(viewDialogService)) {}
   T& GetView() override { return _viewDialogService->template GetOrCreateIfNotExist<T>(); }
   ViewDialogService& DialogService() const { return *_viewDialogService; }
 

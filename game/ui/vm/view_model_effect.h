@@ -12,7 +12,7 @@ template <typename T>
 class ViewModelEffect : public ViewModel<T> {
  protected:
   explicit ViewModelEffect(std::shared_ptr<ViewEffectService> viewEffectService)
-      : _viewEffectService(ClassExtensions::ThrowIfNull(viewEffectService, "viewEffectService")) {}
+      : _viewEffectService(ClassExtensions::ThrowIfNull(viewEffectService)) {}
   T& GetView() override { return _viewEffectService->template GetOrCreateIfNotExist<T>(); }
   ViewEffectService& EffectService() const { return *_viewEffectService; }
 

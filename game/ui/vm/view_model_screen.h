@@ -12,7 +12,7 @@ template <typename T>
 class ViewModelScreen : public ViewModel<T> {
  protected:
   explicit ViewModelScreen(std::shared_ptr<ViewScreenService> viewScreenService)
-      : _viewScreenService(ClassExtensions::ThrowIfNull(viewScreenService, "viewScreenService")) {}
+      : _viewScreenService(ClassExtensions::ThrowIfNull(viewScreenService)) {}
   T& GetView() override { return _viewScreenService->template GetOrCreateIfNotExist<T>(); }
   ViewScreenService& ScreenService() const { return *_viewScreenService; }
 

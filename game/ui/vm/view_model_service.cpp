@@ -6,8 +6,8 @@ namespace game {
 
 ViewModelService::ViewModelService(std::shared_ptr<RuntimeViewModels> runtimeViewModels,
                                    std::shared_ptr<CreateManager> createManager)
-    : _runtimeViewModels(ClassExtensions::ThrowIfNull(runtimeViewModels, "runtimeViewModels")),
-      _createManager(ClassExtensions::ThrowIfNull(createManager, "createManager")) {}
+    : _runtimeViewModels(ClassExtensions::ThrowIfNull(runtimeViewModels)),
+      _createManager(ClassExtensions::ThrowIfNull(createManager)) {}
 
 std::shared_ptr<IViewModel> ViewModelService::Create(const ViewModelType& type) {
   if (!type.create) throw platform::ArgumentException("[ViewModelService] The view-model type '" + type.name + "' has no factory.");

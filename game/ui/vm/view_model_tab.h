@@ -26,7 +26,7 @@ class ViewModelTab : public ViewModel<T>, public ITabViewModel {
  public:
   using ViewModel<T>::Initialize;
   void Initialize(std::shared_ptr<ViewTabService> viewTabService) override {
-    _viewTabService = ClassExtensions::ThrowIfNull(viewTabService, "viewTabService");
+    _viewTabService = ClassExtensions::ThrowIfNull(viewTabService);
     this->EnableView(false);
   }
   void CompleteInitialize() override {}

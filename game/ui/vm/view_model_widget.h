@@ -26,7 +26,7 @@ class ViewModelWidget : public ViewModel<T>, public IWidgetViewModel {
  public:
   using ViewModel<T>::Initialize;
   void Initialize(std::shared_ptr<ViewWidgetService> viewWidgetService) override {
-    _viewWidgetService = ClassExtensions::ThrowIfNull(viewWidgetService, "viewWidgetService");
+    _viewWidgetService = ClassExtensions::ThrowIfNull(viewWidgetService);
     this->EnableView(false);
   }
   void SetTimerTextIfHas(const std::string& /*text*/) override {}

@@ -29,15 +29,15 @@ std::string NullName(F make) {
 
 TEST_F(LevelCameraTest, ConstructorsNameTheMissingCollaborator) {
   auto shape = Shape(20, 30);
-  EXPECT_EQ(NullName([&] { LevelRegularCamera c(nullptr, shape); }), "cameraController");
-  EXPECT_EQ(NullName([&] { LevelRegularCamera c(controller, nullptr); }), "levelShape");
-  EXPECT_EQ(NullName([&] { LevelRegularCamera c(nullptr); }), "levelShape");
-  EXPECT_EQ(NullName([&] { LevelStuffCamera c(nullptr, shape); }), "cameraController");
-  EXPECT_EQ(NullName([&] { LevelStuffCamera c(controller, nullptr); }), "levelShape");
-  EXPECT_EQ(NullName([&] { CameraDragLogic l(nullptr); }), "settings");
-  EXPECT_EQ(NullName([&] { CameraPinchLogic l(nullptr); }), "settings");
-  EXPECT_EQ(NullName([&] { CameraClampInRectLogic l(nullptr); }), "settings");
-  EXPECT_EQ(NullName([&] { CameraClampOutRectLogic l(nullptr); }), "settings");
+  EXPECT_EQ(NullName([&] { LevelRegularCamera c(nullptr, shape); }), "CameraController");
+  EXPECT_EQ(NullName([&] { LevelRegularCamera c(controller, nullptr); }), "LevelShape");
+  EXPECT_EQ(NullName([&] { LevelRegularCamera c(nullptr); }), "LevelShape");
+  EXPECT_EQ(NullName([&] { LevelStuffCamera c(nullptr, shape); }), "CameraController");
+  EXPECT_EQ(NullName([&] { LevelStuffCamera c(controller, nullptr); }), "LevelShape");
+  EXPECT_EQ(NullName([&] { CameraDragLogic l(nullptr); }), "DragSettings");
+  EXPECT_EQ(NullName([&] { CameraPinchLogic l(nullptr); }), "PinchSettings");
+  EXPECT_EQ(NullName([&] { CameraClampInRectLogic l(nullptr); }), "DragSettings");
+  EXPECT_EQ(NullName([&] { CameraClampOutRectLogic l(nullptr); }), "DragSettings");
 }
 
 TEST_F(LevelCameraTest, TheShapeOnlyConstructorUsesTheMainCamerasController) {

@@ -313,11 +313,11 @@ TEST_F(DragEffectTest, MissingArgumentsAreNamed) {
   auto svg = std::make_shared<SVGManager>();
   CameraDragLogic* drag = &Drag();
   const std::pair<const char*, std::function<void()>> cases[] = {
-      {"cameraDrag", [&] { std::make_shared<LevelRegularDragEffect>(nullptr, hud); }},
-      {"canvasGroup", [&] { std::make_shared<LevelRegularDragEffect>(drag, nullptr); }},
-      {"cameraDrag", [&] { std::make_shared<LevelStuffDragEffect>(nullptr, hud, svg); }},
-      {"canvasGroup", [&] { std::make_shared<LevelStuffDragEffect>(drag, nullptr, svg); }},
-      {"svgManager", [&] { std::make_shared<LevelStuffDragEffect>(drag, hud, nullptr); }},
+      {"CameraDragLogic", [&] { std::make_shared<LevelRegularDragEffect>(nullptr, hud); }},
+      {"CanvasGroup", [&] { std::make_shared<LevelRegularDragEffect>(drag, nullptr); }},
+      {"CameraDragLogic", [&] { std::make_shared<LevelStuffDragEffect>(nullptr, hud, svg); }},
+      {"CanvasGroup", [&] { std::make_shared<LevelStuffDragEffect>(drag, nullptr, svg); }},
+      {"SVGManager", [&] { std::make_shared<LevelStuffDragEffect>(drag, hud, nullptr); }},
   };
   for (const auto& [name, make] : cases) {
     try {

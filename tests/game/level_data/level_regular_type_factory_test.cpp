@@ -73,13 +73,13 @@ TEST_F(Factory, AMissingCollaboratorIsNamed) {
     LevelRegularTypeFactory(nullptr, audio);
     FAIL() << "no error";
   } catch (const platform::ArgumentNullException& e) {
-    EXPECT_EQ(e.ParamName(), "settings");
+    EXPECT_EQ(e.ParamName(), "LevelRegularSettings");
   }
   try {
     LevelRegularTypeFactory(settings, nullptr);
     FAIL() << "no error";
   } catch (const platform::ArgumentNullException& e) {
-    EXPECT_EQ(e.ParamName(), "audioSettings");
+    EXPECT_EQ(e.ParamName(), "AudioSettings");
   }
 }
 

@@ -13,6 +13,8 @@
 #include "game/economy/lives/lives_service.h"
 #include "game/level/flow/game_service.h"
 #include "game/level/flow/level_manager.h"
+#include "game/level/progression/stars_manager.h"
+#include "game/level/progression/stars_progression_service.h"
 #include "game/ui/dialogs/level/fail_dialog_view_model.h"
 #include "game/ui/dialogs/level/fail_stuff_dialog_view_model.h"
 #include "game/ui/dialogs/level/finish_regular_dialog_view_model.h"
@@ -41,6 +43,21 @@ class ScriptedRewarded final : public IRewardedPlacement {
   bool ready = false;
   bool reward = false;
   std::vector<std::string> shows;
+};
+
+// A placement whose ad answers later, as a real one does when the player closes it.
+class LateRewarded final : public IRewardedPlacement {
+ public:
+  bool IsReady() const override { return true; }
+  void Show(const std::string& /*placement*/, RewardCallback callback) override {
+    pending.push_back(std::move(callback));
+  }
+  void Answer(bool rewarded) {
+    auto callbacks = std::move(pending);
+    pending.clear();
+    for (auto& callback : callbacks) callback(rewarded);
+  }
+  std::vector<RewardCallback> pending;
 };
 
 class RecordingAnalytics final : public IAnalyticsService {
@@ -267,6 +284,39 @@ TEST_F(LevelDialogsTest, AGrantedRewardLocksEveryRewardedDialogBeforeItActs) {
   EXPECT_FALSE(stuffView->AdButton()->Interactable());
   EXPECT_FALSE(stuffView->ExitButton()->Interactable());
   EXPECT_EQ(rewarded->shows.size(), 1u);
+}
+
+// The lock against ads that answer late: two shows pending on one dialog grant one star, and an
+// answer that comes after the player left the dialog grants nothing.
+TEST_F(LevelDialogsTest, ALateRewardGrantsOnceAndNothingOnceTheDialogIsGone) {
+  auto late = std::make_shared<LateRewarded>();
+  auto stars = game.Resolve<StarsManager>();
+  auto progression = game.Resolve<StarsProgressionService>();
+  auto transitions = game.Resolve<TransitionManager>();
+  const int32_t before = progression->CurrentCount();
+
+  StartRegularLevel();
+  auto twice = Make<FinishRegularDialogViewModel>(nullptr, nullptr, stars, nullptr, analytics, late);
+  twice->ShowView(nullptr);
+  StepSeconds(1.5);
+  twice->ModelView()->OnAdButtonClick();
+  twice->ModelView()->OnAdButtonClick();
+  ASSERT_EQ(late->pending.size(), 2u);
+  late->Answer(true);
+  EXPECT_EQ(progression->CurrentCount(), before + 1);
+  ASSERT_TRUE(game.StepUntil([&] { return gameManager->IsMenu() && !transitions->IsRunning(); }));
+  EXPECT_TRUE(twice->IsDisposed());
+
+  StartRegularLevel();
+  auto left = Make<FinishRegularDialogViewModel>(nullptr, nullptr, stars, nullptr, analytics, late);
+  left->ShowView(nullptr);
+  StepSeconds(1.5);
+  left->ModelView()->OnAdButtonClick();
+  Click(left->ModelView()->Parts().ExitButton);
+  ASSERT_TRUE(game.StepUntil([&] { return gameManager->IsMenu() && !transitions->IsRunning(); }));
+  ASSERT_TRUE(left->IsDisposed());
+  late->Answer(true);
+  EXPECT_EQ(progression->CurrentCount(), before + 1);
 }
 
 TEST_F(LevelDialogsTest, GivingUpWithoutARestartDialogLeavesTheLevelAndCostsALife) {

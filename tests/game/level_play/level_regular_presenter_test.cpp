@@ -73,9 +73,11 @@ TEST_F(RegularLevelTest, ThePresenterNamesEachMissingPartInOrder) {
     bool model, viewModel, camera, selection, timer;
   };
   const Case cases[] = {
-      {"model", false, false, false, false, false},  {"viewModel", true, false, false, false, false},
-      {"camera", true, true, false, false, false},   {"timer", true, true, true, false, false},
-      {"selection", true, true, true, false, true},
+      {"LevelRegularModel", false, false, false, false, false},
+      {"LevelRegularViewModel", true, false, false, false, false},
+      {"LevelRegularCamera", true, true, false, false, false},
+      {"LevelTimer", true, true, true, false, false},
+      {"LevelSelection", true, true, true, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -113,9 +113,9 @@ TEST(RegularLevelProgression, MissingCollaboratorsAreNamed) {
     std::shared_ptr<GamePlayDataService> data;
     std::shared_ptr<GameManager> manager;
   };
-  const Case cases[] = {{"settings", nullptr, records.service, records.gameManager},
-                        {"gamePlayDataService", settings, nullptr, records.gameManager},
-                        {"gameManager", settings, records.service, nullptr}};
+  const Case cases[] = {{"ProgressionSettings", nullptr, records.service, records.gameManager},
+                        {"GamePlayDataService", settings, nullptr, records.gameManager},
+                        {"GameManager", settings, records.service, nullptr}};
   for (const Case& c : cases) {
     try {
       RegularLevelProgressionService(c.settings, c.data, c.manager);

@@ -216,13 +216,13 @@ TEST(StarsProgression, MissingCollaboratorsAreNamed) {
     StarsProgressionService(nullptr, records.service);
     ADD_FAILURE();
   } catch (const platform::ArgumentNullException& e) {
-    EXPECT_NE(std::string(e.what()).find("settings"), std::string::npos);
+    EXPECT_NE(std::string(e.what()).find("StuffProgressionSettings"), std::string::npos);
   }
   try {
     StarsProgressionService(settings, nullptr);
     ADD_FAILURE();
   } catch (const platform::ArgumentNullException& e) {
-    EXPECT_NE(std::string(e.what()).find("gamePlayDataService"), std::string::npos);
+    EXPECT_NE(std::string(e.what()).find("GamePlayDataService"), std::string::npos);
   }
   EXPECT_THROW(StarsManager(nullptr), platform::ArgumentNullException);
 }

@@ -78,10 +78,10 @@ TEST_F(StuffPlayTest, ThePresenterNamesEachMissingPart) {
       EXPECT_NE(std::string(error.what()).find(name), std::string::npos) << error.what();
     }
   };
-  expectNamed([&] { LevelStuffPresenter(nullptr, viewModel, camera, selection); }, "model");
-  expectNamed([&] { LevelStuffPresenter(model, nullptr, camera, selection); }, "viewModel");
-  expectNamed([&] { LevelStuffPresenter(model, viewModel, nullptr, selection); }, "camera");
-  expectNamed([&] { LevelStuffPresenter(model, viewModel, camera, nullptr); }, "selection");
+  expectNamed([&] { LevelStuffPresenter(nullptr, viewModel, camera, selection); }, "LevelStuffModel");
+  expectNamed([&] { LevelStuffPresenter(model, nullptr, camera, selection); }, "LevelStuffViewModel");
+  expectNamed([&] { LevelStuffPresenter(model, viewModel, nullptr, selection); }, "LevelStuffCamera");
+  expectNamed([&] { LevelStuffPresenter(model, viewModel, camera, nullptr); }, "LevelSelection");
 }
 
 TEST(LevelStuffModelTest, AHiddenStuffLevelIsACatLevelOfTheHiddenStuffModeAndAPictureWithoutIdIsNamedDash) {

@@ -77,11 +77,11 @@ TEST_F(StuffLevelResourceTest, TheResourceNamesEachMissingCollaborator) {
     }
   };
   expectNamed([&] { StuffLevelResource(createManager, nullptr, gameplay, searchStuffSettings, touch, miss, indexSource, scheme); },
-              "container");
+              "RegularContainerTemplate");
   expectNamed([&] { StuffLevelResource(createManager, container, gameplay, nullptr, touch, miss, indexSource, scheme); },
-              "searchStuffSettings");
+              "SearchStuffSettings");
   expectNamed([&] { StuffLevelResource(createManager, container, gameplay, searchStuffSettings, touch, miss, nullptr, scheme); },
-              "stuffLevelIndexSource");
+              "IStuffLevelIndexSource");
 }
 
 }  // namespace

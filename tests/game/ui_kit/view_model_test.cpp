@@ -204,12 +204,12 @@ TEST_F(ViewModelTest, EachHideEndsWithAFreshViewOnTheNextShow) {
   EXPECT_NE(model->ModelView(), first.Get());
 }
 
-TEST_F(ViewModelTest, MissingContainersNameTheirParameter) {
+TEST_F(ViewModelTest, MissingContainersNameTheirType) {
   try {
     DialogModel model(nullptr);
     FAIL();
   } catch (const platform::ArgumentNullException& e) {
-    EXPECT_NE(std::string(e.what()).find("viewDialogService"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("ViewDialogService"), std::string::npos) << e.what();
   }
   auto tab = std::make_shared<TabModel>();
   EXPECT_THROW(tab->Initialize(std::shared_ptr<ViewTabService>()), platform::ArgumentNullException);

@@ -25,6 +25,7 @@
 #include <string>
 #include <utility>
 
+#include "game/core/class_extensions.h"
 #include "game/core/storage/framework/data.h"
 #include "game/core/storage/framework/input_output.h"
 #include "game/core/storage/serialization/cast_extensions.h"
@@ -44,7 +45,7 @@ class FastData final : public IData<T> {
   FastData(std::shared_ptr<platform::storage::IPreferenceStore> store, std::string key, T defaultValue,
            ReadErrors readErrors = ReadErrors::Throw)
       : _store(std::move(store)), _key(std::move(key)), _defaultValue(std::move(defaultValue)), _readErrors(readErrors) {
-    if (!_store) throw platform::ArgumentNullException("store");
+    ClassExtensions::ThrowIfNull(_store);
   }
 
   T Value() override { return GetData(); }

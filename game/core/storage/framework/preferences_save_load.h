@@ -23,9 +23,9 @@
 #include <string>
 #include <utility>
 
+#include "game/core/class_extensions.h"
 #include "game/core/storage/framework/input_output.h"
 #include "game/core/storage/framework/storage.h"
-#include "platform/base/exceptions.h"
 #include "platform/storage/preference_store.h"
 
 namespace game::storage {
@@ -47,7 +47,7 @@ class PreferencesSaveLoad final : public ISaveLoad<T> {
 
   PreferencesSaveLoad(std::shared_ptr<platform::storage::IPreferenceStore> store, std::string dataName, bool initLoad)
       : _store(std::move(store)), _dataName(std::move(dataName)) {
-    if (!_store) throw platform::ArgumentNullException("store");
+    ClassExtensions::ThrowIfNull(_store);
     if (initLoad) Load();
   }
 

@@ -2,9 +2,10 @@
 
 #include "game/core/utils/engine/fade_extensions.h"
 #include "platform/gui/image.h"
-#include "platform/base/ref.h"
 #include "platform/scene/outline_renderer.h"
 #include "platform/scene/transform.h"
+#include "platform/tween/gui_tweens.h"
+#include "platform/tween/renderer_tweens.h"
 #include "platform/tween/transform_tweens.h"
 #include "platform/tween/tweens.h"
 
@@ -15,7 +16,7 @@ namespace tween = platform::tween;
 std::shared_ptr<tween::Sequence> TweenExtensions::DoYoyo(platform::gui::Image& image, float duration,
                                                          float startValue, float endValue) {
   FadeExtensions::SetAlpha(image, startValue);
-  auto fade = FadeExtensions::DoAlpha(image, endValue, duration);
+  auto fade = tween::FadeTo(image, endValue, duration);
   fade->SetEase(tween::Ease::InOutSine);
   auto sequence = tween::Sequence::Create();
   sequence->Append(fade);
@@ -25,12 +26,7 @@ std::shared_ptr<tween::Sequence> TweenExtensions::DoYoyo(platform::gui::Image& i
 
 std::shared_ptr<tween::Sequence> TweenExtensions::DoYoyo(platform::scene::OutlineParameters& outline,
                                                          float duration) {
-  const platform::Ref<platform::scene::OutlineParameters> handle(&outline);
-  auto fade = tween::To([handle] { return handle ? handle->color.a : 0.0f; },
-                        [handle](float alpha) {
-                          if (handle) handle->color.a = alpha;
-                        },
-                        1.0f, duration);
+  auto fade = tween::FadeTo(outline, 1.0f, duration);
   fade->SetEase(tween::Ease::InOutSine);
   auto sequence = tween::Sequence::Create();
   sequence->Append(fade);

@@ -18,30 +18,14 @@ FailDialogViewModel::FailDialogViewModel(std::shared_ptr<ViewDialogService> view
                                          std::shared_ptr<LocalizationSystem> localizationSystem,
                                          std::shared_ptr<IAnalyticsService> analyticsService,
                                          std::shared_ptr<IRewardedPlacement> rewardedPlacement)
-    : ViewModelDialog<FailDialog>(std::move(viewDialogService)),
-      _gameService(ClassExtensions::ThrowIfNull(gameService, "GameService")),
+    : RewardedDialogViewModel<FailDialog>(std::move(viewDialogService), std::move(rewardedPlacement)),
+      _gameService(ClassExtensions::ThrowIfNull(gameService)),
       _livesService(std::move(livesService)),
       _uxService(std::move(uxService)),
       _levelManager(std::move(levelManager)),
       _gamePlaySettings(std::move(gamePlaySettings)),
       _localizationSystem(std::move(localizationSystem)),
-      _analyticsService(std::move(analyticsService)),
-      _rewardedPlacement(rewardedPlacement ? std::move(rewardedPlacement)
-                                           : std::make_shared<UnavailableRewardedPlacement>()) {}
-
-void FailDialogViewModel::Initialize() {
-  std::weak_ptr<IViewModel> weak = weak_from_this();
-  _adReady = _rewardedPlacement->OnLoadedAndReadyToShow.Subscribe([weak] {
-    if (auto self = weak.lock()) static_cast<FailDialogViewModel&>(*self).AdReadyHandler();
-  });
-}
-
-void FailDialogViewModel::Dispose() {
-  if (_isDisposed) return;
-  _isDisposed = true;
-  _adReady.Disconnect();
-  ViewModelDialog::Dispose();
-}
+      _analyticsService(std::move(analyticsService)) {}
 
 int FailDialogViewModel::FailAddTimeRewarded() const {
   return _gamePlaySettings ? _gamePlaySettings->FailAddTimeRewarded : GamePlaySettings{}.FailAddTimeRewarded;
@@ -52,7 +36,7 @@ void FailDialogViewModel::SendPopup(ShowResult result) {
 }
 
 void FailDialogViewModel::SubscribeView() {
-  ViewModelDialog::SubscribeView();
+  RewardedDialogViewModel::SubscribeView();
   auto* view = ModelView();
   if (!view) return;
   std::weak_ptr<IViewModel> weak = weak_from_this();
@@ -66,7 +50,7 @@ void FailDialogViewModel::SubscribeView() {
 
 void FailDialogViewModel::UnSubscribeView() {
   _viewConnections.Clear();
-  ViewModelDialog::UnSubscribeView();
+  RewardedDialogViewModel::UnSubscribeView();
 }
 
 void FailDialogViewModel::OnViewShowingChanged() {
@@ -76,30 +60,21 @@ void FailDialogViewModel::OnViewShowingChanged() {
   const std::string seconds = _localizationSystem ? _localizationSystem->Translate("simple.sec") : "sec";
   view->SetContinueText(platform::Format("+ {0} {1}", FailAddTimeRewarded(), seconds));
   view->Interactable(true);
-  AdReadyHandler();
+  OnRewardedReady();
 }
 
-void FailDialogViewModel::AdReadyHandler() {
-  if (auto* view = ModelView()) view->SetContinueReady(_rewardedPlacement->IsReady());
+void FailDialogViewModel::OnRewardedReady() {
+  if (auto* view = ModelView()) view->SetContinueReady(RewardedPlacement().IsReady());
 }
 
 void FailDialogViewModel::ContinueButtonClickedHandler() {
-  if (_rewardTaken) return;
+  if (IsRewardLocked()) return;
   SendPopup(ShowResult::Clicked);
-  std::weak_ptr<IViewModel> weak = weak_from_this();
   // Shown whether or not an ad is ready: an unready show reports no reward, and the dialog stays.
-  _rewardedPlacement->Show(kRewardPlacement, [weak](bool rewarded) {
-    auto self = std::static_pointer_cast<FailDialogViewModel>(weak.lock());
-    if (self && rewarded && !self->_isDisposed) self->OnRewarded();
-  });
+  ShowRewarded(kRewardPlacement);
 }
 
-void FailDialogViewModel::OnRewarded() {
-  auto self = shared_from_this();
-  // Locked before acting: a second tap during the hide must not grant the time twice.
-  if (_rewardTaken) return;
-  _rewardTaken = true;
-  if (auto* view = ModelView()) view->Interactable(false);
+void FailDialogViewModel::OnRewardGranted() {
   // FIXME: the saved ADSRewardedAddTime counters rise here once the player statistics exist.
   if (_levelManager && _levelManager->CurrentLevel()) {
     auto& presenter = _levelManager->CurrentLevel()->Presenter();
@@ -112,7 +87,6 @@ void FailDialogViewModel::OnRewarded() {
           std::make_shared<LevelStartAnalyticEvent>(LevelAnalyticsParameters::Identity(presenter)), true);
     }
   }
-  HideViewAndDispose(nullptr);
 }
 
 void FailDialogViewModel::RestartButtonClickedHandler() {

@@ -7,10 +7,10 @@
 //
 // Neither button is disabled before it acts on an ad: a show without the reward leaves the dialog
 // open and interactable, so the player may try again or give up. Only give-up, which always closes
-// the dialog, turns the buttons off first.
+// the dialog, turns the buttons off first; a granted reward locks the dialog (RewardedDialogViewModel).
 //
-// Lifetime: from its request to HideViewAndDispose; the rewarded placement's ready event is heard from
-// Initialize to Dispose. Collaborators after the game service may be missing: their parts are skipped.
+// Lifetime: from its request to HideViewAndDispose. Collaborators after the game service may be
+// missing: their parts are skipped.
 #include <memory>
 #include <string>
 
@@ -21,15 +21,15 @@
 #include "game/services/analytics/i_analytics_service.h"
 #include "game/services/analytics/popup_analytic_event.h"
 #include "game/ui/dialogs/level/level_dialog_views.h"
+#include "game/ui/dialogs/level/rewarded_dialog_view_model.h"
 #include "game/ui/dialogs/level/rewarded_placement.h"
 #include "game/ui/l10n/localization_system.h"
 #include "game/ui/ux/ux_service.h"
-#include "game/ui/vm/view_model_dialog.h"
 #include "platform/di/deps.h"
 
 namespace game {
 
-class FailDialogViewModel final : public ViewModelDialog<FailDialog> {
+class FailDialogViewModel final : public RewardedDialogViewModel<FailDialog> {
  public:
   static constexpr const char* kPopupId = "fail_dialog";
   static constexpr const char* kRewardPlacement = "add_time";
@@ -47,22 +47,18 @@ class FailDialogViewModel final : public ViewModelDialog<FailDialog> {
                       std::shared_ptr<IAnalyticsService> analyticsService = nullptr,
                       std::shared_ptr<IRewardedPlacement> rewardedPlacement = nullptr);
 
-  void Initialize() override;
-  void Dispose() override;
-  bool IsDisposed() const { return _isDisposed; }
-
  protected:
   void SubscribeView() override;
   void UnSubscribeView() override;
   void OnViewShowingChanged() override;
+  void OnRewardGranted() override;
+  void OnRewardedReady() override;
 
  private:
   int FailAddTimeRewarded() const;
   void SendPopup(ShowResult result);
-  void AdReadyHandler();
   void ContinueButtonClickedHandler();
   void RestartButtonClickedHandler();
-  void OnRewarded();
 
   std::shared_ptr<GameService> _gameService;
   std::shared_ptr<LivesService> _livesService;
@@ -71,10 +67,6 @@ class FailDialogViewModel final : public ViewModelDialog<FailDialog> {
   std::shared_ptr<GamePlaySettings> _gamePlaySettings;
   std::shared_ptr<LocalizationSystem> _localizationSystem;
   std::shared_ptr<IAnalyticsService> _analyticsService;
-  std::shared_ptr<IRewardedPlacement> _rewardedPlacement;
-  bool _isDisposed = false;
-  bool _rewardTaken = false;  // a granted reward locks the dialog until it goes
-  platform::ScopedConnection _adReady;
   platform::ConnectionBag _viewConnections;
 };
 

@@ -9,29 +9,13 @@ FailStuffDialogViewModel::FailStuffDialogViewModel(std::shared_ptr<ViewDialogSer
                                                    std::shared_ptr<LevelStuffService> levelStuffService,
                                                    std::shared_ptr<LocalizationSystem> localizationSystem,
                                                    std::shared_ptr<IRewardedPlacement> rewardedPlacement)
-    : ViewModelDialog<FailStuffDialog>(std::move(viewDialogService)),
-      _gameService(ClassExtensions::ThrowIfNull(gameService, "GameService")),
+    : RewardedDialogViewModel<FailStuffDialog>(std::move(viewDialogService), std::move(rewardedPlacement)),
+      _gameService(ClassExtensions::ThrowIfNull(gameService)),
       _levelStuffService(std::move(levelStuffService)),
-      _localizationSystem(std::move(localizationSystem)),
-      _rewardedPlacement(rewardedPlacement ? std::move(rewardedPlacement)
-                                           : std::make_shared<UnavailableRewardedPlacement>()) {}
-
-void FailStuffDialogViewModel::Initialize() {
-  std::weak_ptr<IViewModel> weak = weak_from_this();
-  _adReady = _rewardedPlacement->OnLoadedAndReadyToShow.Subscribe([weak] {
-    if (auto self = weak.lock()) static_cast<FailStuffDialogViewModel&>(*self).AdReadyHandler();
-  });
-}
-
-void FailStuffDialogViewModel::Dispose() {
-  if (_isDisposed) return;
-  _isDisposed = true;
-  _adReady.Disconnect();
-  ViewModelDialog::Dispose();
-}
+      _localizationSystem(std::move(localizationSystem)) {}
 
 void FailStuffDialogViewModel::SubscribeView() {
-  ViewModelDialog::SubscribeView();
+  RewardedDialogViewModel::SubscribeView();
   auto* view = ModelView();
   if (!view) return;
   std::weak_ptr<IViewModel> weak = weak_from_this();
@@ -45,7 +29,7 @@ void FailStuffDialogViewModel::SubscribeView() {
 
 void FailStuffDialogViewModel::UnSubscribeView() {
   _viewConnections.Clear();
-  ViewModelDialog::UnSubscribeView();
+  RewardedDialogViewModel::UnSubscribeView();
 }
 
 void FailStuffDialogViewModel::OnViewShowingChanged() {
@@ -55,26 +39,21 @@ void FailStuffDialogViewModel::OnViewShowingChanged() {
       _localizationSystem ? _localizationSystem->Translate("ui.stuff_fail_dialog.get") : std::string("{0}");
   view->SetAdText(platform::Format(format, kRestoredLives));
   view->Interactable(true);
-  AdReadyHandler();
+  OnRewardedReady();
 }
 
-void FailStuffDialogViewModel::AdReadyHandler() {
-  if (_rewardTaken) return;
-  if (auto* view = ModelView()) view->SetAdButtonInteractable(_rewardedPlacement->IsReady());
+void FailStuffDialogViewModel::OnRewardedReady() {
+  if (IsRewardLocked()) return;
+  if (auto* view = ModelView()) view->SetAdButtonInteractable(RewardedPlacement().IsReady());
 }
 
 void FailStuffDialogViewModel::AdButtonClickedHandler() {
-  if (_rewardTaken || !_rewardedPlacement->IsReady()) return;
-  std::weak_ptr<IViewModel> weak = weak_from_this();
-  _rewardedPlacement->Show(kRewardPlacement, [weak](bool rewarded) {
-    auto self = std::static_pointer_cast<FailStuffDialogViewModel>(weak.lock());
-    if (!self || !rewarded || self->_isDisposed || self->_rewardTaken) return;
-    self->_rewardTaken = true;
-    // Locked before acting: a second tap during the hide must not restore the lives twice.
-    if (auto* view = self->ModelView()) view->Interactable(false);
-    if (self->_levelStuffService) self->_levelStuffService->RestoreLives();
-    self->HideViewAndDispose(nullptr);
-  });
+  if (IsRewardLocked() || !RewardedPlacement().IsReady()) return;
+  ShowRewarded(kRewardPlacement);
+}
+
+void FailStuffDialogViewModel::OnRewardGranted() {
+  if (_levelStuffService) _levelStuffService->RestoreLives();
 }
 
 void FailStuffDialogViewModel::ExitButtonClickedHandler() {

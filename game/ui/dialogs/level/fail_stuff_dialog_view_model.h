@@ -5,21 +5,21 @@
 //   viewModelService->CreateAndShowIfNotExist<FailStuffDialogViewModel>(nullptr);
 //
 // The ad button is never disabled before it acts: a show without the reward leaves the dialog as it
-// was. Lifetime: from its request to HideViewAndDispose; the ready event is heard from Initialize to
-// Dispose. The level service and localisation may be missing: their parts are skipped.
+// was, and a granted one locks it (RewardedDialogViewModel). Lifetime: from its request to
+// HideViewAndDispose. The level service and localisation may be missing: their parts are skipped.
 #include <memory>
 
 #include "game/level/flow/game_service.h"
 #include "game/level/services/level_stuff_service.h"
 #include "game/ui/dialogs/level/level_dialog_views.h"
+#include "game/ui/dialogs/level/rewarded_dialog_view_model.h"
 #include "game/ui/dialogs/level/rewarded_placement.h"
 #include "game/ui/l10n/localization_system.h"
-#include "game/ui/vm/view_model_dialog.h"
 #include "platform/di/deps.h"
 
 namespace game {
 
-class FailStuffDialogViewModel final : public ViewModelDialog<FailStuffDialog> {
+class FailStuffDialogViewModel final : public RewardedDialogViewModel<FailStuffDialog> {
  public:
   static constexpr const char* kRewardPlacement = "add_stuff_lives";
   static constexpr int kRestoredLives = 3;
@@ -32,27 +32,20 @@ class FailStuffDialogViewModel final : public ViewModelDialog<FailStuffDialog> {
                            std::shared_ptr<LocalizationSystem> localizationSystem = nullptr,
                            std::shared_ptr<IRewardedPlacement> rewardedPlacement = nullptr);
 
-  void Initialize() override;
-  void Dispose() override;
-  bool IsDisposed() const { return _isDisposed; }
-
  protected:
   void SubscribeView() override;
   void UnSubscribeView() override;
   void OnViewShowingChanged() override;
+  void OnRewardGranted() override;
+  void OnRewardedReady() override;
 
  private:
-  void AdReadyHandler();
   void AdButtonClickedHandler();
   void ExitButtonClickedHandler();
 
   std::shared_ptr<GameService> _gameService;
   std::shared_ptr<LevelStuffService> _levelStuffService;
   std::shared_ptr<LocalizationSystem> _localizationSystem;
-  std::shared_ptr<IRewardedPlacement> _rewardedPlacement;
-  bool _isDisposed = false;
-  bool _rewardTaken = false;  // a granted reward locks the dialog until it goes
-  platform::ScopedConnection _adReady;
   platform::ConnectionBag _viewConnections;
 };
 

@@ -2,6 +2,8 @@
 
 #include "game/services/analytics/popup_analytic_event.h"
 #include "platform/base/format.h"
+#include "platform/tween/gui_tweens.h"
+#include "platform/tween/transform_tweens.h"
 #include "platform/tween/tweens.h"
 
 namespace game {
@@ -15,44 +17,6 @@ constexpr const char* kCharacterProgressKey = "ui.finish_regular_dialog.characte
 constexpr const char* kStarsProgressFormat = "<size=80><color=#B86BB2>{0}/</color></size>{1}";
 
 std::string PercentText(float amount) { return platform::Format("{0}%", static_cast<int>(amount * 100.0f)); }
-
-std::shared_ptr<platform::tween::Tween> FadeGroup(platform::gui::CanvasGroup& group, float to, float seconds) {
-  platform::Ref<platform::gui::CanvasGroup> ref(&group);
-  auto tween = platform::tween::To([ref] { return ref ? ref->Alpha() : 0.0f; },
-                                   [ref](float a) {
-                                     if (auto* g = ref.Get()) g->SetAlpha(a);
-                                   },
-                                   to, seconds);
-  tween->SetTarget(group);
-  return tween;
-}
-
-std::shared_ptr<platform::tween::Tween> FadeLabel(platform::gui::Label& label, float to, float seconds) {
-  platform::Ref<platform::gui::Label> ref(&label);
-  auto tween = platform::tween::To([ref] { return ref ? ref->Color().a : 0.0f; },
-                                   [ref](float a) {
-                                     if (auto* l = ref.Get()) {
-                                       auto c = l->Color();
-                                       c.a = a;
-                                       l->SetColor(c);
-                                     }
-                                   },
-                                   to, seconds);
-  tween->SetTarget(label);
-  return tween;
-}
-
-std::shared_ptr<platform::tween::Tween> ScaleNode(platform::scene::Transform& node, float to, float seconds,
-                                                  platform::tween::Ease ease = platform::tween::Ease::OutQuad) {
-  platform::Ref<platform::scene::Transform> ref(&node);
-  auto tween = platform::tween::To([ref] { return ref ? ref->LocalScale().x : 0.0f; },
-                                   [ref](float s) {
-                                     if (auto* n = ref.Get()) n->SetLocalScale({s, s, s});
-                                   },
-                                   to, seconds);
-  tween->SetTarget(node).SetEase(ease);
-  return tween;
-}
 
 void SetGroup(platform::gui::CanvasGroup* group, bool enabled, std::optional<float> alpha) {
   if (!group) return;
@@ -69,21 +33,17 @@ FinishRegularDialogViewModel::FinishRegularDialogViewModel(
     std::shared_ptr<RegularLevelProgressionService> regularLevelProgressionService,
     std::shared_ptr<StarsManager> starsManager, std::shared_ptr<LocalizationSystem> localizationSystem,
     std::shared_ptr<IAnalyticsService> analyticsService, std::shared_ptr<IRewardedPlacement> rewardedPlacement)
-    : ViewModelDialog<FinishRegularDialog>(std::move(viewDialogService)),
-      _gameService(ClassExtensions::ThrowIfNull(gameService, "GameService")),
+    : RewardedDialogViewModel<FinishRegularDialog>(std::move(viewDialogService), std::move(rewardedPlacement)),
+      _gameService(ClassExtensions::ThrowIfNull(gameService)),
       _starsProgressionService(std::move(starsProgressionService)),
       _regularLevelProgressionService(std::move(regularLevelProgressionService)),
       _starsManager(std::move(starsManager)),
       _localizationSystem(std::move(localizationSystem)),
-      _analyticsService(std::move(analyticsService)),
-      _rewardedPlacement(rewardedPlacement ? std::move(rewardedPlacement)
-                                           : std::make_shared<UnavailableRewardedPlacement>()) {}
+      _analyticsService(std::move(analyticsService)) {}
 
 void FinishRegularDialogViewModel::Dispose() {
-  if (_isDisposed) return;
-  _isDisposed = true;
   KillSequence();
-  ViewModelDialog::Dispose();
+  RewardedDialogViewModel::Dispose();
 }
 
 std::string FinishRegularDialogViewModel::Translate(const char* key) const {
@@ -95,7 +55,7 @@ void FinishRegularDialogViewModel::SendPopup(const char* reason, ShowResult resu
 }
 
 void FinishRegularDialogViewModel::SubscribeView() {
-  ViewModelDialog::SubscribeView();
+  RewardedDialogViewModel::SubscribeView();
   auto* view = ModelView();
   if (!view) return;
   _cachedStartString = Translate(kStarsKey);
@@ -121,14 +81,13 @@ void FinishRegularDialogViewModel::SubscribeView() {
   _viewConnections +=
       view->OnContinueButtonClicked.Subscribe(handler(&FinishRegularDialogViewModel::ContinueButtonClickedHandler));
   _viewConnections += view->OnExitButtonClicked.Subscribe(handler(&FinishRegularDialogViewModel::ExitButtonClickedHandler));
-  _viewConnections += _rewardedPlacement->OnLoadedAndReadyToShow.Subscribe(handler(&FinishRegularDialogViewModel::AdReadyHandler));
 }
 
 void FinishRegularDialogViewModel::UnSubscribeView() {
   // The page sequence writes into the view's nodes; it must not outlive them.
   KillSequence();
   _viewConnections.Clear();
-  ViewModelDialog::UnSubscribeView();
+  RewardedDialogViewModel::UnSubscribeView();
 }
 
 void FinishRegularDialogViewModel::KillSequence() {
@@ -190,7 +149,7 @@ void FinishRegularDialogViewModel::ShowCharacter() {
 
   KillSequence();
   _sequence = platform::tween::Sequence::Create();
-  if (parts.CharacterView) _sequence->Append(FadeGroup(*parts.CharacterView, 1.0f, 0.33f));
+  if (parts.CharacterView) _sequence->Append(platform::tween::FadeTo(*parts.CharacterView, 1.0f, 0.33f));
   // The fill writes through the view, so the step checks the view is still there.
   platform::Ref<FinishRegularDialog> ref(view);
   auto fill = std::make_shared<float>(start);
@@ -206,7 +165,7 @@ void FinishRegularDialogViewModel::ShowCharacter() {
   fillTween->SetEase(platform::tween::Ease::OutQuart);
   _sequence->Append(fillTween);
   _sequence->AppendInterval(0.16f);
-  if (parts.TapContinue) _sequence->Append(FadeLabel(*parts.TapContinue, 1.0f, 0.33f));
+  if (parts.TapContinue) _sequence->Append(platform::tween::FadeTo(*parts.TapContinue, 1.0f, 0.33f));
   _sequence->SetTarget(*view);
 }
 
@@ -219,18 +178,20 @@ void FinishRegularDialogViewModel::ShowFinish() {
   SetGroup(parts.FinishView, true, std::nullopt);
   if (parts.CharacterView && parts.CharacterView->Alpha() > 0.0f) {
     SetGroup(parts.CharacterView, false, std::nullopt);
-    _sequence->Append(FadeGroup(*parts.CharacterView, 0.0f, 0.16f));
+    _sequence->Append(platform::tween::FadeTo(*parts.CharacterView, 0.0f, 0.16f));
   }
   if (parts.MarkNewCharacter && parts.MarkNewCharacter->ActiveSelf()) {
     auto& mark = parts.MarkNewCharacter->transform();
     mark.SetLocalScale({0, 0, 0});
-    _sequence->Join(ScaleNode(mark, 1.0f, 0.33f));
+    _sequence->Join(platform::tween::ScaleTo(mark, 1.0f, 0.33f));
   }
   if (_starsCompleted) view->SetToFull();
-  if (parts.FinishView) _sequence->Join(FadeGroup(*parts.FinishView, 1.0f, 0.33f));
+  if (parts.FinishView) _sequence->Join(platform::tween::FadeTo(*parts.FinishView, 1.0f, 0.33f));
   _sequence->AppendInterval(0.16f);
-  if (parts.Star) _sequence->Join(ScaleNode(*parts.Star, 1.0f, 0.33f));
-  if (parts.Shine) _sequence->Join(ScaleNode(*parts.Shine, 1.0f, 0.45f, platform::tween::Ease::OutBounce));
+  if (parts.Star) _sequence->Join(platform::tween::ScaleTo(*parts.Star, 1.0f, 0.33f));
+  if (parts.Shine) {
+    _sequence->Join(platform::tween::ScaleTo(*parts.Shine, 1.0f, 0.45f)->SetEase(platform::tween::Ease::OutBounce));
+  }
   // FIXME: the flying star (FloatingService.PlayStar) from Star to SmallStar plays here once it exists.
   _sequence->AppendInterval(0.33f);
   std::weak_ptr<IViewModel> weak = weak_from_this();
@@ -257,27 +218,20 @@ void FinishRegularDialogViewModel::BlankButtonClickedHandler() {
   ShowFinish();
 }
 
-void FinishRegularDialogViewModel::AdReadyHandler() {
-  if (_rewardTaken) return;
+void FinishRegularDialogViewModel::OnRewardedReady() {
   auto* view = ModelView();
-  if (view && view->Parts().AdButton) view->Parts().AdButton->SetInteractable(_rewardedPlacement->IsReady());
+  if (view && view->Parts().AdButton) view->Parts().AdButton->SetInteractable(RewardedPlacement().IsReady());
 }
 
 void FinishRegularDialogViewModel::AdButtonClickedHandler() {
-  if (_rewardTaken || !_rewardedPlacement->IsReady()) return;
+  if (IsRewardLocked() || !RewardedPlacement().IsReady()) return;
   SendPopup("user", ShowResult::Clicked);
-  std::weak_ptr<IViewModel> weak = weak_from_this();
-  _rewardedPlacement->Show(kRewardPlacement, [weak](bool rewarded) {
-    auto self = std::static_pointer_cast<FinishRegularDialogViewModel>(weak.lock());
-    // Without the reward the dialog stays as it was, so the player may try again or leave.
-    if (!self || !rewarded || self->_isDisposed || self->_rewardTaken) return;
-    self->_rewardTaken = true;
-    // Locked before acting: a second tap during the hide must not grant the star twice.
-    if (auto* view = self->ModelView()) view->Interactable(false);
-    if (self->_starsManager) self->_starsManager->IncreaseStars(kRewardPlacement, true);
-    self->_gameService->LeaveLevel(false);
-    self->HideViewAndDispose(nullptr);
-  });
+  ShowRewarded(kRewardPlacement);
+}
+
+void FinishRegularDialogViewModel::OnRewardGranted() {
+  if (_starsManager) _starsManager->IncreaseStars(kRewardPlacement, true);
+  _gameService->LeaveLevel(false);
 }
 
 void FinishRegularDialogViewModel::ContinueButtonClickedHandler() {

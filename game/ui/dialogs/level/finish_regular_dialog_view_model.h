@@ -7,6 +7,8 @@
 //   finish->EnableView(false);      // made hidden at once by the level screens presenter
 //   finish->ShowView(nullptr);      // 0.66 s later: the dialog fills itself as it becomes visible
 //
+// A granted star locks the dialog before it acts (RewardedDialogViewModel).
+//
 // Lifetime: from its request to HideViewAndDispose (IsDisposed then reads true). The page sequence
 // belongs to the view model but animates the view, so it is killed when the view goes
 // (UnSubscribeView) and never writes into a destroyed view. Collaborators after the game service may
@@ -21,15 +23,15 @@
 #include "game/services/analytics/i_analytics_service.h"
 #include "game/services/analytics/popup_analytic_event.h"
 #include "game/ui/dialogs/level/level_dialog_views.h"
+#include "game/ui/dialogs/level/rewarded_dialog_view_model.h"
 #include "game/ui/dialogs/level/rewarded_placement.h"
 #include "game/ui/l10n/localization_system.h"
-#include "game/ui/vm/view_model_dialog.h"
 #include "platform/di/deps.h"
 #include "platform/tween/sequence.h"
 
 namespace game {
 
-class FinishRegularDialogViewModel final : public ViewModelDialog<FinishRegularDialog> {
+class FinishRegularDialogViewModel final : public RewardedDialogViewModel<FinishRegularDialog> {
  public:
   static constexpr const char* kPopupId = "regular_finish_dialog";
   static constexpr const char* kRewardPlacement = "add_one_star";
@@ -49,7 +51,6 @@ class FinishRegularDialogViewModel final : public ViewModelDialog<FinishRegularD
                                std::shared_ptr<IRewardedPlacement> rewardedPlacement = nullptr);
 
   void Dispose() override;
-  bool IsDisposed() const { return _isDisposed; }
   // The page sequence, while one runs (tests watch it die with the view).
   const std::shared_ptr<platform::tween::Sequence>& PageSequence() const { return _sequence; }
 
@@ -57,6 +58,8 @@ class FinishRegularDialogViewModel final : public ViewModelDialog<FinishRegularD
   void SubscribeView() override;
   void UnSubscribeView() override;
   void OnViewShowingChanged() override;
+  void OnRewardGranted() override;
+  void OnRewardedReady() override;
 
  private:
   std::string Translate(const char* key) const;
@@ -70,7 +73,6 @@ class FinishRegularDialogViewModel final : public ViewModelDialog<FinishRegularD
   void AdButtonClickedHandler();
   void ContinueButtonClickedHandler();
   void ExitButtonClickedHandler();
-  void AdReadyHandler();
 
   std::shared_ptr<GameService> _gameService;
   std::shared_ptr<StarsProgressionService> _starsProgressionService;
@@ -78,12 +80,9 @@ class FinishRegularDialogViewModel final : public ViewModelDialog<FinishRegularD
   std::shared_ptr<StarsManager> _starsManager;
   std::shared_ptr<LocalizationSystem> _localizationSystem;
   std::shared_ptr<IAnalyticsService> _analyticsService;
-  std::shared_ptr<IRewardedPlacement> _rewardedPlacement;
 
   std::string _cachedStartString;
   bool _starsCompleted = false;
-  bool _isDisposed = false;
-  bool _rewardTaken = false;  // a granted reward locks the dialog until it goes
   std::shared_ptr<platform::tween::Sequence> _sequence;
   platform::ConnectionBag _viewConnections;
 };

@@ -8,7 +8,7 @@ FinishStuffDialogViewModel::FinishStuffDialogViewModel(std::shared_ptr<ViewDialo
                                                        std::shared_ptr<GameService> gameService,
                                                        std::shared_ptr<IAnalyticsService> analyticsService)
     : ViewModelDialog<FinishStuffDialog>(std::move(viewDialogService)),
-      _gameService(ClassExtensions::ThrowIfNull(gameService, "GameService")),
+      _gameService(ClassExtensions::ThrowIfNull(gameService)),
       _analyticsService(std::move(analyticsService)) {}
 
 void FinishStuffDialogViewModel::Dispose() {

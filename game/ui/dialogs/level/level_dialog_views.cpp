@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/tween/sequence.h"
+#include "platform/tween/transform_tweens.h"
 #include "platform/tween/tweens.h"
 
 namespace game {
@@ -23,19 +24,6 @@ void SetButtonObject(platform::gui::Button* button, bool active) {
 
 void SetScale(platform::scene::Transform* node, float scale) {
   if (node) node->SetLocalScale({scale, scale, scale});
-}
-
-// Scales `node` uniformly to `to`; the tween dies with the node.
-std::shared_ptr<platform::tween::Tween> ScaleTo(platform::scene::Transform& node, float to, float seconds,
-                                                 platform::tween::Ease ease) {
-  platform::Ref<platform::scene::Transform> ref(&node);
-  auto tween = platform::tween::To([ref] { return ref ? ref->LocalScale().x : 0.0f; },
-                                   [ref](float s) {
-                                     if (auto* n = ref.Get()) n->SetLocalScale({s, s, s});
-                                   },
-                                   to, seconds);
-  tween->SetTarget(node).SetEase(ease);
-  return tween;
 }
 
 }  // namespace
@@ -111,7 +99,7 @@ void FinishRegularDialog::SetCharacterFillAmount(int index, float fillAmount) {
   if (full && _widgets.ShineAnimalEffect) {
     auto& shine = _widgets.ShineAnimalEffect->transform();
     SetScale(&shine, 0.0f);
-    ScaleTo(shine, 0.8f, 0.33f, platform::tween::Ease::OutQuart);
+    platform::tween::ScaleTo(shine, 0.8f, 0.33f)->SetEase(platform::tween::Ease::OutQuart);
   }
 }
 
@@ -141,7 +129,7 @@ void FinishStuffDialog::PlayShine() {
   auto* shine = _shine.Get();
   if (!shine) return;
   SetScale(shine, 0.0f);
-  ScaleTo(*shine, 1.0f, kShineSeconds, platform::tween::Ease::OutBounce);
+  platform::tween::ScaleTo(*shine, 1.0f, kShineSeconds)->SetEase(platform::tween::Ease::OutBounce);
 }
 
 platform::Vector3 FinishStuffDialog::GetWorldShinePoint() const {

@@ -18,20 +18,20 @@ RegularTabViewModel::RegularTabViewModel(std::shared_ptr<MenuScreenTabsService> 
                                          std::shared_ptr<LocalizationSystem> localizationSystem,
                                          std::shared_ptr<BlockingService> blockingService,
                                          std::shared_ptr<IDelayedCallService> delayedCallService)
-    : _menuScreenTabsService(ClassExtensions::ThrowIfNull(menuScreenTabsService, "menuScreenTabsService")),
-      _gameManager(ClassExtensions::ThrowIfNull(gameManager, "gameManager")),
-      _gameService(ClassExtensions::ThrowIfNull(gameService, "gameService")),
-      _levelManager(ClassExtensions::ThrowIfNull(levelManager, "levelManager")),
+    : _menuScreenTabsService(ClassExtensions::ThrowIfNull(menuScreenTabsService)),
+      _gameManager(ClassExtensions::ThrowIfNull(gameManager)),
+      _gameService(ClassExtensions::ThrowIfNull(gameService)),
+      _levelManager(ClassExtensions::ThrowIfNull(levelManager)),
       _regularLevelProgressionService(
-          ClassExtensions::ThrowIfNull(regularLevelProgressionService, "regularLevelProgressionService")),
-      _starsProgressionService(ClassExtensions::ThrowIfNull(starsProgressionService, "starsProgressionService")),
-      _starRanges(ClassExtensions::ThrowIfNull(settingsCatalogue, "settingsCatalogue")
+          ClassExtensions::ThrowIfNull(regularLevelProgressionService)),
+      _starsProgressionService(ClassExtensions::ThrowIfNull(starsProgressionService)),
+      _starRanges(ClassExtensions::ThrowIfNull(settingsCatalogue)
                       ->Get<ProgressionManagerSettings>()
                       ->StarsProgression.Progresses),
-      _gamePlayDataService(ClassExtensions::ThrowIfNull(gamePlayDataService, "gamePlayDataService")),
-      _localizationSystem(ClassExtensions::ThrowIfNull(localizationSystem, "localizationSystem")),
-      _blockingService(ClassExtensions::ThrowIfNull(blockingService, "blockingService")),
-      _delayedCallService(ClassExtensions::ThrowIfNull(delayedCallService, "delayedCallService")) {}
+      _gamePlayDataService(ClassExtensions::ThrowIfNull(gamePlayDataService)),
+      _localizationSystem(ClassExtensions::ThrowIfNull(localizationSystem)),
+      _blockingService(ClassExtensions::ThrowIfNull(blockingService)),
+      _delayedCallService(ClassExtensions::ThrowIfNull(delayedCallService)) {}
 
 template <typename F>
 std::function<void()> RegularTabViewModel::Weak(F f) {

@@ -5,25 +5,11 @@
 #include "platform/gui/rect_transform.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
+#include "platform/tween/gui_tweens.h"
 #include "platform/tween/transform_tweens.h"
 #include "platform/tween/tweens.h"
 
 namespace game {
-
-namespace {
-
-using platform::tween::To;
-
-std::shared_ptr<platform::tween::Tween> ScaleTo(platform::Ref<platform::scene::Transform> node, platform::Vector3 to,
-                                                float seconds) {
-  return To([node] { return node ? node->LocalScale() : platform::Vector3{}; },
-            [node](platform::Vector3 s) {
-              if (node) node->SetLocalScale(s);
-            },
-            to, seconds);
-}
-
-}  // namespace
 
 void UIPolaroid::Bind(const Parts& parts) {
   _image = parts.image;
@@ -69,15 +55,9 @@ void UIPolaroid::SetFillAmount(float fill) {
   }
   if (!_shineIdle && _shine) {
     _shineIdle = true;
-    platform::Ref<platform::gui::Image> shine = _shine;
-    shine->SetColor(shine->Color().WithAlpha(1.0f));
-    To([shine] { return shine ? shine->Color().a : 0.0f; },
-       [shine](float a) {
-         if (shine) shine->SetColor(shine->Color().WithAlpha(a));
-       },
-       kShineMinAlpha, kShinePeriod * 0.5f)
-        ->SetLoops(platform::tween::Tween::kEndless, platform::tween::LoopType::Yoyo)
-        .SetTarget(*_shine);
+    _shine->SetColor(_shine->Color().WithAlpha(1.0f));
+    platform::tween::FadeTo(*_shine, kShineMinAlpha, kShinePeriod * 0.5f)
+        ->SetLoops(platform::tween::Tween::kEndless, platform::tween::LoopType::Yoyo);
   }
 }
 
@@ -98,19 +78,19 @@ std::shared_ptr<platform::tween::Tween> UIPolaroid::DoStuffScale() {
     shine->SetLocalScale({0.0f, 0.0f, 0.0f});
     shine->gameObject().SetActive(true);
   }
-  if (_iconStuff) {
-    sequence->Append(ScaleTo(_iconStuff, {1.2f, 1.2f, 0.0f}, 0.4875f));
-    sequence->Append(ScaleTo(_iconStuff, {0.8f, 0.8f, 0.0f}, 0.225f));
-    sequence->Append(ScaleTo(_iconStuff, {1.0f, 1.0f, 0.0f}, 0.3f));
+  if (auto* icon = _iconStuff.Get()) {
+    sequence->Append(platform::tween::ScaleTo(*icon, {1.2f, 1.2f, 0.0f}, 0.4875f));
+    sequence->Append(platform::tween::ScaleTo(*icon, {0.8f, 0.8f, 0.0f}, 0.225f));
+    sequence->Append(platform::tween::ScaleTo(*icon, {1.0f, 1.0f, 0.0f}, 0.3f));
   }
-  if (shine) sequence->Append(ScaleTo(shine, {1.0f, 1.0f, 1.0f}, 0.16f));
+  if (shine) sequence->Append(platform::tween::ScaleTo(*shine, 1.0f, 0.16f));
   return sequence;
 }
 
 std::shared_ptr<platform::tween::Tween> UIPolaroid::HideShine() {
   auto sequence = platform::tween::Sequence::Create();
   platform::Ref<platform::scene::Transform> shine = _stuffShine ? &_stuffShine->transform() : nullptr;
-  if (shine) sequence->Append(ScaleTo(shine, {0.0f, 0.0f, 0.0f}, 0.33f));
+  if (shine) sequence->Append(platform::tween::ScaleTo(*shine, 0.0f, 0.33f));
   sequence->AppendCallback([shine] {
     if (shine) shine->gameObject().SetActive(false);
   });

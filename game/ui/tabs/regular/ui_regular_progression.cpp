@@ -2,18 +2,16 @@
 
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
+#include "platform/tween/transform_tweens.h"
 #include "platform/tween/tweens.h"
 
 namespace game {
 
 namespace {
 
-std::shared_ptr<platform::tween::Tween> ScaleHint(platform::Ref<platform::scene::Transform> hint, float to, float seconds) {
-  auto tween = platform::tween::To([hint] { return hint ? hint->LocalScale().x : 0.0f; },
-                                   [hint](float s) {
-                                     if (hint) hint->SetLocalScale({s, s, 1.0f});
-                                   },
-                                   to, seconds);
+// The hint is flat: only x and y grow and shrink.
+std::shared_ptr<platform::tween::Tween> ScaleHint(platform::scene::Transform& hint, float to, float seconds) {
+  auto tween = platform::tween::ScaleTo(hint, {to, to, 1.0f}, seconds);
   tween->SetEase(platform::tween::Ease::OutQuart);
   return tween;
 }
@@ -67,11 +65,11 @@ void UIRegularProgression::OnButtonClick() {
   if (_isHintShowed || !_hint) return;
   _isHintShowed = true;
   platform::Ref<UIRegularProgression> self = this;
-  ScaleHint(_hint, 1.0f, kHintShowSeconds)->SetTarget(*this);
+  ScaleHint(*_hint, 1.0f, kHintShowSeconds)->SetTarget(*this);
   // The hide is timed from the press, on the scaled clock, alongside the growth.
   platform::tween::DelayedCall(kHintHideAfterSeconds, [self] {
     if (!self || !self->_hint) return;
-    ScaleHint(self->_hint, 0.0f, kHintHideSeconds)->SetTarget(*self).OnComplete([self] {
+    ScaleHint(*self->_hint, 0.0f, kHintHideSeconds)->SetTarget(*self).OnComplete([self] {
       if (self) self->_isHintShowed = false;
     });
   })->SetTarget(*this);

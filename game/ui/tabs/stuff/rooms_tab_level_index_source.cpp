@@ -7,7 +7,7 @@
 namespace game {
 
 RoomsTabLevelIndexSource::RoomsTabLevelIndexSource(std::shared_ptr<MenuScreenTabsService> menuScreenTabsService)
-    : _menuScreenTabsService(ClassExtensions::ThrowIfNull(std::move(menuScreenTabsService), "menuScreenTabsService")) {}
+    : _menuScreenTabsService(ClassExtensions::ThrowIfNull(std::move(menuScreenTabsService))) {}
 
 int32_t RoomsTabLevelIndexSource::GetCurrentLevelIndex() const {
   auto tabs = _menuScreenTabsService.lock();

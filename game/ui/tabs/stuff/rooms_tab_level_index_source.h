@@ -17,7 +17,7 @@ namespace game {
 class RoomsTabLevelIndexSource final : public IStuffLevelIndexSource {
  public:
   using Inject = platform::di::Deps<MenuScreenTabsService>;
-  // ArgumentNullException "menuScreenTabsService".
+  // ArgumentNullException naming the missing type.
   explicit RoomsTabLevelIndexSource(std::shared_ptr<MenuScreenTabsService> menuScreenTabsService);
 
   int32_t GetCurrentLevelIndex() const override;

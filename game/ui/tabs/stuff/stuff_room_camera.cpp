@@ -29,7 +29,7 @@ CameraController* FindController() {
 }  // namespace
 
 StuffRoomCamera::StuffRoomCamera(std::shared_ptr<ViewService> viewService, CameraController* controller)
-    : _viewService(ClassExtensions::ThrowIfNull(viewService, "viewService")), _controller(controller) {
+    : _viewService(ClassExtensions::ThrowIfNull(viewService)), _controller(controller) {
   if (!_controller) _controller = FindController();
 }
 

@@ -32,7 +32,7 @@ class StuffRoomCamera {
     float orthographicSize = 0.0f;
   };
 
-  // ArgumentNullException "viewService" when empty. `controller` null: the main camera's.
+  // ArgumentNullException naming the missing type. `controller` null: the main camera's.
   explicit StuffRoomCamera(std::shared_ptr<ViewService> viewService, CameraController* controller = nullptr);
 
   // The camera for a room of `size` centred at center + centerOffset with a strip of bannerHeight

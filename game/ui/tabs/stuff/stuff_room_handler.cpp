@@ -11,8 +11,8 @@ namespace game {
 
 StuffRoomHandler::StuffRoomHandler(std::shared_ptr<StuffRoomModel> model, std::shared_ptr<ViewService> viewService,
                                    platform::async::CancellationToken lifetime)
-    : _model(ClassExtensions::ThrowIfNull(model, "model")),
-      _camera(ClassExtensions::ThrowIfNull(viewService, "viewService")),
+    : _model(ClassExtensions::ThrowIfNull(model)),
+      _camera(ClassExtensions::ThrowIfNull(viewService)),
       _lifetime(std::move(lifetime)) {}
 
 void StuffRoomHandler::NextRoom() {

@@ -33,7 +33,7 @@ class StuffRoomHandler final : public std::enable_shared_from_this<StuffRoomHand
   static constexpr platform::Vector3 kParkedPosition{-1000.0f, 0.0f, 0.0f};
   static constexpr platform::Vector3 kShownPosition{0.0f, 0.0f, 0.0f};
 
-  // ArgumentNullException "model" or "viewService" when empty.
+  // ArgumentNullException naming the missing type.
   StuffRoomHandler(std::shared_ptr<StuffRoomModel> model, std::shared_ptr<ViewService> viewService,
                    platform::async::CancellationToken lifetime = {});
 

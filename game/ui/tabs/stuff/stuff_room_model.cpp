@@ -1,5 +1,6 @@
 #include "game/ui/tabs/stuff/stuff_room_model.h"
 
+#include "game/core/class_extensions.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 
@@ -8,9 +9,9 @@ namespace game {
 StuffRoomModel::StuffRoomModel(RecordSource record, std::shared_ptr<const SearchStuffSettings> catalogue,
                                UnlockedRoomSource stars)
     : _record(std::move(record)), _catalogue(std::move(catalogue)), _stars(std::move(stars)) {
-  if (!_record) throw platform::ArgumentNullException("record");
-  if (!_catalogue) throw platform::ArgumentNullException("catalogue");
-  if (!_stars) throw platform::ArgumentNullException("stars");
+  ClassExtensions::ThrowIfNull(_record);
+  ClassExtensions::ThrowIfNull(_catalogue);
+  ClassExtensions::ThrowIfNull(_stars);
 }
 
 StuffSelection StuffRoomModel::FindSelection() const {

@@ -35,7 +35,7 @@ class StuffRoomModel final : public IStuffLevelIndexSource {
   // not be made. May be left empty where no scene is wanted.
   using RoomFactory = std::function<RoomImage*(int32_t room)>;
 
-  // ArgumentNullException "record", "catalogue" or "stars" for an empty one.
+  // ArgumentNullException naming the missing type.
   StuffRoomModel(RecordSource record, std::shared_ptr<const SearchStuffSettings> catalogue, UnlockedRoomSource stars);
 
   void SetRoomFactory(RoomFactory factory) { _roomFactory = std::move(factory); }

@@ -17,16 +17,16 @@ StuffTabViewModel::StuffTabViewModel(std::shared_ptr<SearchStuffSettings> search
                                      std::shared_ptr<GamePlayDataService> gamePlayDataService,
                                      std::shared_ptr<CreateManager> createManager,
                                      std::shared_ptr<ViewService> viewService)
-    : _searchStuffSettings(ClassExtensions::ThrowIfNull(searchStuffSettings, "searchStuffSettings")),
-      _gameService(ClassExtensions::ThrowIfNull(gameService, "gameService")),
-      _levelManager(ClassExtensions::ThrowIfNull(levelManager, "levelManager")),
-      _gameManager(ClassExtensions::ThrowIfNull(gameManager, "gameManager")),
-      _menuScreenTabsService(ClassExtensions::ThrowIfNull(menuScreenTabsService, "menuScreenTabsService")),
-      _localizationSystem(ClassExtensions::ThrowIfNull(localizationSystem, "localizationSystem")),
-      _starsProgressionService(ClassExtensions::ThrowIfNull(starsProgressionService, "starsProgressionService")),
-      _gamePlayDataService(ClassExtensions::ThrowIfNull(gamePlayDataService, "gamePlayDataService")),
-      _createManager(ClassExtensions::ThrowIfNull(createManager, "createManager")),
-      _viewService(ClassExtensions::ThrowIfNull(viewService, "viewService")) {
+    : _searchStuffSettings(ClassExtensions::ThrowIfNull(searchStuffSettings)),
+      _gameService(ClassExtensions::ThrowIfNull(gameService)),
+      _levelManager(ClassExtensions::ThrowIfNull(levelManager)),
+      _gameManager(ClassExtensions::ThrowIfNull(gameManager)),
+      _menuScreenTabsService(ClassExtensions::ThrowIfNull(menuScreenTabsService)),
+      _localizationSystem(ClassExtensions::ThrowIfNull(localizationSystem)),
+      _starsProgressionService(ClassExtensions::ThrowIfNull(starsProgressionService)),
+      _gamePlayDataService(ClassExtensions::ThrowIfNull(gamePlayDataService)),
+      _createManager(ClassExtensions::ThrowIfNull(createManager)),
+      _viewService(ClassExtensions::ThrowIfNull(viewService)) {
   // The record is looked up on every read: a reset or reloaded save replaces the stored object.
   std::weak_ptr<GamePlayDataService> data = _gamePlayDataService;
   std::weak_ptr<StarsProgressionService> stars = _starsProgressionService;

@@ -110,10 +110,10 @@ TEST(AudioManager, RefusesAMissingCollaboratorByName) {
     std::string name;
   };
   const Case cases[] = {
-      {false, true, true, true, "settings"},
-      {true, false, true, true, "audioService"},
-      {true, true, false, true, "gamePlayDataService"},
-      {true, true, true, false, "clipLibrary"},
+      {false, true, true, true, "AudioSettings"},
+      {true, false, true, true, "IAudioService"},
+      {true, true, false, true, "GamePlayDataService"},
+      {true, true, true, false, "AudioClipLibrary"},
   };
   for (const Case& c : cases) {
     try {

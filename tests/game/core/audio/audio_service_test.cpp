@@ -163,7 +163,7 @@ TEST(AudioService, RefusesAMissingCollaboratorByName) {
     std::shared_ptr<platform::audio::AudioMixer> mixer;
     std::string name;
   };
-  for (const Case& c : {Case{nullptr, mixer, "audioFactory"}, Case{pool, nullptr, "audioMixer"}}) {
+  for (const Case& c : {Case{nullptr, mixer, "AudioSourcePool"}, Case{pool, nullptr, "AudioMixer"}}) {
     try {
       AudioService service(c.pool, c.mixer);
       ADD_FAILURE() << "accepted without " << c.name;

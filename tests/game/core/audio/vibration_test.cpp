@@ -69,9 +69,9 @@ TEST(VibrationManager, RefusesAMissingCollaboratorByName) {
     }
     return std::string("(accepted)");
   };
-  EXPECT_EQ(named([&] { VibrationManager m(nullptr, world.service); }), "gamePlayDataService");
-  EXPECT_EQ(named([&] { VibrationManager m(world.gamePlayDataService, nullptr); }), "vibrationService");
-  EXPECT_EQ(named([] { VibrationService s(nullptr); }), "haptics");
+  EXPECT_EQ(named([&] { VibrationManager m(nullptr, world.service); }), "GamePlayDataService");
+  EXPECT_EQ(named([&] { VibrationManager m(world.gamePlayDataService, nullptr); }), "IVibrationService");
+  EXPECT_EQ(named([] { VibrationService s(nullptr); }), "Haptics");
 }
 
 }  // namespace

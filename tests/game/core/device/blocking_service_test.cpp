@@ -105,7 +105,7 @@ TEST_F(BlockingServiceTest, AMissingTemplateIsRefusedAndADestroyedBlockerIsLogge
     BlockingService missing(nullptr);
     ADD_FAILURE() << "a missing template was accepted";
   } catch (const platform::ArgumentNullException& e) {
-    EXPECT_EQ(e.ParamName(), "blocker");
+    EXPECT_EQ(e.ParamName(), "BlockerTemplate");
   }
 
   BlockingService blocking(blockerTemplate);

@@ -236,11 +236,11 @@ TEST_F(EthernetServiceTest, EveryMissingCollaboratorIsRefusedByName) {
     std::function<void()> make;
   };
   const Case cases[] = {
-      {"settings", [&] { EthernetService(nullptr, asyncManager, profile, pings, reachability); }},
-      {"asyncManager", [&] { EthernetService(settings, nullptr, profile, pings, reachability); }},
-      {"profile", [&] { EthernetService(settings, asyncManager, nullptr, pings, reachability); }},
-      {"pings", [&] { EthernetService(settings, asyncManager, profile, nullptr, reachability); }},
-      {"reachability", [&] { EthernetService(settings, asyncManager, profile, pings, nullptr); }},
+      {"EthernetMonitoringSettings", [&] { EthernetService(nullptr, asyncManager, profile, pings, reachability); }},
+      {"AsyncManager", [&] { EthernetService(settings, nullptr, profile, pings, reachability); }},
+      {"NetworkProfile", [&] { EthernetService(settings, asyncManager, nullptr, pings, reachability); }},
+      {"IPingFactory", [&] { EthernetService(settings, asyncManager, profile, nullptr, reachability); }},
+      {"IReachability", [&] { EthernetService(settings, asyncManager, profile, pings, nullptr); }},
   };
   for (const auto& c : cases) {
     try {

@@ -43,13 +43,13 @@ TEST_F(RateUsServiceTest, MissingCollaboratorsAreRefusedByName) {
     RateUsService service(nullptr, profile);
     ADD_FAILURE();
   } catch (const platform::ArgumentNullException& e) {
-    EXPECT_EQ(e.ParamName(), "settings");
+    EXPECT_EQ(e.ParamName(), "RateUsSettings");
   }
   try {
     RateUsService service(settings, nullptr);
     ADD_FAILURE();
   } catch (const platform::ArgumentNullException& e) {
-    EXPECT_EQ(e.ParamName(), "profile");
+    EXPECT_EQ(e.ParamName(), "NetworkProfile");
   }
 }
 

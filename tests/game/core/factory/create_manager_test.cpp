@@ -130,7 +130,7 @@ TEST_F(CreateManagerTest, ItNeedsTheContainer) {
     CreateManager manager(nullptr);
     FAIL() << "expected ArgumentNullException";
   } catch (const platform::ArgumentNullException& e) {
-    EXPECT_EQ(e.ParamName(), "_container");
+    EXPECT_EQ(e.ParamName(), "Container");
   }
 }
 

@@ -124,7 +124,7 @@ TEST_F(ResourcesManagerTest, TheAssetManagerNeedsTheResourcesManager) {
     AssetManager manager(nullptr, cache);
     FAIL() << "expected ArgumentNullException";
   } catch (const platform::ArgumentNullException& e) {
-    EXPECT_EQ(e.ParamName(), "resourcesManager");
+    EXPECT_EQ(e.ParamName(), "ResourcesManager");
   }
 }
 

@@ -51,16 +51,11 @@ TEST(ClassExtensions, APresentValueComesBackUnchanged) {
   EXPECT_EQ(Reported(ref), "Node") << "a handle to a destroyed object is missing";
 }
 
-TEST(ClassExtensions, TheOlderFormNamesTheParameter) {
-  try {
-    ClassExtensions::ThrowIfNull(std::shared_ptr<LogService>{}, "logService");
-    ADD_FAILURE() << "no error";
-  } catch (const platform::ArgumentNullException& e) {
-    EXPECT_EQ(e.ParamName(), "logService");
-  }
-  auto service = std::make_shared<LogService>();
-  EXPECT_EQ(ClassExtensions::ThrowIfNull(service, "logService"), service);
-}
+// One guard form: a name written at the call site could drift from the code it names.
+template <typename P>
+concept TakesAParameterName = requires(const P& p) { ClassExtensions::ThrowIfNull(p, "name"); };
+static_assert(!TakesAParameterName<std::shared_ptr<LogService>>);
+static_assert(!TakesAParameterName<LogService*>);
 
 }  // namespace
 }  // namespace game::guard_test

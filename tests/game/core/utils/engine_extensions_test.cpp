@@ -12,7 +12,6 @@
 #include "platform/gui/canvas_group.h"
 #include "platform/gui/image.h"
 #include "platform/gui/label.h"
-#include "platform/tween/tweens.h"
 
 namespace game::utils_test {
 namespace {
@@ -51,23 +50,6 @@ TEST_F(EngineExtensions, SetAlphaKeepsTheColourOfImagesAndLabels) {
   FadeExtensions::SetAlpha(label, 0.0f);
   EXPECT_EQ(image.Color(), (Color{0.1f, 0.2f, 0.3f, 0.25f}));
   EXPECT_EQ(label.Color(), (Color{0.4f, 0.5f, 0.6f, 0.0f}));
-}
-
-TEST_F(EngineExtensions, DoAlphaFadesFromTheCurrentAlphaWithTheDefaultEaseAndDiesWithTheImage) {
-  auto& object = Node("Splash");
-  auto& image = object.AddComponent<platform::gui::Image>();
-  image.SetColor({1.0f, 0.5f, 0.0f, 1.0f});
-  auto fade = FadeExtensions::DoAlpha(image, 0.0f, 0.5f);
-  Play(0.25);
-  EXPECT_FLOAT_EQ(image.Color().a, 1.0f - platform::tween::Evaluate(platform::tween::Ease::OutQuad, 0.5f));
-  EXPECT_EQ(image.Color().g, 0.5f);
-  EXPECT_EQ(platform::tween::KillTweensOf(image), 1) << "the tween targets the image";
-
-  auto again = FadeExtensions::DoAlpha(image, 1.0f, 0.5f);
-  Frame();
-  platform::scene::Destroy(object);
-  Frame();
-  EXPECT_FALSE(again->IsActive());
 }
 
 TEST_F(EngineExtensions, CopyTakesTheColourAndSpriteOfTheTarget) {

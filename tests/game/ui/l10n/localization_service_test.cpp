@@ -193,7 +193,7 @@ TEST_F(LocalizationServiceTest, AServiceWithoutItsSystemIsAnArgumentNullErrorNam
     LocalizationService broken(nullptr);
     ADD_FAILURE() << "no error";
   } catch (const platform::ArgumentNullException& e) {
-    EXPECT_EQ(e.ParamName(), "localizationSystem");
+    EXPECT_EQ(e.ParamName(), "LocalizationSystem");
   }
 }
 
