@@ -20,14 +20,11 @@ void Call(const TransitionManager::Action& action) {
 
 TransitionManager::TransitionManager(std::shared_ptr<SceneManager> sceneManager,
                                      std::shared_ptr<AsyncManager> asyncManager,
-                                     std::shared_ptr<InfinityLoading> infinityLoading,
-                                     std::shared_ptr<LocalizationService> localizationService)
+                                     std::shared_ptr<ILoadingView> loadingView)
     : _sceneManager(ClassExtensions::ThrowIfNull(sceneManager, "sceneManager")),
       _asyncManager(ClassExtensions::ThrowIfNull(asyncManager, "asyncManager")),
-      _infinityLoading(ClassExtensions::ThrowIfNull(infinityLoading, "infinityLoading")),
-      _localizationService(ClassExtensions::ThrowIfNull(localizationService, "localizationService")) {
-  _infinityLoading->Enable(false);
-  for (auto* text : _infinityLoading->TranslatableTexts()) _localizationService->AddObserver(*text);
+      _loadingView(ClassExtensions::ThrowIfNull(loadingView, "loadingView")) {
+  _loadingView->Enable(false);
 }
 
 bool TransitionManager::RefuseIfRunning(const char* what) {
@@ -76,19 +73,19 @@ void TransitionManager::Allow() {
 
 platform::async::Task<void> TransitionManager::ShowAndRunWork(Transition& transition, const Action& onShown) {
   const auto token = _asyncManager->Token();
-  _infinityLoading->SetProgress(0.0f);
-  _infinityLoading->Show(nullptr);
-  auto view = _infinityLoading;
+  _loadingView->SetProgress(0.0f);
+  _loadingView->Show(nullptr);
+  auto view = _loadingView;
   auto fadeEnded = [view] { return !view->IsInProcess(); };
   co_await platform::async::WaitUntil(fadeEnded, token);
   Call(onShown);
   transition.Invoke();
   auto progress = transition.Progress();
   while (!progress->IsDone()) {
-    _infinityLoading->SetProgress(progress->GetProgress());
+    _loadingView->SetProgress(progress->GetProgress());
     co_await platform::async::NextFrame(token);
   }
-  _infinityLoading->SetProgress(kProgressDone);
+  _loadingView->SetProgress(kProgressDone);
   co_await transition.WaitUntilDoneAsync(token);
 }
 
@@ -104,7 +101,7 @@ platform::async::Task<void> TransitionManager::SceneRoutine(std::shared_ptr<Tran
   }
   _currentTransition.reset();
   Call(callback);
-  _infinityLoading->Hide(std::move(onHidden));
+  _loadingView->Hide(std::move(onHidden));
 }
 
 platform::async::Task<bool> TransitionManager::FictRoutine(std::shared_ptr<Transition> transition, Action onShown,
@@ -118,7 +115,7 @@ platform::async::Task<bool> TransitionManager::FictRoutine(std::shared_ptr<Trans
     co_return false;
   }
   _currentTransition.reset();
-  _infinityLoading->Hide(std::move(onHidden));
+  _loadingView->Hide(std::move(onHidden));
   co_return true;
 }
 

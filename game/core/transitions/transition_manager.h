@@ -14,9 +14,8 @@
 #include "game/core/scenes/async_manager.h"
 #include "game/core/scenes/fict_progress_handler.h"
 #include "game/core/scenes/scene_manager.h"
+#include "game/core/transitions/i_loading_view.h"
 #include "game/core/transitions/transition.h"
-#include "game/ui/l10n/localization_service.h"
-#include "game/ui/loading/infinity_loading.h"
 #include "platform/async/task.h"
 #include "platform/di/container.h"
 
@@ -25,11 +24,11 @@ namespace game {
 class TransitionManager {
  public:
   using Action = std::function<void()>;
-  using Inject = platform::di::Deps<SceneManager, AsyncManager, InfinityLoading, LocalizationService>;
+  using Inject = platform::di::Deps<SceneManager, AsyncManager, ILoadingView>;
 
+  // Switches the loading view off.
   TransitionManager(std::shared_ptr<SceneManager> sceneManager, std::shared_ptr<AsyncManager> asyncManager,
-                    std::shared_ptr<InfinityLoading> infinityLoading,
-                    std::shared_ptr<LocalizationService> localizationService);
+                    std::shared_ptr<ILoadingView> loadingView);
 
   platform::async::Task<void> StartInfinityLoadingToSceneAsync(int buildIndex, Action onShown, Action onHidden,
                                                                Action callback);
@@ -51,8 +50,7 @@ class TransitionManager {
 
   std::shared_ptr<SceneManager> _sceneManager;
   std::shared_ptr<AsyncManager> _asyncManager;
-  std::shared_ptr<InfinityLoading> _infinityLoading;
-  std::shared_ptr<LocalizationService> _localizationService;
+  std::shared_ptr<ILoadingView> _loadingView;
   std::shared_ptr<Transition> _currentTransition;
   std::shared_ptr<FictProgressHandler> _fictProgress;
 };
