@@ -37,7 +37,7 @@ class UIInstaller final : public platform::di::IInstaller {
   }
 
   void InstallBindings(platform::di::Container& container) override {
-    container.Bind<ViewBuilder>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<ViewBuilder, IGameStateViews>().AsSingle().NonLazy();
     container.Bind<ViewElementsService>().AsSingle();
     container.BindInterfacesAndSelfTo<ViewDialogService, IDialogsShowState>()
         .FromMethod([](platform::di::Container& c) {

@@ -6,24 +6,23 @@ namespace game {
 
 GameStateLoader::GameStateLoader(std::shared_ptr<GameManager> gameManager,
                                  std::shared_ptr<TransitionManager> transitionManager,
-                                 std::shared_ptr<SceneManager> sceneManager,
-                                 std::shared_ptr<TouchLevelController> touchLevelController,
-                                 std::shared_ptr<ViewBuilder> viewBuilder)
+                                 std::shared_ptr<SceneManager> sceneManager, std::shared_ptr<ILevelInput> levelInput,
+                                 std::shared_ptr<IGameStateViews> stateViews)
     : _gameManager(ClassExtensions::ThrowIfNull(gameManager, "gameManager")),
       _transitionManager(ClassExtensions::ThrowIfNull(transitionManager, "transitionManager")),
       _sceneManager(ClassExtensions::ThrowIfNull(sceneManager, "sceneManager")),
-      _touchLevelController(ClassExtensions::ThrowIfNull(touchLevelController, "touchLevelController")),
-      _viewBuilder(ClassExtensions::ThrowIfNull(viewBuilder, "viewBuilder")) {}
+      _levelInput(ClassExtensions::ThrowIfNull(levelInput, "levelInput")),
+      _stateViews(ClassExtensions::ThrowIfNull(stateViews, "stateViews")) {}
 
 void GameStateLoader::SwitchToMenu() {
-  _touchLevelController->Enable(false);
-  _viewBuilder->SetStateToMenu();
+  _levelInput->Enable(false);
+  _stateViews->SetStateToMenu();
   _gameManager->ChangeState(GameState::Main);
 }
 
 void GameStateLoader::SwitchToGame() {
-  _touchLevelController->Enable(true);
-  _viewBuilder->SetStateToGame();
+  _levelInput->Enable(true);
+  _stateViews->SetStateToGame();
   _gameManager->ChangeState(GameState::PreGameplay);
 }
 
