@@ -15,6 +15,7 @@
 #include "game/level/services/level_regular_service.h"
 #include "game/level/services/level_stuff_service.h"
 #include "game/level/stuff/search_stuff_settings.h"
+#include "game/level/stuff/stuff_first_launch_writer.h"
 #include "game/ui/screens/goals_service.h"
 
 namespace game {
@@ -39,6 +40,7 @@ void LevelSystemInstaller::InstallBindings(platform::di::Container& container) {
 
   container.Bind<LevelRegularSettings>().FromInstance(SettingsOf<LevelRegularSettings>(container));
   container.Bind<SearchStuffSettings>().FromInstance(SettingsOf<SearchStuffSettings>(container));
+  container.BindInterfacesTo<StuffFirstLaunchWriter, IFirstLaunchWriter>().AsSingle();
   // The colour scheme is checked and loaded with the settings, so a bad list stops the start.
   if (auto catalogue = container.TryResolve<SettingsCatalogue>()) {
     auto gameplay = catalogue->Get<GamePlaySettings>();

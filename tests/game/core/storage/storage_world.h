@@ -10,6 +10,10 @@
 #include "game/core/storage/game_fast_data.h"
 #include "game/core/storage/game_play_data.h"
 #include "game/core/storage/game_play_data_service.h"
+#include "game/economy/boosters/boosters_first_launch_writer.h"
+#include "game/economy/lives/lives_first_launch_writer.h"
+#include "game/economy/market/market_first_launch_writer.h"
+#include "game/level/stuff/stuff_first_launch_writer.h"
 #include "platform/storage/memory_preference_store.h"
 
 namespace game::testing_storage {
@@ -36,10 +40,16 @@ struct StorageWorld {
 
   std::shared_ptr<GameFastData> MakeFastData() { return std::make_shared<GameFastData>(store, gamePlaySettings); }
 
+  // The first-launch writers the lives, boosters, market and hidden-stuff installers bind.
+  GamePlayData::Writers FirstLaunchWriters() const {
+    return {std::make_shared<LivesFirstLaunchWriter>(lives), std::make_shared<BoostersFirstLaunchWriter>(boosters),
+            std::make_shared<MarketFirstLaunchWriter>(products), std::make_shared<StuffFirstLaunchWriter>(searchStuff)};
+  }
+
   // Builds the three services in container order: the document is loaded, repaired and saved here.
   std::shared_ptr<GamePlayDataService> Start() {
     auto fast = MakeFastData();
-    auto data = std::make_shared<GamePlayData>(store, fast, audio, searchStuff, lives, boosters, products);
+    auto data = std::make_shared<GamePlayData>(store, fast, audio, FirstLaunchWriters());
     service = std::make_shared<GamePlayDataService>(fast, data);
     return service;
   }
