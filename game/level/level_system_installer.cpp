@@ -3,7 +3,7 @@
 #include "game/ui/tabs/stuff/rooms_tab_level_index_source.h"
 
 #include "game/core/factory/create_manager.h"
-#include "game/core/settings/game_play_settings.h"
+#include "game/level/data/game_play_settings.h"
 #include "game/core/settings/settings_catalogue.h"
 #include "game/level/resources/regular_level_resource.h"
 #include "game/level/data/level_regular_settings.h"

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/core/tick/tickable_service.h"
+#include "game/level/data/game_play_settings.h"
 #include "game/level/items/level_regular_view_model.h"
 #include "game/level/items/level_stuff_image.h"
 #include "game/level/items/level_stuff_item.h"

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "game/core/settings/gradient_settings.h"
 #include "game/core/storage/game_fast_data.h"
 #include "game/core/storage/game_play_data.h"
 #include "game/core/storage/game_play_data_service.h"
@@ -32,13 +33,13 @@ struct StorageWorld {
   StorageWorld(std::initializer_list<Entry> entries = {})
       : store(std::make_shared<platform::storage::MemoryPreferenceStore>(
             platform::storage::MemoryPreferenceStore::Entries(entries))) {
-    gamePlaySettings->gradientSettings.levelGradients = {"gradients/a", "gradients/b", "gradients/c"};
+    gradients->levelGradients = {"gradients/a", "gradients/b", "gradients/c"};
     searchStuff->allLevels = {"pictures/stuff/a", "pictures/stuff/b", "pictures/stuff/c", "pictures/stuff/d",
                               "pictures/stuff/e"};
     products->Products = {{"no_ads", ProductType::NonConsumable}, {"all_lives", ProductType::Consumable}};
   }
 
-  std::shared_ptr<GameFastData> MakeFastData() { return std::make_shared<GameFastData>(store, gamePlaySettings); }
+  std::shared_ptr<GameFastData> MakeFastData() { return std::make_shared<GameFastData>(store, gradients); }
 
   // The first-launch writers the lives, boosters, market and hidden-stuff installers bind.
   GamePlayData::Writers FirstLaunchWriters() const {
@@ -58,7 +59,7 @@ struct StorageWorld {
   std::string Data() const { return store->GetString("data"); }
 
   std::shared_ptr<platform::storage::MemoryPreferenceStore> store;
-  std::shared_ptr<GamePlaySettings> gamePlaySettings = std::make_shared<GamePlaySettings>();
+  std::shared_ptr<GradientSettings> gradients = std::make_shared<GradientSettings>();
   std::shared_ptr<AudioSettings> audio = std::make_shared<AudioSettings>();
   std::shared_ptr<SearchStuffSettings> searchStuff = std::make_shared<SearchStuffSettings>();
   std::shared_ptr<LivesSettings> lives = std::make_shared<LivesSettings>();
