@@ -67,6 +67,10 @@ platform::async::Task<void> TransitionManager::StartInfinityLoadingFictAsync(boo
   Call(callback);
 }
 
+void TransitionManager::Release(const std::shared_ptr<Transition>& transition) {
+  if (_currentTransition == transition) _currentTransition.reset();
+}
+
 void TransitionManager::Allow() {
   if (_currentTransition) _currentTransition->Allow();
 }
@@ -91,30 +95,38 @@ platform::async::Task<void> TransitionManager::ShowAndRunWork(Transition& transi
 
 platform::async::Task<void> TransitionManager::SceneRoutine(std::shared_ptr<Transition> transition, Action onShown,
                                                             Action onHidden, Action callback) {
+  // The quit token cancels while the container is torn down, when this manager may be gone already.
+  const std::weak_ptr<TransitionManager> weak = weak_from_this();
   try {
     co_await ShowAndRunWork(*transition, onShown);
   } catch (const platform::OperationCanceledException&) {
+    if (auto self = weak.lock()) self->Release(transition);
     co_return;
   } catch (const std::exception& e) {
     platform::Log::Error(platform::Format("[TransitionManager] Scene transition failed: {0}", e.what()));
+    Release(transition);
     co_return;
   }
-  _currentTransition.reset();
+  // Released before the callbacks, which may start the next transition.
+  Release(transition);
   Call(callback);
   _loadingView->Hide(std::move(onHidden));
 }
 
 platform::async::Task<bool> TransitionManager::FictRoutine(std::shared_ptr<Transition> transition, Action onShown,
                                                            Action onHidden) {
+  const std::weak_ptr<TransitionManager> weak = weak_from_this();
   try {
     co_await ShowAndRunWork(*transition, onShown);
   } catch (const platform::OperationCanceledException&) {
+    if (auto self = weak.lock()) self->Release(transition);
     co_return false;
   } catch (const std::exception& e) {
     platform::Log::Error(platform::Format("[TransitionManager] Simulated transition failed: {0}", e.what()));
+    Release(transition);
     co_return false;
   }
-  _currentTransition.reset();
+  Release(transition);
   _loadingView->Hide(std::move(onHidden));
   co_return true;
 }

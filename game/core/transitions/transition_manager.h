@@ -7,7 +7,9 @@
 // ends. Every callback may be empty.
 //
 // A transition started while another runs is refused with an error line: both routines read the
-// current transition, so a second one would corrupt the first.
+// current transition, so a second one would corrupt the first. A transition whose work or onShown
+// throws is logged and ends there, the loading view left as it was; like a cancelled one, it no
+// longer holds the manager, so the next transition may start.
 #include <functional>
 #include <memory>
 
@@ -21,7 +23,7 @@
 
 namespace game {
 
-class TransitionManager {
+class TransitionManager : public std::enable_shared_from_this<TransitionManager> {
  public:
   using Action = std::function<void()>;
   using Inject = platform::di::Deps<SceneManager, AsyncManager, ILoadingView>;
@@ -38,11 +40,14 @@ class TransitionManager {
   // Lets the running transition finish; without one it does nothing (nothing is remembered).
   void Allow();
 
+  // While true, a transition started now is refused.
   bool IsRunning() const { return _currentTransition != nullptr; }
   const std::shared_ptr<Transition>& CurrentTransition() const { return _currentTransition; }
 
  private:
   bool RefuseIfRunning(const char* what);
+  // Lets the next transition start, unless `transition` is no longer the current one.
+  void Release(const std::shared_ptr<Transition>& transition);
   platform::async::Task<void> SceneRoutine(std::shared_ptr<Transition> transition, Action onShown, Action onHidden,
                                            Action callback);
   platform::async::Task<bool> FictRoutine(std::shared_ptr<Transition> transition, Action onShown, Action onHidden);
