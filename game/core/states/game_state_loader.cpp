@@ -28,7 +28,9 @@ void GameStateLoader::SwitchToGame() {
 
 void GameStateLoader::LoadMenu(Action onShown, Action onHidden, Action onLoaded) {
   const bool wasInGame = _gameManager->IsGame();
-  _gameManager->ChangeState(GameState::Loading);
+  // Loading only for a transition that will run: a refused one never reaches its callbacks, and
+  // the state would stay Loading for good.
+  if (!_transitionManager->IsRunning()) _gameManager->ChangeState(GameState::Loading);
 
   std::weak_ptr<GameStateLoader> weak = weak_from_this();
   auto shown = [weak, onShown = std::move(onShown)] {
@@ -57,7 +59,7 @@ void GameStateLoader::LoadMenu(Action onShown, Action onHidden, Action onLoaded)
 
 platform::async::Task<void> GameStateLoader::LoadGame(bool allow, Action onShown, Action onHidden) {
   const bool wasInMenu = _gameManager->IsMenu();
-  _gameManager->ChangeState(GameState::Loading);
+  if (!_transitionManager->IsRunning()) _gameManager->ChangeState(GameState::Loading);
 
   std::weak_ptr<GameStateLoader> weak = weak_from_this();
   auto shown = [weak, onShown = std::move(onShown)] {

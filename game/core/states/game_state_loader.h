@@ -3,6 +3,9 @@
 // input and the user interface while the screen covers the picture, moves the state machine and
 // tells the rest of the game when a switch is complete. Touch input and the user interface are the
 // level's and the user interface's, seen through ILevelInput and IGameStateViews.
+//
+// A load that the transition manager refuses (another transition still runs; it logs that) leaves
+// the state as it was and runs no callback.
 #include <functional>
 #include <memory>
 
