@@ -27,6 +27,7 @@
 #include "game/services/sdk_init/backend_sdk_system_installer.h"
 #include "game/services/sdk_init/sdk_initializer_services_installer.h"
 #include "game/ui/l10n/localization_system_installer.h"
+#include "game/ui/loading/infinity_loading_installer.h"
 #include "game/ui/ui_installer.h"
 
 namespace game {
@@ -48,6 +49,7 @@ void CompositionRoot::Install(platform::di::Container& container, const Platform
   container.Install<EthernetServiceInstaller>(services.offline ? NetworkProfile::Offline() : NetworkProfile::Online());
   container.Install<BlockingServiceInstaller>();
   container.Install<RateUsServiceInstaller>();
+  container.Install<InfinityLoadingInstaller>();
   container.Install<TransitionManagerInstaller>();
   container.Install<GDPRInstaller>();
   container.Install<BackendSdkSystemInstaller>();

@@ -4,7 +4,6 @@
 // container, and outlive it.
 #include <memory>
 
-#include "game/core/settings/game_play_settings.h"
 #include "game/core/settings/settings_catalogue.h"
 #include "platform/content/content_store.h"
 #include "platform/l10n/string_tables.h"
@@ -20,7 +19,6 @@ struct PlatformServices {
   std::shared_ptr<platform::sdk::SdkSuite> sdks;
   std::shared_ptr<platform::sdk::ConsentManagementSdk> consentSdk;
   std::shared_ptr<SettingsCatalogue> settings;  // every file under content/settings/
-  std::shared_ptr<GamePlaySettings> gamePlaySettings;
   // Loaded before the container: two constructors translate.
   std::shared_ptr<platform::l10n::StringTables> stringTables;
   bool offline = false;  // --offline: no probe, no network time, no HTTP check

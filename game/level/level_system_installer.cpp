@@ -1,7 +1,7 @@
 #include "game/level/level_system_installer.h"
 
 #include "game/core/factory/create_manager.h"
-#include "game/core/settings/game_play_settings.h"
+#include "game/level/data/game_play_settings.h"
 #include "game/core/settings/settings_catalogue.h"
 #include "game/level/resources/regular_level_resource.h"
 #include "game/level/data/level_regular_settings.h"
@@ -13,6 +13,7 @@
 #include "game/level/services/level_regular_service.h"
 #include "game/level/services/level_stuff_service.h"
 #include "game/level/stuff/search_stuff_settings.h"
+#include "game/level/stuff/stuff_first_launch_writer.h"
 
 namespace game {
 
@@ -33,6 +34,7 @@ void LevelSystemInstaller::InstallBindings(platform::di::Container& container) {
 
   container.Bind<LevelRegularSettings>().FromInstance(SettingsOf<LevelRegularSettings>(container));
   container.Bind<SearchStuffSettings>().FromInstance(SettingsOf<SearchStuffSettings>(container));
+  container.BindInterfacesTo<StuffFirstLaunchWriter, IFirstLaunchWriter>().AsSingle();
   // The colour scheme is checked and loaded with the settings, so a bad list stops the start.
   if (auto catalogue = container.TryResolve<SettingsCatalogue>()) {
     auto gameplay = catalogue->Get<GamePlaySettings>();

@@ -46,7 +46,7 @@ class UIInstaller final : public platform::di::IInstaller {
   }
 
   void InstallBindings(platform::di::Container& container) override {
-    container.Bind<ViewBuilder>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<ViewBuilder, IGameStateViews>().AsSingle().NonLazy();
     container.BindInterfacesAndSelfTo<GDPRDialogOpener, IGDPRDialogOpener>().AsSingle();
     container.Bind<ViewElementsService>().AsSingle();
     container.BindInterfacesAndSelfTo<ViewDialogService, IDialogsShowState>()

@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "game/core/factory/create_manager.h"
+#include "game/core/states/i_game_state_views.h"
 #include "game/ui/kit/ui_view.h"
 #include "game/ui/menu/navigation_tab_buttons.h"
 #include "game/ui/l10n/localization_service.h"
@@ -27,7 +28,7 @@
 
 namespace game {
 
-class ViewBuilder {
+class ViewBuilder final : public IGameStateViews {
  public:
   static constexpr int kScreensCanvasOrder = UIRoot::kScreensCanvasOrder;
   static constexpr int kNavigationCanvasOrder = UIRoot::kNavigationCanvasOrder;
@@ -49,8 +50,8 @@ class ViewBuilder {
                        std::shared_ptr<NavigationTabButtons> tabButtons = nullptr);
 
   void Initialization(std::function<void()> onComplete);
-  void SetStateToMenu();
-  void SetStateToGame();
+  void SetStateToMenu() override;
+  void SetStateToGame() override;
 
   bool IsInitialized() const { return _uiRoot.IsAlive(); }
   UIRoot* Root() const { return _uiRoot.Get(); }

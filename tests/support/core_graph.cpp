@@ -20,11 +20,13 @@ CoreGraph::CoreGraph()
       asyncManager(std::make_shared<game::AsyncManager>()),
       sceneManager(std::make_shared<game::SceneManager>(asyncManager)),
       loading(game::InfinityLoading::Create()),
-      transitions(std::make_shared<game::TransitionManager>(sceneManager, asyncManager, loading, localization)),
+      transitions(std::make_shared<game::TransitionManager>(sceneManager, asyncManager, loading)),
       gameManager(std::make_shared<game::GameManager>()),
       touch(std::make_shared<game::TouchLevelController>()),
       viewBuilder(std::make_shared<game::ViewBuilder>(localization)),
       stateLoader(std::make_shared<game::GameStateLoader>(gameManager, transitions, sceneManager, touch, viewBuilder)) {
+  // As the loading view's installer does.
+  for (auto* text : loading->TranslatableTexts()) localization->AddObserver(*text);
   viewBuilder->Initialization(nullptr);
 }
 

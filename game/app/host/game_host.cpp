@@ -3,6 +3,7 @@
 #include "game/app/composition_root.h"
 #include "game/app/host/auto_consent.h"
 #include "game/core/time/threading_utils.h"
+#include "game/level/data/game_play_settings.h"
 #include "platform/app/log.h"
 #include "platform/l10n/string_tables.h"
 #include "platform/l10n/system_language.h"
@@ -42,7 +43,8 @@ GameHost::~GameHost() {
 void GameHost::LoadSettings() {
   // Every settings file is parsed now, so a broken one stops the start before any service exists.
   _services.settings = SettingsCatalogue::Load(_services.contentStore);
-  _services.gamePlaySettings = _services.settings->Get<GamePlaySettings>();
+  // The gameplay settings load every regular level config with them: read now for the same reason.
+  _services.settings->Get<GamePlaySettings>();
 }
 
 void GameHost::RunProjectContext() {

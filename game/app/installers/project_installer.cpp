@@ -22,9 +22,9 @@
 #include "game/services/rate_us/rate_us_manager.h"
 #include "game/services/sdk_init/social_sdk_manager_installer.h"
 #include "game/core/tick/tickable_service_installer.h"
-#include "game/core/tick/time_service_installer.h"
 #include "game/core/vibration/vibration_manager_installer.h"
 #include "game/core/vibration/vibration_service_installer.h"
+#include "game/ui/l10n/time_service_installer.h"
 
 namespace game {
 

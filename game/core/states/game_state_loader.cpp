@@ -6,30 +6,31 @@ namespace game {
 
 GameStateLoader::GameStateLoader(std::shared_ptr<GameManager> gameManager,
                                  std::shared_ptr<TransitionManager> transitionManager,
-                                 std::shared_ptr<SceneManager> sceneManager,
-                                 std::shared_ptr<TouchLevelController> touchLevelController,
-                                 std::shared_ptr<ViewBuilder> viewBuilder)
+                                 std::shared_ptr<SceneManager> sceneManager, std::shared_ptr<ILevelInput> levelInput,
+                                 std::shared_ptr<IGameStateViews> stateViews)
     : _gameManager(ClassExtensions::ThrowIfNull(gameManager)),
       _transitionManager(ClassExtensions::ThrowIfNull(transitionManager)),
       _sceneManager(ClassExtensions::ThrowIfNull(sceneManager)),
-      _touchLevelController(ClassExtensions::ThrowIfNull(touchLevelController)),
-      _viewBuilder(ClassExtensions::ThrowIfNull(viewBuilder)) {}
+      _levelInput(ClassExtensions::ThrowIfNull(levelInput)),
+      _stateViews(ClassExtensions::ThrowIfNull(stateViews)) {}
 
 void GameStateLoader::SwitchToMenu() {
-  _touchLevelController->Enable(false);
-  _viewBuilder->SetStateToMenu();
+  _levelInput->Enable(false);
+  _stateViews->SetStateToMenu();
   _gameManager->ChangeState(GameState::Main);
 }
 
 void GameStateLoader::SwitchToGame() {
-  _touchLevelController->Enable(true);
-  _viewBuilder->SetStateToGame();
+  _levelInput->Enable(true);
+  _stateViews->SetStateToGame();
   _gameManager->ChangeState(GameState::PreGameplay);
 }
 
 void GameStateLoader::LoadMenu(Action onShown, Action onHidden, Action onLoaded) {
   const bool wasInGame = _gameManager->IsGame();
-  _gameManager->ChangeState(GameState::Loading);
+  // Loading only for a transition that will run: a refused one never reaches its callbacks, and
+  // the state would stay Loading for good.
+  if (!_transitionManager->IsRunning()) _gameManager->ChangeState(GameState::Loading);
 
   std::weak_ptr<GameStateLoader> weak = weak_from_this();
   auto shown = [weak, onShown = std::move(onShown)] {
@@ -58,7 +59,7 @@ void GameStateLoader::LoadMenu(Action onShown, Action onHidden, Action onLoaded)
 
 platform::async::Task<void> GameStateLoader::LoadGame(bool allow, Action onShown, Action onHidden) {
   const bool wasInMenu = _gameManager->IsMenu();
-  _gameManager->ChangeState(GameState::Loading);
+  if (!_transitionManager->IsRunning()) _gameManager->ChangeState(GameState::Loading);
 
   std::weak_ptr<GameStateLoader> weak = weak_from_this();
   auto shown = [weak, onShown = std::move(onShown)] {

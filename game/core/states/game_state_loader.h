@@ -1,15 +1,19 @@
 #pragma once
 // The only way between the menu and a level. It runs the loading-screen transition, switches touch
 // input and the user interface while the screen covers the picture, moves the state machine and
-// tells the rest of the game when a switch is complete.
+// tells the rest of the game when a switch is complete. Touch input and the user interface are the
+// level's and the user interface's, seen through ILevelInput and IGameStateViews.
+//
+// A load that the transition manager refuses (another transition still runs; it logs that) leaves
+// the state as it was and runs no callback.
 #include <functional>
 #include <memory>
 
 #include "game/core/scenes/scene_manager.h"
 #include "game/core/states/game_manager.h"
+#include "game/core/states/i_game_state_views.h"
+#include "game/core/states/i_level_input.h"
 #include "game/core/transitions/transition_manager.h"
-#include "game/level/touch/touch_level_controller.h"
-#include "game/ui/view_builder.h"
 #include "platform/async/task.h"
 #include "platform/base/event.h"
 #include "platform/di/container.h"
@@ -19,13 +23,11 @@ namespace game {
 class GameStateLoader : public std::enable_shared_from_this<GameStateLoader> {
  public:
   using Action = std::function<void()>;
-  using Inject =
-      platform::di::Deps<GameManager, TransitionManager, SceneManager, TouchLevelController, ViewBuilder>;
+  using Inject = platform::di::Deps<GameManager, TransitionManager, SceneManager, ILevelInput, IGameStateViews>;
 
   GameStateLoader(std::shared_ptr<GameManager> gameManager, std::shared_ptr<TransitionManager> transitionManager,
-                  std::shared_ptr<SceneManager> sceneManager,
-                  std::shared_ptr<TouchLevelController> touchLevelController,
-                  std::shared_ptr<ViewBuilder> viewBuilder);
+                  std::shared_ptr<SceneManager> sceneManager, std::shared_ptr<ILevelInput> levelInput,
+                  std::shared_ptr<IGameStateViews> stateViews);
 
   // Starts a menu load and returns at once.
   void LoadMenu(Action onShown, Action onHidden, Action onLoaded);
@@ -45,8 +47,8 @@ class GameStateLoader : public std::enable_shared_from_this<GameStateLoader> {
   std::shared_ptr<GameManager> _gameManager;
   std::shared_ptr<TransitionManager> _transitionManager;
   std::shared_ptr<SceneManager> _sceneManager;
-  std::shared_ptr<TouchLevelController> _touchLevelController;
-  std::shared_ptr<ViewBuilder> _viewBuilder;
+  std::shared_ptr<ILevelInput> _levelInput;
+  std::shared_ptr<IGameStateViews> _stateViews;
 };
 
 }  // namespace game

@@ -11,9 +11,9 @@ using storage::DataKeys;
 using storage::ReadErrors;
 
 GameFastData::GameFastData(std::shared_ptr<platform::storage::IPreferenceStore> store,
-                           std::shared_ptr<GamePlaySettings> gamePlaySettings)
+                           std::shared_ptr<GradientSettings> gradientSettings)
     : _store(ClassExtensions::ThrowIfNull(store)),
-      _gamePlaySettings(ClassExtensions::ThrowIfNull(gamePlaySettings)),
+      _gradientSettings(ClassExtensions::ThrowIfNull(gradientSettings)),
       _levelNumber(std::make_shared<storage::FastData<int32_t>>(_store, DataKeys::PLAYER_LEVEL, 1,
                                                                 ReadErrors::LogAndDefault)),
       _closeParams(std::make_shared<storage::FastData<storage::CloseData>>(_store, DataKeys::CLOSE_PARAMS,
@@ -23,7 +23,7 @@ GameFastData::GameFastData(std::shared_ptr<platform::storage::IPreferenceStore> 
           _store, DataKeys::AB_TESTS_PARAMS, storage::ABTestsData{}, ReadErrors::LogAndDefault)) {}
 
 GameFastData::GameFastData(std::shared_ptr<platform::storage::IPreferenceStore> store)
-    : GameFastData(std::move(store), std::make_shared<GamePlaySettings>()) {}
+    : GameFastData(std::move(store), std::make_shared<GradientSettings>()) {}
 
 template <typename T>
 T GameFastData::Read(const char* key, const T& defaultValue) const {
@@ -77,12 +77,12 @@ int32_t GameFastData::LevelCompletedCount() const { return Read<int32_t>(DataKey
 void GameFastData::SetLevelCompletedCount(int32_t value) { Write(DataKeys::LEVEL_COMPLETED_COUNT, value); }
 
 int32_t GameFastData::GradientLevelNumber() const {
-  return ReadGradient(DataKeys::PLAYER_GRADIENT, _gamePlaySettings->gradientSettings.levelGradients.size());
+  return ReadGradient(DataKeys::PLAYER_GRADIENT, _gradientSettings->levelGradients.size());
 }
 void GameFastData::SetGradientLevelNumber(int32_t value) { Write(DataKeys::PLAYER_GRADIENT, value); }
 
 int32_t GameFastData::GradientItemNumber() const {
-  return ReadGradient(DataKeys::ITEM_GRADIENT, _gamePlaySettings->gradientSettings.itemGradients.size());
+  return ReadGradient(DataKeys::ITEM_GRADIENT, _gradientSettings->itemGradients.size());
 }
 void GameFastData::SetGradientItemNumber(int32_t value) { Write(DataKeys::ITEM_GRADIENT, value); }
 

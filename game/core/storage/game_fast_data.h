@@ -14,8 +14,8 @@
 // Stored forms: truth values as true/false, integers as digits, the two time stamps as 32-bit floats
 // in their shortest text (1.7234568e+09), read back as the nearest int32 (an exact half to the even
 // one) and handed out as floats. The gradient numbers read as the stored value modulo the number of
-// level (item) gradients of the gameplay settings, keeping the stored sign; with no gradients, as
-// stored.
+// level (item) gradients of the gameplay settings' gradient block, keeping the stored sign; with no
+// gradients, as stored.
 //
 // A stored text that cannot be read as its type (not JSON, a word where a number belongs, an integer
 // beyond int32) is logged "[StorageSystem] Cannot read {key}: {reason}" at error level and reads as
@@ -28,7 +28,7 @@
 #include <memory>
 #include <string>
 
-#include "game/core/settings/game_play_settings.h"
+#include "game/core/settings/gradient_settings.h"
 #include "game/core/storage/ab_tests_data.h"
 #include "game/core/storage/close_data.h"
 #include "game/core/storage/framework/fast_data.h"
@@ -39,10 +39,10 @@ namespace game {
 
 class GameFastData {
  public:
-  using Inject = platform::di::Deps<platform::storage::IPreferenceStore, GamePlaySettings>;
+  using Inject = platform::di::Deps<platform::storage::IPreferenceStore, GradientSettings>;
   GameFastData(std::shared_ptr<platform::storage::IPreferenceStore> store,
-               std::shared_ptr<GamePlaySettings> gamePlaySettings);
-  // Without gameplay settings: no gradient lists, so the gradient numbers read as stored.
+               std::shared_ptr<GradientSettings> gradientSettings);
+  // Without gradient settings: no gradient lists, so the gradient numbers read as stored.
   explicit GameFastData(std::shared_ptr<platform::storage::IPreferenceStore> store);
 
   bool IsFirstLaunch() const;
@@ -88,7 +88,7 @@ class GameFastData {
   int32_t ReadGradient(const char* key, size_t gradientCount) const;
 
   std::shared_ptr<platform::storage::IPreferenceStore> _store;
-  std::shared_ptr<GamePlaySettings> _gamePlaySettings;
+  std::shared_ptr<GradientSettings> _gradientSettings;
   std::shared_ptr<storage::FastData<int32_t>> _levelNumber;
   std::shared_ptr<storage::FastData<storage::CloseData>> _closeParams;
   std::shared_ptr<storage::FastData<storage::ABTestsData>> _abTestsParams;

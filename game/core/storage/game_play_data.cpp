@@ -11,25 +11,30 @@ using namespace storage;
 
 GamePlayData::GamePlayData(std::shared_ptr<platform::storage::IPreferenceStore> store,
                            std::shared_ptr<GameFastData> gameFastData, std::shared_ptr<AudioSettings> audioSettings,
-                           std::shared_ptr<SearchStuffSettings> searchStuffSettings,
-                           std::shared_ptr<LivesSettings> livesSettings,
-                           std::shared_ptr<BoostersSettings> boostersSettings,
-                           std::shared_ptr<MarketProductsSettings> marketProducts)
+                           Writers firstLaunchWriters)
     : _store(ClassExtensions::ThrowIfNull(store)),
       _gameFastData(ClassExtensions::ThrowIfNull(gameFastData)),
-      _audioSettings(ClassExtensions::ThrowIfNull(audioSettings)),
-      _searchStuffSettings(ClassExtensions::ThrowIfNull(searchStuffSettings)),
-      _livesSettings(ClassExtensions::ThrowIfNull(livesSettings)),
-      _boostersSettings(ClassExtensions::ThrowIfNull(boostersSettings)),
-      _marketProducts(ClassExtensions::ThrowIfNull(marketProducts)) {
+      _audioSettings(ClassExtensions::ThrowIfNull(audioSettings)) {
+  RegisterOwnFirstLaunchValues();
+  for (const auto& writer : firstLaunchWriters) ClassExtensions::ThrowIfNull(writer)->Register(_firstLaunch);
   _saveLoadData = std::make_unique<PreferencesSaveLoad<GameStorage>>(_store, DataKeys::GAME_STORAGE, true);
   InitializeData();
 }
 
-GamePlayData::GamePlayData(std::shared_ptr<platform::storage::IPreferenceStore> store)
+GamePlayData::GamePlayData(std::shared_ptr<platform::storage::IPreferenceStore> store, Writers firstLaunchWriters)
     : GamePlayData(store, std::make_shared<GameFastData>(store), std::make_shared<AudioSettings>(),
-                   std::make_shared<SearchStuffSettings>(), std::make_shared<LivesSettings>(),
-                   std::make_shared<BoostersSettings>(), std::make_shared<MarketProductsSettings>()) {}
+                   std::move(firstLaunchWriters)) {}
+
+void GamePlayData::RegisterOwnFirstLaunchValues() {
+  auto audio = _audioSettings;
+  _firstLaunch.Set<PreferencesData>([audio] {
+    return std::make_shared<PreferencesData>(audio->EnableSoundOnStart, audio->EnableMusicOnStart,
+                                             audio->EnableVibrationOnStart);
+  });
+  _firstLaunch.Set<StarsData>([] { return std::make_shared<StarsData>(0); });
+  _firstLaunch.Set<InfinityLivesBonusData>([] { return std::make_shared<InfinityLivesBonusData>(0, 0, 0.0f); });
+  _firstLaunch.Set<PlayerStatisticsData>([] { return std::make_shared<PlayerStatisticsData>(); });
+}
 
 void GamePlayData::InitializeData() {
   GameStorage& storage = StorageData();
@@ -52,75 +57,43 @@ void GamePlayData::InitializeData() {
   if (seeded || repaired || purged || resized) _saveLoadData->Save();
 }
 
-std::shared_ptr<LifesData> GamePlayData::NewLives() const {
-  return std::make_shared<LifesData>(_livesSettings->AddLivesCountOnStart, 0.0f);
-}
-
-std::shared_ptr<PreferencesData> GamePlayData::NewPreferences() const {
-  return std::make_shared<PreferencesData>(_audioSettings->EnableSoundOnStart, _audioSettings->EnableMusicOnStart,
-                                           _audioSettings->EnableVibrationOnStart);
-}
-
-std::shared_ptr<PremiumMarketData> GamePlayData::NewPremiumMarket() const {
-  auto market = std::make_shared<PremiumMarketData>();
-  for (const ProductConfig& product : _marketProducts->Products) {
-    market->ProductIAPs.push_back(std::make_shared<ProductData>(product.Id, 0));
-  }
-  return market;
-}
-
-std::shared_ptr<StuffData> GamePlayData::NewStuff() const {
-  return std::make_shared<StuffData>(std::vector<int32_t>(_searchStuffSettings->allLevels.size(), 0));
-}
-
 void GamePlayData::AddDataFirstTime(GameStorage& storage) {
-  const BoostersSettings& boosters = *_boostersSettings;
-  storage.Lives().SetData(NewLives());
-  storage.Preferences().SetData(NewPreferences());
-  storage.PremiumMarket().SetData(NewPremiumMarket());
-  storage.Stars().SetData(std::make_shared<StarsData>(0));
-  storage.HelpFindBooster().SetData(
-      std::make_shared<HelpFindBoosterData>(boosters.HelpFindBoosterSettings.HelpsCountOnStart, 0));
-  storage.AddTimeBooster().SetData(
-      std::make_shared<AddTimeBoosterData>(boosters.AddTimeBoosterSettings.AddTimeCountOnStart, 0));
-  storage.ProjectorBooster().SetData(
-      std::make_shared<ProjectorBoosterData>(boosters.ProjectorBoosterSettings.ProjectorCountOnStart, 0));
-  storage.InfinityLivesBonus().SetData(std::make_shared<InfinityLivesBonusData>(0, 0, 0.0f));
-  storage.Stuff().SetData(NewStuff());
-  storage.PlayerStatistics().SetData(std::make_shared<PlayerStatisticsData>());
+  storage.Lives().SetData(_firstLaunch.Make<LifesData>());
+  storage.Preferences().SetData(_firstLaunch.Make<PreferencesData>());
+  storage.PremiumMarket().SetData(_firstLaunch.Make<PremiumMarketData>());
+  storage.Stars().SetData(_firstLaunch.Make<StarsData>());
+  storage.HelpFindBooster().SetData(_firstLaunch.Make<HelpFindBoosterData>());
+  storage.AddTimeBooster().SetData(_firstLaunch.Make<AddTimeBoosterData>());
+  storage.ProjectorBooster().SetData(_firstLaunch.Make<ProjectorBoosterData>());
+  storage.InfinityLivesBonus().SetData(_firstLaunch.Make<InfinityLivesBonusData>());
+  storage.Stuff().SetData(_firstLaunch.Make<StuffData>());
+  storage.PlayerStatistics().SetData(_firstLaunch.Make<PlayerStatisticsData>());
 }
 
 namespace {
-// Fills a missing record; true when it did.
-template <typename R, typename Make>
-bool FillMissing(RecordSlot<R>& slot, Make make) {
+// Fills a missing record with its first-launch value; true when it did.
+template <typename R>
+bool FillMissing(RecordSlot<R>& slot, const FirstLaunchRecords& firstLaunch) {
   if (slot.GetData()) return false;
-  slot.SetData(make());
+  slot.SetData(firstLaunch.Make<R>());
   return true;
 }
 }  // namespace
 
 bool GamePlayData::AddDataForOldPlayers(GameStorage& storage) {
-  const BoostersSettings& boosters = *_boostersSettings;
   bool filled = false;
-  filled |= FillMissing(storage.ProjectorBooster(), [&] {
-    return std::make_shared<ProjectorBoosterData>(boosters.ProjectorBoosterSettings.ProjectorCountOnStart, 0);
-  });
-  filled |= FillMissing(storage.Stuff(), [&] { return NewStuff(); });
-  filled |= FillMissing(storage.InfinityLivesBonus(), [] { return std::make_shared<InfinityLivesBonusData>(0, 0, 0.0f); });
-  filled |= FillMissing(storage.PlayerStatistics(), [] { return std::make_shared<PlayerStatisticsData>(); });
-  filled |= FillMissing(storage.Preferences(), [&] { return NewPreferences(); });
-  filled |= FillMissing(storage.PremiumMarket(), [&] { return NewPremiumMarket(); });
-  filled |= FillMissing(storage.Stars(), [] { return std::make_shared<StarsData>(0); });
+  filled |= FillMissing(storage.ProjectorBooster(), _firstLaunch);
+  filled |= FillMissing(storage.Stuff(), _firstLaunch);
+  filled |= FillMissing(storage.InfinityLivesBonus(), _firstLaunch);
+  filled |= FillMissing(storage.PlayerStatistics(), _firstLaunch);
+  filled |= FillMissing(storage.Preferences(), _firstLaunch);
+  filled |= FillMissing(storage.PremiumMarket(), _firstLaunch);
+  filled |= FillMissing(storage.Stars(), _firstLaunch);
   // These three are filled as well: left missing, the lives manager, the lives dialog and the
   // booster HUD would meet a missing record at every start, and every save would write it as null.
-  filled |= FillMissing(storage.Lives(), [&] { return NewLives(); });
-  filled |= FillMissing(storage.HelpFindBooster(), [&] {
-    return std::make_shared<HelpFindBoosterData>(boosters.HelpFindBoosterSettings.HelpsCountOnStart, 0);
-  });
-  filled |= FillMissing(storage.AddTimeBooster(), [&] {
-    return std::make_shared<AddTimeBoosterData>(boosters.AddTimeBoosterSettings.AddTimeCountOnStart, 0);
-  });
+  filled |= FillMissing(storage.Lives(), _firstLaunch);
+  filled |= FillMissing(storage.HelpFindBooster(), _firstLaunch);
+  filled |= FillMissing(storage.AddTimeBooster(), _firstLaunch);
   return filled;
 }
 
@@ -139,7 +112,8 @@ bool GamePlayData::PurgeOldKeys(GameStorage& storage) {
 
 bool GamePlayData::ResizeStuffData(GameStorage& storage) {
   const auto stuff = storage.Stuff().GetData();
-  const size_t n = _searchStuffSettings->allLevels.size();
+  // The first-launch list holds one entry per level of the catalogue.
+  const size_t n = _firstLaunch.Make<StuffData>()->levelsCompleted.size();
   const size_t m = stuff->levelsCompleted.size();
   if (n == m) return false;
   if (n < m) {

@@ -26,18 +26,23 @@
 //    (error) and the list kept.
 // 6. One save when anything of 2-5 changed the document.
 //
+// First-launch values: the preferences come from the audio settings; the stars, the infinite-lives
+// bonus and the statistics start at zero; the lives, the three boosters, the market and the
+// hidden-stuff list come from the IFirstLaunchWriter of the side that owns them (their settings), and
+// a record no writer sets starts as its type's default. The stuff list's first-launch length is the
+// catalogue size step 5 fits to.
+//
 // Afterwards the map in memory is the truth: owners change records in place and call Save on
 // GamePlayDataService. Main thread only.
 #include <memory>
+#include <vector>
 
 #include "game/core/audio/audio_settings.h"
+#include "game/core/storage/first_launch_records.h"
 #include "game/core/storage/framework/preferences_save_load.h"
 #include "game/core/storage/game_fast_data.h"
 #include "game/core/storage/game_storage.h"
-#include "game/economy/boosters/boosters_settings.h"
-#include "game/economy/lives/lives_settings.h"
-#include "game/economy/market/market_products_settings.h"
-#include "game/level/stuff/search_stuff_settings.h"
+#include "game/core/storage/i_first_launch_writer.h"
 #include "platform/di/deps.h"
 #include "platform/storage/preference_store.h"
 
@@ -45,14 +50,13 @@ namespace game {
 
 class GamePlayData {
  public:
+  using Writers = std::vector<std::shared_ptr<IFirstLaunchWriter>>;
   using Inject = platform::di::Deps<platform::storage::IPreferenceStore, GameFastData, AudioSettings,
-                                    SearchStuffSettings, LivesSettings, BoostersSettings, MarketProductsSettings>;
+                                    platform::di::All<IFirstLaunchWriter>>;
   GamePlayData(std::shared_ptr<platform::storage::IPreferenceStore> store, std::shared_ptr<GameFastData> gameFastData,
-               std::shared_ptr<AudioSettings> audioSettings, std::shared_ptr<SearchStuffSettings> searchStuffSettings,
-               std::shared_ptr<LivesSettings> livesSettings, std::shared_ptr<BoostersSettings> boostersSettings,
-               std::shared_ptr<MarketProductsSettings> marketProducts);
-  // Every setting at its code default (no products, no hidden-stuff levels): for tests and tools.
-  explicit GamePlayData(std::shared_ptr<platform::storage::IPreferenceStore> store);
+               std::shared_ptr<AudioSettings> audioSettings, Writers firstLaunchWriters);
+  // The single keys and the audio settings at their code defaults: for tests and tools.
+  explicit GamePlayData(std::shared_ptr<platform::storage::IPreferenceStore> store, Writers firstLaunchWriters = {});
 
   // The loaded document (loading it first when none is loaded).
   storage::GameStorage& StorageData() { return _saveLoadData->GetStorage(); }
@@ -65,19 +69,12 @@ class GamePlayData {
   bool PurgeOldKeys(storage::GameStorage& storage);
   bool ResizeStuffData(storage::GameStorage& storage);
 
-  // The first-launch value of each record.
-  std::shared_ptr<storage::LifesData> NewLives() const;
-  std::shared_ptr<storage::PreferencesData> NewPreferences() const;
-  std::shared_ptr<storage::PremiumMarketData> NewPremiumMarket() const;
-  std::shared_ptr<storage::StuffData> NewStuff() const;
+  void RegisterOwnFirstLaunchValues();
 
   std::shared_ptr<platform::storage::IPreferenceStore> _store;
   std::shared_ptr<GameFastData> _gameFastData;
   std::shared_ptr<AudioSettings> _audioSettings;
-  std::shared_ptr<SearchStuffSettings> _searchStuffSettings;
-  std::shared_ptr<LivesSettings> _livesSettings;
-  std::shared_ptr<BoostersSettings> _boostersSettings;
-  std::shared_ptr<MarketProductsSettings> _marketProducts;
+  FirstLaunchRecords _firstLaunch;
   std::unique_ptr<storage::PreferencesSaveLoad<storage::GameStorage>> _saveLoadData;
 };
 

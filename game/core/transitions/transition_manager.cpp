@@ -20,14 +20,11 @@ void Call(const TransitionManager::Action& action) {
 
 TransitionManager::TransitionManager(std::shared_ptr<SceneManager> sceneManager,
                                      std::shared_ptr<AsyncManager> asyncManager,
-                                     std::shared_ptr<InfinityLoading> infinityLoading,
-                                     std::shared_ptr<LocalizationService> localizationService)
+                                     std::shared_ptr<ILoadingView> loadingView)
     : _sceneManager(ClassExtensions::ThrowIfNull(sceneManager)),
       _asyncManager(ClassExtensions::ThrowIfNull(asyncManager)),
-      _infinityLoading(ClassExtensions::ThrowIfNull(infinityLoading)),
-      _localizationService(ClassExtensions::ThrowIfNull(localizationService)) {
-  _infinityLoading->Enable(false);
-  for (auto* text : _infinityLoading->TranslatableTexts()) _localizationService->AddObserver(*text);
+      _loadingView(ClassExtensions::ThrowIfNull(loadingView)) {
+  _loadingView->Enable(false);
 }
 
 bool TransitionManager::RefuseIfRunning(const char* what) {
@@ -70,55 +67,67 @@ platform::async::Task<void> TransitionManager::StartInfinityLoadingFictAsync(boo
   Call(callback);
 }
 
+void TransitionManager::Release(const std::shared_ptr<Transition>& transition) {
+  if (_currentTransition == transition) _currentTransition.reset();
+}
+
 void TransitionManager::Allow() {
   if (_currentTransition) _currentTransition->Allow();
 }
 
 platform::async::Task<void> TransitionManager::ShowAndRunWork(Transition& transition, const Action& onShown) {
   const auto token = _asyncManager->Token();
-  _infinityLoading->SetProgress(0.0f);
-  _infinityLoading->Show(nullptr);
-  auto view = _infinityLoading;
+  _loadingView->SetProgress(0.0f);
+  _loadingView->Show(nullptr);
+  auto view = _loadingView;
   auto fadeEnded = [view] { return !view->IsInProcess(); };
   co_await platform::async::WaitUntil(fadeEnded, token);
   Call(onShown);
   transition.Invoke();
   auto progress = transition.Progress();
   while (!progress->IsDone()) {
-    _infinityLoading->SetProgress(progress->GetProgress());
+    _loadingView->SetProgress(progress->GetProgress());
     co_await platform::async::NextFrame(token);
   }
-  _infinityLoading->SetProgress(kProgressDone);
+  _loadingView->SetProgress(kProgressDone);
   co_await transition.WaitUntilDoneAsync(token);
 }
 
 platform::async::Task<void> TransitionManager::SceneRoutine(std::shared_ptr<Transition> transition, Action onShown,
                                                             Action onHidden, Action callback) {
+  // The quit token cancels while the container is torn down, when this manager may be gone already.
+  const std::weak_ptr<TransitionManager> weak = weak_from_this();
   try {
     co_await ShowAndRunWork(*transition, onShown);
   } catch (const platform::OperationCanceledException&) {
+    if (auto self = weak.lock()) self->Release(transition);
     co_return;
   } catch (const std::exception& e) {
     platform::Log::Error(platform::Format("[TransitionManager] Scene transition failed: {0}", e.what()));
+    Release(transition);
     co_return;
   }
-  _currentTransition.reset();
+  // Released before the callbacks, which may start the next transition.
+  Release(transition);
   Call(callback);
-  _infinityLoading->Hide(std::move(onHidden));
+  _loadingView->Hide(std::move(onHidden));
 }
 
 platform::async::Task<bool> TransitionManager::FictRoutine(std::shared_ptr<Transition> transition, Action onShown,
                                                            Action onHidden) {
+  const std::weak_ptr<TransitionManager> weak = weak_from_this();
   try {
     co_await ShowAndRunWork(*transition, onShown);
   } catch (const platform::OperationCanceledException&) {
+    if (auto self = weak.lock()) self->Release(transition);
     co_return false;
   } catch (const std::exception& e) {
     platform::Log::Error(platform::Format("[TransitionManager] Simulated transition failed: {0}", e.what()));
+    Release(transition);
     co_return false;
   }
-  _currentTransition.reset();
-  _infinityLoading->Hide(std::move(onHidden));
+  Release(transition);
+  _loadingView->Hide(std::move(onHidden));
   co_return true;
 }
 

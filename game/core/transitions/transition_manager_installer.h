@@ -1,6 +1,7 @@
 #pragma once
+// Binds the transition manager, made on first use. The loading view it drives (ILoadingView) is
+// bound by the user interface before it.
 #include "game/core/transitions/transition_manager.h"
-#include "game/ui/loading/infinity_loading.h"
 #include "platform/di/container.h"
 
 namespace game {
@@ -8,9 +9,6 @@ namespace game {
 class TransitionManagerInstaller final : public platform::di::IInstaller {
  public:
   void InstallBindings(platform::di::Container& container) override {
-    container.Bind<InfinityLoading>().FromMethod([](platform::di::Container&) { return InfinityLoading::Create(); })
-        .AsSingle()
-        .NonLazy();
     container.Bind<TransitionManager>().AsSingle();
   }
 };

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/settings/game_play_settings.h"
+#include "game/level/data/game_play_settings.h"
 #include "game/level/gradients/gradient_config.h"
 #include "platform/base/color.h"
 

@@ -13,7 +13,7 @@
 
 #include "game/core/factory/create_manager.h"
 #include "game/core/factory/resources_manager.h"
-#include "game/core/settings/game_play_settings.h"
+#include "game/level/data/game_play_settings.h"
 #include "game/level/data/level_regular_config.h"
 #include "game/level/data/level_regular_type_factory.h"
 #include "game/level/gradients/gradient_scheme.h"

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "game/core/factory/create_manager.h"
-#include "game/core/settings/game_play_settings.h"
+#include "game/level/data/game_play_settings.h"
 #include "game/level/gradients/gradient_scheme.h"
 #include "game/level/items/level_environments.h"
 #include "game/level/resources/regular_level_resource.h"

@@ -30,7 +30,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "game/core/settings/game_play_settings.h"
+#include "game/level/data/game_play_settings.h"
 #include "game/core/storage/game_play_data_service.h"
 #include "game/level/progression/regular_level_progression_service.h"
 #include "game/level/progression/stars_manager.h"

@@ -20,6 +20,7 @@
 // (InvalidOperationException otherwise). The selector needs a TouchInput to hear fingers.
 #include <unordered_map>
 
+#include "game/core/states/i_level_input.h"
 #include "game/level/touch/i_touch_controller.h"
 #include "platform/base/event.h"
 #include "platform/base/ref.h"
@@ -35,7 +36,7 @@ class SelectByFinger;
 
 namespace game {
 
-class TouchLevelController final : public ITouchController {
+class TouchLevelController final : public ITouchController, public ILevelInput {
  public:
   static constexpr const char* kObjectName = "TouchLevelController";
 
@@ -48,7 +49,7 @@ class TouchLevelController final : public ITouchController {
   platform::touch::SelectByFinger* Selector() const { return _selector.Get(); }
 
   // Clears the selector's selections, then switches its object on or off.
-  void Enable(bool enabled);
+  void Enable(bool enabled) override;
   bool IsEnabled() const;
 
   // The selector's notifications, bound at construction.

@@ -7,7 +7,7 @@ namespace game {
 
 void TouchSystemInstaller::InstallBindings(platform::di::Container& container) {
   container.Bind<MissClickSettings>().FromInstance(_settings ? _settings : SettingsOf<MissClickSettings>(container));
-  container.BindInterfacesAndSelfTo<TouchLevelController, ITouchController>().AsSingle().NonLazy();
+  container.BindInterfacesAndSelfTo<TouchLevelController, ITouchController, ILevelInput>().AsSingle().NonLazy();
 }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #pragma once
 // TouchSystemInstaller: binds the MissClickSettings (content/settings/touch.json through the settings
 // catalogue, or code defaults without one) as an instance, then the one TouchLevelController as
-// itself and ITouchController, made when the container is built.
+// itself, ITouchController and ILevelInput, made when the container is built.
 //
 //   container.Install<TouchSystemInstaller>();
 //   container.Install<TouchSystemInstaller>(std::make_shared<MissClickSettings>(tuned));   // tests

@@ -11,6 +11,7 @@
 #include "platform/sdk/sdk_suite.h"
 #include "platform/storage/memory_preference_store.h"
 #include "tests/support/core_graph.h"
+#include "tests/support/first_launch_writers.h"
 
 namespace game {
 namespace {
@@ -58,8 +59,9 @@ class GameLoaderTest : public ::testing::Test {
  protected:
   GameLoaderTest()
       : store(std::make_shared<platform::storage::MemoryPreferenceStore>()),
-        data(std::make_shared<GamePlayDataService>(std::make_shared<GameFastData>(store),
-                                                   std::make_shared<GamePlayData>(store))),
+        data(std::make_shared<GamePlayDataService>(
+            std::make_shared<GameFastData>(store),
+            std::make_shared<GamePlayData>(store, testing_support::CodeDefaultFirstLaunchWriters()))),
         sdks(std::make_shared<platform::sdk::SdkSuite>(platform::sdk::SdkEnvironment::Open(
             std::filesystem::temp_directory_path() / "hideaway-loader-test", 1))) {}
 

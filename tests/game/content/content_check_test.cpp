@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "game/app/factory/game_component_types.h"
-#include "game/core/settings/game_play_settings.h"
+#include "game/level/data/game_play_settings.h"
 #include "game/core/settings/settings_catalogue.h"
 #include "game/core/utils/engine/sprite_renderer_extensions.h"
 #include "game/level/gradients/gradient_scheme.h"

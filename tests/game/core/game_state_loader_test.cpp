@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/app/log.h"
 #include "tests/support/core_graph.h"
 
 namespace game {
@@ -102,6 +103,31 @@ TEST_F(GameStateLoaderTest, RestartingALevelDoesNotRaiseOutOfMenu) {
   ASSERT_TRUE(graph.layers.StepUntil([&] { return graph.gameManager->IsGameplay() && !graph.loading->IsInProcess(); }));
   EXPECT_EQ(states, (std::vector<std::string>{"Loading", "PreGameplay", "Gameplay"}));
   EXPECT_TRUE(events.empty());
+}
+
+// A load that the transition manager refuses must leave the state alone: its callbacks never run,
+// so a Loading set before the refusal would stay for good and every menu or level service would
+// wait for ever.
+TEST_F(GameStateLoaderTest, ALoadRefusedWhileATransitionRunsLeavesTheStateAsItWas) {
+  LoadMenuAndWait();
+  states.clear();
+  events.clear();
+  auto blocking = graph.transitions->StartInfinityLoadingFictAsync(false, nullptr, nullptr, nullptr);
+  ASSERT_TRUE(graph.transitions->IsRunning());
+
+  platform::LogCapture log;
+  auto game = graph.stateLoader->LoadGame(true, [this] { events.push_back("game shown"); },
+                                          [this] { events.push_back("game hidden"); });
+  graph.stateLoader->LoadMenu([this] { events.push_back("menu shown"); }, nullptr, nullptr);
+  EXPECT_TRUE(game.IsCompleted());
+  EXPECT_EQ(log.Count("another transition is still running"), 2u);
+  EXPECT_EQ(graph.gameManager->CurrentGameState(), GameState::Main);
+
+  graph.transitions->Allow();
+  ASSERT_TRUE(graph.layers.StepUntil([&] { return !graph.transitions->IsRunning() && !graph.loading->IsInProcess(); }));
+  EXPECT_TRUE(states.empty());
+  EXPECT_TRUE(events.empty());
+  EXPECT_TRUE(graph.gameManager->IsMenu());
 }
 
 }  // namespace

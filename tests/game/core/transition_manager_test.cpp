@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -120,6 +122,49 @@ TEST_F(TransitionManagerTest, AFailedSceneLoadIsLoggedAndTheScreenStays) {
   EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "Can not load scene 7!"));
   EXPECT_TRUE(graph.loading->IsShowing());
 }
+
+// A transition that throws must not hold the manager: every later one would be refused.
+struct FailedTransitionCase {
+  const char* name;
+  bool scene;        // a scene transition, else a simulated one
+  int buildIndex;    // the scene's; 7 is not registered
+  bool throwOnShown;
+  const char* logged;
+};
+
+void PrintTo(const FailedTransitionCase& param, std::ostream* os) { *os << param.name; }
+
+class TransitionManagerFailureTest : public TransitionManagerTest,
+                                     public ::testing::WithParamInterface<FailedTransitionCase> {};
+
+TEST_P(TransitionManagerFailureTest, AFailedTransitionLetsTheNextOneRun) {
+  const auto& param = GetParam();
+  platform::LogCapture log;
+  TransitionManager::Action shown = Record("failed shown");
+  if (param.throwOnShown) shown = [] { throw std::runtime_error("the shown step broke"); };
+  auto failed = param.scene ? graph.transitions->StartInfinityLoadingToSceneAsync(param.buildIndex, shown, nullptr,
+                                                                                  Record("failed callback"))
+                            : graph.transitions->StartInfinityLoadingFictAsync(true, shown, nullptr,
+                                                                               Record("failed callback"));
+  ASSERT_TRUE(graph.layers.StepUntil([&] { return failed.IsCompleted(); }));
+  EXPECT_TRUE(log.Contains(platform::LogLevel::Error, param.logged));
+  EXPECT_FALSE(graph.transitions->IsRunning());
+  calls.clear();
+
+  auto next = graph.transitions->StartInfinityLoadingFictAsync(true, Record("shown"), Record("hidden"),
+                                                               Record("callback"));
+  ASSERT_TRUE(graph.layers.StepUntil([&] { return calls.size() == 3; }));
+  EXPECT_EQ(calls, (std::vector<std::string>{"shown", "callback", "hidden"}));
+  EXPECT_FALSE(log.Contains(platform::LogLevel::Error, "another transition is still running"));
+  EXPECT_FALSE(graph.loading->IsShowing());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, TransitionManagerFailureTest,
+    ::testing::Values(FailedTransitionCase{"SceneNotLoaded", true, 7, false, "Can not load scene 7!"},
+                      FailedTransitionCase{"SceneShownThrows", true, 1, true, "the shown step broke"},
+                      FailedTransitionCase{"SimulatedShownThrows", false, 0, true, "the shown step broke"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace game

@@ -8,7 +8,7 @@
 #include <iterator>
 #include <unistd.h>
 
-#include "game/core/settings/game_play_settings.h"
+#include "game/level/data/game_play_settings.h"
 #include "game/core/settings/settings_catalogue.h"
 #include "game/level/data/level_regular_settings.h"
 #include "game/level/stuff/search_stuff_settings.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/core/settings/game_play_settings.h"
+#include "game/level/data/game_play_settings.h"
 #include "game/core/storage/game_fast_data.h"
 #include "game/level/items/level_container.h"
 #include "game/level/items/level_regular_view_model.h"

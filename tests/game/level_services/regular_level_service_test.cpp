@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/settings/game_play_settings.h"
+#include "game/level/data/game_play_settings.h"
 #include "game/core/storage/game_play_data_service.h"
 #include "game/core/transitions/transition_manager.h"
 #include "game/level/play/level_regular_model.h"

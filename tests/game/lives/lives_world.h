@@ -25,6 +25,7 @@
 #include "platform/app/time.h"
 #include "platform/json/json.h"
 #include "platform/storage/memory_preference_store.h"
+#include "tests/support/first_launch_writers.h"
 
 namespace game::testing_lives {
 
@@ -56,7 +57,7 @@ class LivesWorld : public ::testing::Test {
   static constexpr double kNow = 1'800'000'000.0;
 
   LivesWorld() {
-    gamePlayData = std::make_shared<GamePlayData>(store);
+    gamePlayData = std::make_shared<GamePlayData>(store, testing_support::CodeDefaultFirstLaunchWriters());
     fastData = std::make_shared<GameFastData>(store);
     dataService = std::make_shared<GamePlayDataService>(fastData, gamePlayData);
     ntp = std::make_shared<DeviceTimeService>([this] { return DateTime::FromSeconds(utcNow, DateTimeKind::Utc); });

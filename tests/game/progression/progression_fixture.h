@@ -10,13 +10,14 @@
 #include "game/core/storage/game_play_data_service.h"
 #include "platform/json/json_text.h"
 #include "platform/storage/memory_preference_store.h"
+#include "tests/support/first_launch_writers.h"
 
 namespace game::progression_test {
 
 struct SavedRecords {
   SavedRecords() {
     auto fast = std::make_shared<GameFastData>(store);
-    auto data = std::make_shared<GamePlayData>(store);
+    auto data = std::make_shared<GamePlayData>(store, testing_support::CodeDefaultFirstLaunchWriters());
     service = std::make_shared<GamePlayDataService>(fast, data);
   }
 

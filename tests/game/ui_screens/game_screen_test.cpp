@@ -9,6 +9,7 @@
 
 #include "game/core/tick/tickable_service.h"
 #include "game/core/transitions/transition_manager.h"
+#include "game/level/data/game_play_settings.h"
 #include "game/level/items/level_regular_view_model.h"
 #include "game/level/items/level_stuff_image.h"
 #include "game/level/items/level_stuff_item.h"

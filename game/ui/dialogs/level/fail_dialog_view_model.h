@@ -14,7 +14,7 @@
 #include <memory>
 #include <string>
 
-#include "game/core/settings/game_play_settings.h"
+#include "game/level/data/game_play_settings.h"
 #include "game/economy/lives/lives_service.h"
 #include "game/level/flow/game_service.h"
 #include "game/level/flow/level_manager.h"

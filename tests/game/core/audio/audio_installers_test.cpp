@@ -14,6 +14,7 @@
 #include "game/core/vibration/vibration_service_installer.h"
 #include "platform/json/json_error.h"
 #include "tests/game/core/audio/audio_world.h"
+#include "tests/support/first_launch_writers.h"
 #include "tests/support/headless_game.h"
 
 namespace game {
@@ -25,8 +26,8 @@ class AudioInstallersTest : public ::testing::Test {
     container.Bind<platform::content::ContentStore>().FromInstance(content);
     container.Bind<SettingsCatalogue>().FromInstance(SettingsCatalogue::Load(content));
     auto fast = std::make_shared<GameFastData>(store);
-    container.Bind<GamePlayDataService>().FromInstance(
-        std::make_shared<GamePlayDataService>(fast, std::make_shared<GamePlayData>(store)));
+    auto data = std::make_shared<GamePlayData>(store, testing_support::CodeDefaultFirstLaunchWriters());
+    container.Bind<GamePlayDataService>().FromInstance(std::make_shared<GamePlayDataService>(fast, data));
   }
 
   testing_support::EngineLayers layers;

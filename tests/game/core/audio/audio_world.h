@@ -21,6 +21,7 @@
 #include "platform/content/content_store.h"
 #include "platform/storage/memory_preference_store.h"
 #include "tests/support/engine_layers.h"
+#include "tests/support/first_launch_writers.h"
 
 namespace game::testing_audio {
 
@@ -48,7 +49,7 @@ struct AudioWorld {
 
   std::shared_ptr<GamePlayDataService> StartStorage() {
     auto fast = std::make_shared<GameFastData>(store);
-    auto data = std::make_shared<GamePlayData>(store);
+    auto data = std::make_shared<GamePlayData>(store, testing_support::CodeDefaultFirstLaunchWriters());
     gamePlayDataService = std::make_shared<GamePlayDataService>(fast, data);
     return gamePlayDataService;
   }

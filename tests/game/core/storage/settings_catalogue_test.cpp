@@ -7,7 +7,7 @@
 #include <fstream>
 #include <unistd.h>
 
-#include "game/core/settings/game_play_settings.h"
+#include "game/level/data/game_play_settings.h"
 #include "game/core/settings/settings_catalogue.h"
 #include "game/economy/boosters/boosters_settings.h"
 #include "game/economy/lives/lives_settings.h"

@@ -82,7 +82,7 @@ TEST(SingleKeys, TimeStampsReadAsTheNearestIntegerWithHalvesToEven) {
 TEST(SingleKeys, GradientNumbersKeepTheStoredSign) {
   StorageWorld world({{"player_gradient", "-7"}});
   EXPECT_EQ(world.MakeFastData()->GradientLevelNumber(), -1);
-  world.gamePlaySettings->gradientSettings.levelGradients.clear();
+  world.gradients->levelGradients.clear();
   EXPECT_EQ(world.MakeFastData()->GradientLevelNumber(), -7);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/app/time.h"
 #include "platform/storage/memory_preference_store.h"
 #include "tests/support/engine_layers.h"
+#include "tests/support/first_launch_writers.h"
 
 namespace game {
 namespace {
@@ -15,8 +16,9 @@ class GameControllerTest : public ::testing::Test {
  protected:
   GameControllerTest()
       : store(std::make_shared<platform::storage::MemoryPreferenceStore>()),
-        data(std::make_shared<GamePlayDataService>(std::make_shared<GameFastData>(store),
-                                                   std::make_shared<GamePlayData>(store))),
+        data(std::make_shared<GamePlayDataService>(
+            std::make_shared<GameFastData>(store),
+            std::make_shared<GamePlayData>(store, testing_support::CodeDefaultFirstLaunchWriters()))),
         tick(std::make_shared<TickableService>()) {}
 
   std::shared_ptr<GameController> MakeController() {

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/core/tick/time_service.h"
+#include "game/ui/l10n/time_service.h"
 #include "platform/di/container.h"
 
 namespace game {

@@ -12,6 +12,7 @@
 
 #include "game/core/containers/wrapper.h"
 #include "game/core/settings/block_content_settings.h"
+#include "game/core/settings/gradient_settings.h"
 #include "game/level/data/level_regular_config.h"
 #include "platform/json/object_reader.h"
 
@@ -27,14 +28,6 @@ struct LevelConfigWrapper : Wrapper<LevelRegularConfig> {
   }
 
   std::string key;
-};
-
-struct GradientSettings {
-  bool useItemGradient = true;
-  std::string levelBackgroundGradient;
-  std::vector<std::string> levelGradients;
-  std::vector<std::string> itemGradients;
-  std::vector<std::string> itemColors;
 };
 
 struct GamePlaySettings {

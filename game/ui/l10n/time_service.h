@@ -1,5 +1,6 @@
 #pragma once
-// Puts the translated unit letters into the timer texts once, at start-up.
+// Puts the translated unit letters into the timer texts once, at start-up. It lives with the
+// localisation because the timer texts (game/core/time) know nothing of translation.
 #include <memory>
 
 #include "game/ui/l10n/localization_system.h"

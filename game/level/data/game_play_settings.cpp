@@ -1,4 +1,4 @@
-#include "game/core/settings/game_play_settings.h"
+#include "game/level/data/game_play_settings.h"
 
 #include <stdexcept>
 
