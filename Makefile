@@ -21,7 +21,7 @@ play: release
 	build/release/hideaway $(ARGS)
 
 asan: deps
-	cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DHIDEAWAY_SANITIZE=ON -DHIDEAWAY_BENCH=OFF
+	cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DHIDEAWAY_SANITIZE=ON -DHIDEAWAY_BENCH=OFF -DHIDEAWAY_SHARED_LAYERS=ON
 	cmake --build build/asan -j $(JOBS)
 
 test: asan
