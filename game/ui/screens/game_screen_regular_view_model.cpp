@@ -13,20 +13,12 @@ GameScreenRegularViewModel::GameScreenRegularViewModel(std::shared_ptr<ViewScree
       _uxService(ClassExtensions::ThrowIfNull(uxService, "uxService")),
       _tickableService(ClassExtensions::ThrowIfNull(tickableService, "tickableService")) {}
 
-template <typename F>
-std::function<void()> GameScreenRegularViewModel::Weak(F f) {
-  std::weak_ptr<IViewModel> weak = weak_from_this();
-  return [weak, f] {
-    if (auto self = weak.lock()) f(static_cast<GameScreenRegularViewModel&>(*self));
-  };
-}
-
 void GameScreenRegularViewModel::Initialize(LevelRegularPresenter& presenter) {
   _presenter = &presenter;
   _timer = &presenter.Timer();
   EnableView(true);
-  _penalty = presenter.Timer().OnTimerPenalted.Subscribe(Weak([](GameScreenRegularViewModel& m) { m.PenaltyStep(); }));
-  _items = presenter.Model().ItemsFounded().OnChanged.Subscribe(Weak([](GameScreenRegularViewModel& m) { m.ItemsStep(); }));
+  _penalty = presenter.Timer().OnTimerPenalted.Subscribe(Weak(&GameScreenRegularViewModel::PenaltyStep));
+  _items = presenter.Model().ItemsFounded().OnChanged.Subscribe(Weak(&GameScreenRegularViewModel::ItemsStep));
   ItemsStep();
   FrameStep();
 }
@@ -40,8 +32,8 @@ void GameScreenRegularViewModel::OnViewCreated() {
   if (_presenter) {
     if (auto* progress = content->LevelProgress()) progress->SetIcon(_presenter->Model().LevelTypeSettings().GetProgressHead());
   }
-  _pause = content->OnPauseButtonClicked.Subscribe(Weak([](GameScreenRegularViewModel& m) { m.OnPauseClicked(); }));
-  _update = _tickableService->OnUpdate.Subscribe(Weak([](GameScreenRegularViewModel& m) { m.FrameStep(); }));
+  _pause = content->OnPauseButtonClicked.Subscribe(Weak(&GameScreenRegularViewModel::OnPauseClicked));
+  _update = _tickableService->OnUpdate.Subscribe(Weak(&GameScreenRegularViewModel::FrameStep));
 }
 
 void GameScreenRegularViewModel::UnSubscribeView() {

@@ -39,14 +39,6 @@ GameScreenStuffViewModel::GameScreenStuffViewModel(std::shared_ptr<ViewScreenSer
       _goalsService(ClassExtensions::ThrowIfNull(goalsService, "goalsService")),
       _tickableService(ClassExtensions::ThrowIfNull(tickableService, "tickableService")) {}
 
-template <typename F>
-std::function<void()> GameScreenStuffViewModel::Weak(F f) {
-  std::weak_ptr<IViewModel> weak = weak_from_this();
-  return [weak, f] {
-    if (auto self = weak.lock()) f(static_cast<GameScreenStuffViewModel&>(*self));
-  };
-}
-
 void GameScreenStuffViewModel::Initialize(LevelStuffPresenter& presenter) {
   _presenter = &presenter;
   EnableView(true);
@@ -56,8 +48,8 @@ void GameScreenStuffViewModel::SubscribeView() {
   GameScreenViewModel::SubscribeView();
   auto* content = ModelView() ? ModelView()->ContentStuff() : nullptr;
   if (!content) return;
-  _pause = content->OnPauseButtonClicked.Subscribe(Weak([](GameScreenStuffViewModel& m) { m.OnPauseClicked(); }));
-  _home = content->OnHomeButtonClicked.Subscribe(Weak([](GameScreenStuffViewModel& m) { m.OnHomeClicked(); }));
+  _pause = content->OnPauseButtonClicked.Subscribe(Weak(&GameScreenStuffViewModel::OnPauseClicked));
+  _home = content->OnHomeButtonClicked.Subscribe(Weak(&GameScreenStuffViewModel::OnHomeClicked));
 }
 
 void GameScreenStuffViewModel::UnSubscribeView() {
@@ -75,7 +67,7 @@ void GameScreenStuffViewModel::OnViewCreated() {
   auto& model = _presenter->Model();
   _lastLivesCount = model.LivesCount().CurrentValue();
   if (auto* content = view->ContentStuff(); content && content->StuffLives()) content->StuffLives()->SetupLives(_lastLivesCount);
-  _lives = model.LivesCount().OnChanged.Subscribe(Weak([](GameScreenStuffViewModel& m) { m.LivesStep(); }));
+  _lives = model.LivesCount().OnChanged.Subscribe(Weak(&GameScreenStuffViewModel::LivesStep));
   if (auto* picture = _presenter->Image()) SetGoals(*picture);
 }
 

@@ -29,10 +29,7 @@ FailDialogViewModel::FailDialogViewModel(std::shared_ptr<ViewDialogService> view
                                            : std::make_shared<UnavailableRewardedPlacement>()) {}
 
 void FailDialogViewModel::Initialize() {
-  std::weak_ptr<IViewModel> weak = weak_from_this();
-  _adReady = _rewardedPlacement->OnLoadedAndReadyToShow.Subscribe([weak] {
-    if (auto self = weak.lock()) static_cast<FailDialogViewModel&>(*self).AdReadyHandler();
-  });
+  _adReady = _rewardedPlacement->OnLoadedAndReadyToShow.Subscribe(Weak(&FailDialogViewModel::AdReadyHandler));
 }
 
 void FailDialogViewModel::Dispose() {
@@ -54,13 +51,8 @@ void FailDialogViewModel::SubscribeView() {
   ViewModelDialog::SubscribeView();
   auto* view = ModelView();
   if (!view) return;
-  std::weak_ptr<IViewModel> weak = weak_from_this();
-  _viewConnections += view->OnContinueButtonClicked.Subscribe([weak] {
-    if (auto self = weak.lock()) static_cast<FailDialogViewModel&>(*self).ContinueButtonClickedHandler();
-  });
-  _viewConnections += view->OnRestartButtonClicked.Subscribe([weak] {
-    if (auto self = weak.lock()) static_cast<FailDialogViewModel&>(*self).RestartButtonClickedHandler();
-  });
+  _viewConnections += view->OnContinueButtonClicked.Subscribe(Weak(&FailDialogViewModel::ContinueButtonClickedHandler));
+  _viewConnections += view->OnRestartButtonClicked.Subscribe(Weak(&FailDialogViewModel::RestartButtonClickedHandler));
 }
 
 void FailDialogViewModel::UnSubscribeView() {
@@ -85,12 +77,10 @@ void FailDialogViewModel::AdReadyHandler() {
 void FailDialogViewModel::ContinueButtonClickedHandler() {
   if (_rewardTaken) return;
   SendPopup(ShowResult::Clicked);
-  std::weak_ptr<IViewModel> weak = weak_from_this();
   // Shown whether or not an ad is ready: an unready show reports no reward, and the dialog stays.
-  _rewardedPlacement->Show(kRewardPlacement, [weak](bool rewarded) {
-    auto self = std::static_pointer_cast<FailDialogViewModel>(weak.lock());
-    if (self && rewarded && !self->_isDisposed) self->OnRewarded();
-  });
+  _rewardedPlacement->Show(kRewardPlacement, Weak([](FailDialogViewModel& m, bool rewarded) {
+    if (rewarded && !m._isDisposed) m.OnRewarded();
+  }));
 }
 
 void FailDialogViewModel::OnRewarded() {

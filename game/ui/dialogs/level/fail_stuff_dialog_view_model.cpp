@@ -17,10 +17,7 @@ FailStuffDialogViewModel::FailStuffDialogViewModel(std::shared_ptr<ViewDialogSer
                                            : std::make_shared<UnavailableRewardedPlacement>()) {}
 
 void FailStuffDialogViewModel::Initialize() {
-  std::weak_ptr<IViewModel> weak = weak_from_this();
-  _adReady = _rewardedPlacement->OnLoadedAndReadyToShow.Subscribe([weak] {
-    if (auto self = weak.lock()) static_cast<FailStuffDialogViewModel&>(*self).AdReadyHandler();
-  });
+  _adReady = _rewardedPlacement->OnLoadedAndReadyToShow.Subscribe(Weak(&FailStuffDialogViewModel::AdReadyHandler));
 }
 
 void FailStuffDialogViewModel::Dispose() {
@@ -34,13 +31,8 @@ void FailStuffDialogViewModel::SubscribeView() {
   ViewModelDialog::SubscribeView();
   auto* view = ModelView();
   if (!view) return;
-  std::weak_ptr<IViewModel> weak = weak_from_this();
-  _viewConnections += view->OnAdButtonClicked.Subscribe([weak] {
-    if (auto self = weak.lock()) static_cast<FailStuffDialogViewModel&>(*self).AdButtonClickedHandler();
-  });
-  _viewConnections += view->OnExitButtonClicked.Subscribe([weak] {
-    if (auto self = weak.lock()) static_cast<FailStuffDialogViewModel&>(*self).ExitButtonClickedHandler();
-  });
+  _viewConnections += view->OnAdButtonClicked.Subscribe(Weak(&FailStuffDialogViewModel::AdButtonClickedHandler));
+  _viewConnections += view->OnExitButtonClicked.Subscribe(Weak(&FailStuffDialogViewModel::ExitButtonClickedHandler));
 }
 
 void FailStuffDialogViewModel::UnSubscribeView() {
@@ -65,16 +57,14 @@ void FailStuffDialogViewModel::AdReadyHandler() {
 
 void FailStuffDialogViewModel::AdButtonClickedHandler() {
   if (_rewardTaken || !_rewardedPlacement->IsReady()) return;
-  std::weak_ptr<IViewModel> weak = weak_from_this();
-  _rewardedPlacement->Show(kRewardPlacement, [weak](bool rewarded) {
-    auto self = std::static_pointer_cast<FailStuffDialogViewModel>(weak.lock());
-    if (!self || !rewarded || self->_isDisposed || self->_rewardTaken) return;
-    self->_rewardTaken = true;
+  _rewardedPlacement->Show(kRewardPlacement, Weak([](FailStuffDialogViewModel& m, bool rewarded) {
+    if (!rewarded || m._isDisposed || m._rewardTaken) return;
+    m._rewardTaken = true;
     // Locked before acting: a second tap during the hide must not restore the lives twice.
-    if (auto* view = self->ModelView()) view->Interactable(false);
-    if (self->_levelStuffService) self->_levelStuffService->RestoreLives();
-    self->HideViewAndDispose(nullptr);
-  });
+    if (auto* view = m.ModelView()) view->Interactable(false);
+    if (m._levelStuffService) m._levelStuffService->RestoreLives();
+    m.HideViewAndDispose(nullptr);
+  }));
 }
 
 void FailStuffDialogViewModel::ExitButtonClickedHandler() {

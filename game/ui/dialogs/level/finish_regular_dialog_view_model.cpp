@@ -110,18 +110,12 @@ void FinishRegularDialogViewModel::SubscribeView() {
   UpdateStars(current, max);
   if (auto* label = view->Parts().TextGetAds) label->SetText(platform::Format(Translate(kGetKey), 2));
 
-  std::weak_ptr<IViewModel> weak = weak_from_this();
-  auto handler = [weak](void (FinishRegularDialogViewModel::*method)()) {
-    return [weak, method] {
-      if (auto self = weak.lock()) (static_cast<FinishRegularDialogViewModel&>(*self).*method)();
-    };
-  };
-  _viewConnections += view->OnBlankButtonClicked.Subscribe(handler(&FinishRegularDialogViewModel::BlankButtonClickedHandler));
-  _viewConnections += view->OnAdButtonClicked.Subscribe(handler(&FinishRegularDialogViewModel::AdButtonClickedHandler));
+  _viewConnections += view->OnBlankButtonClicked.Subscribe(Weak(&FinishRegularDialogViewModel::BlankButtonClickedHandler));
+  _viewConnections += view->OnAdButtonClicked.Subscribe(Weak(&FinishRegularDialogViewModel::AdButtonClickedHandler));
   _viewConnections +=
-      view->OnContinueButtonClicked.Subscribe(handler(&FinishRegularDialogViewModel::ContinueButtonClickedHandler));
-  _viewConnections += view->OnExitButtonClicked.Subscribe(handler(&FinishRegularDialogViewModel::ExitButtonClickedHandler));
-  _viewConnections += _rewardedPlacement->OnLoadedAndReadyToShow.Subscribe(handler(&FinishRegularDialogViewModel::AdReadyHandler));
+      view->OnContinueButtonClicked.Subscribe(Weak(&FinishRegularDialogViewModel::ContinueButtonClickedHandler));
+  _viewConnections += view->OnExitButtonClicked.Subscribe(Weak(&FinishRegularDialogViewModel::ExitButtonClickedHandler));
+  _viewConnections += _rewardedPlacement->OnLoadedAndReadyToShow.Subscribe(Weak(&FinishRegularDialogViewModel::AdReadyHandler));
 }
 
 void FinishRegularDialogViewModel::UnSubscribeView() {
@@ -233,17 +227,15 @@ void FinishRegularDialogViewModel::ShowFinish() {
   if (parts.Shine) _sequence->Join(ScaleNode(*parts.Shine, 1.0f, 0.45f, platform::tween::Ease::OutBounce));
   // FIXME: the flying star (FloatingService.PlayStar) from Star to SmallStar plays here once it exists.
   _sequence->AppendInterval(0.33f);
-  std::weak_ptr<IViewModel> weak = weak_from_this();
-  _sequence->AppendCallback([weak] {
-    auto self = std::static_pointer_cast<FinishRegularDialogViewModel>(weak.lock());
-    if (!self || !self->_starsProgressionService) return;
-    auto& stars = *self->_starsProgressionService;
-    if (self->_starsCompleted) {
-      self->UpdateStars(stars.LastCurrentProgress(), stars.LastMaxProgress());
+  _sequence->AppendCallback(Weak([](FinishRegularDialogViewModel& m) {
+    if (!m._starsProgressionService) return;
+    auto& stars = *m._starsProgressionService;
+    if (m._starsCompleted) {
+      m.UpdateStars(stars.LastCurrentProgress(), stars.LastMaxProgress());
     } else {
-      self->UpdateStars(stars.CurrentProgress(), stars.MaxProgress());
+      m.UpdateStars(stars.CurrentProgress(), stars.MaxProgress());
     }
-  });
+  }));
   _sequence->SetTarget(*view);
 }
 
@@ -266,18 +258,16 @@ void FinishRegularDialogViewModel::AdReadyHandler() {
 void FinishRegularDialogViewModel::AdButtonClickedHandler() {
   if (_rewardTaken || !_rewardedPlacement->IsReady()) return;
   SendPopup("user", ShowResult::Clicked);
-  std::weak_ptr<IViewModel> weak = weak_from_this();
-  _rewardedPlacement->Show(kRewardPlacement, [weak](bool rewarded) {
-    auto self = std::static_pointer_cast<FinishRegularDialogViewModel>(weak.lock());
+  _rewardedPlacement->Show(kRewardPlacement, Weak([](FinishRegularDialogViewModel& m, bool rewarded) {
     // Without the reward the dialog stays as it was, so the player may try again or leave.
-    if (!self || !rewarded || self->_isDisposed || self->_rewardTaken) return;
-    self->_rewardTaken = true;
+    if (!rewarded || m._isDisposed || m._rewardTaken) return;
+    m._rewardTaken = true;
     // Locked before acting: a second tap during the hide must not grant the star twice.
-    if (auto* view = self->ModelView()) view->Interactable(false);
-    if (self->_starsManager) self->_starsManager->IncreaseStars(kRewardPlacement, true);
-    self->_gameService->LeaveLevel(false);
-    self->HideViewAndDispose(nullptr);
-  });
+    if (auto* view = m.ModelView()) view->Interactable(false);
+    if (m._starsManager) m._starsManager->IncreaseStars(kRewardPlacement, true);
+    m._gameService->LeaveLevel(false);
+    m.HideViewAndDispose(nullptr);
+  }));
 }
 
 void FinishRegularDialogViewModel::ContinueButtonClickedHandler() {
