@@ -35,6 +35,7 @@
 
 #include "platform/app/engine.h"
 #include "platform/base/event.h"
+#include "platform/base/ref.h"
 #include "platform/scene/async_operation.h"
 #include "platform/scene/component.h"
 #include "platform/scene/game_object.h"
@@ -52,7 +53,7 @@ enum class HookErrorPolicy {
   Rethrow,  // it propagates to the caller (RunFrame, AddComponent, Destroy...)
 };
 
-class World {
+class World : public Trackable {
  public:
   static constexpr int kPrepareFrames = 10;
   static constexpr float kPreparedProgress = 0.9f;

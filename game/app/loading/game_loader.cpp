@@ -7,6 +7,7 @@
 #include "platform/app/engine.h"
 #include "platform/app/log.h"
 #include "platform/async/runtime.h"
+#include "platform/base/bind_weak.h"
 #include "platform/base/format.h"
 
 namespace game {
@@ -89,11 +90,11 @@ void GameLoader::RequestConsentCompletedHandler(bool hasConsent) {
 void GameLoader::OpenGate() {
   if (_gateOpened) return;
   _gateOpened = true;
-  RunGuarded("AdSystem", [this] { _mediationSdk->SetHasUserConsent(true); });
-  RunGuarded("BackendSdkSystem", [this] { _backendSdkSystem->Initialize(); });
-  RunGuarded("SDKIntegrator", [this] { _sdkInitializerService->InitializeAdapters(); });
-  RunGuarded("Analytics", [this] { _analyticsService->SetSendingActive(true); });
-  RunGuarded("GameLoader", [this] { LoadMenu(); });
+  RunGuarded("AdSystem", [sdk = _mediationSdk] { sdk->SetHasUserConsent(true); });
+  RunGuarded("BackendSdkSystem", [backend = _backendSdkSystem] { backend->Initialize(); });
+  RunGuarded("SDKIntegrator", [integrator = _sdkInitializerService] { integrator->InitializeAdapters(); });
+  RunGuarded("Analytics", [analytics = _analyticsService] { analytics->SetSendingActive(true); });
+  RunGuarded("GameLoader", platform::BindWeak(weak_from_this(), &GameLoader::LoadMenu));
 }
 
 void GameLoader::LoadMenu() {

@@ -31,7 +31,8 @@ GameController::GameController(std::shared_ptr<GamePlayDataService> gamePlayData
   fast->SetSessionsCount(fast->SessionsCount() + 1);
   RefreshLastCloseDate();
   if (auto* engine = platform::app::Engine::Current()) {
-    // Disposed before the engine goes; the connection drops the handler then.
+    // Both connections are members, dropped in Dispose or with this controller, so neither handler
+    // outlives it.
     _focus = engine->OnFocusChanged.Subscribe([this](bool hasFocus) {
       if (hasFocus) RefreshLastCloseDate();
     });

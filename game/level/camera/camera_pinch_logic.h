@@ -24,11 +24,12 @@
 #include "game/level/camera/camera_fingers.h"
 #include "game/level/camera/camera_settings.h"
 #include "platform/base/event.h"
+#include "platform/base/ref.h"
 #include "platform/base/vector.h"
 
 namespace game {
 
-class CameraPinchLogic {
+class CameraPinchLogic : public platform::Trackable {
  public:
   static constexpr float kThresholdZoom = 0.1f;
 

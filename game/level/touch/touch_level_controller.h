@@ -35,7 +35,7 @@ class SelectByFinger;
 
 namespace game {
 
-class TouchLevelController final : public ITouchController {
+class TouchLevelController final : public ITouchController, public platform::Trackable {
  public:
   static constexpr const char* kObjectName = "TouchLevelController";
 
