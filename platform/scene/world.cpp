@@ -159,8 +159,8 @@ void World::FlushDestroyed() {
   std::erase_if(_components, [](const Component* c) { return !c->IsAlive(); });
   // Dead entries move out first and die last, so a destructor that touches the world finds its
   // containers consistent.
-  std::vector<std::unique_ptr<Component>> deadComponents;
-  std::vector<std::unique_ptr<GameObject>> deadObjects;
+  std::vector<TrackedPtr<Component>> deadComponents;
+  std::vector<TrackedPtr<GameObject>> deadObjects;
   for (auto& object : _objects) {
     if (!object->IsAlive()) {
       deadObjects.push_back(std::move(object));
@@ -176,7 +176,7 @@ void World::FlushDestroyed() {
 
   std::erase_if(_retired, [&objects = _objects](const std::unique_ptr<Scene>& scene) {
     return std::none_of(objects.begin(), objects.end(),
-                        [&](const std::unique_ptr<GameObject>& o) { return o->_scene == scene.get(); });
+                        [&](const TrackedPtr<GameObject>& o) { return o->_scene == scene.get(); });
   });
 
   detail::PassGuard guard(*this);

@@ -108,7 +108,7 @@ class World : public Trackable {
   std::unique_ptr<Scene> _persistent;
   std::unique_ptr<Scene> _active;
   std::vector<std::unique_ptr<Scene>> _retired;  // unloaded, freed with their objects
-  std::vector<std::unique_ptr<GameObject>> _objects;  // creation order
+  std::vector<TrackedPtr<GameObject>> _objects;  // creation order
   std::vector<Component*> _components;                // creation order, the update order
   std::deque<std::shared_ptr<AsyncOperation>> _loads;
   size_t _pendingFree = 0;

@@ -81,7 +81,7 @@ int64_t GameHost::Run() {
   auto& engine = _stack->Engine();
   auto& gui = _stack->Gui();
   int64_t frames = 0;
-  std::unique_ptr<platform::render::Renderer> offscreen;
+  platform::TrackedPtr<platform::render::Renderer> offscreen;
   while (!engine.IsQuitRequested()) {
     const bool last = _options.frames && frames + 1 >= *_options.frames;
     // Headless, only the frame a screenshot wants is drawn.

@@ -25,6 +25,7 @@
 #include "game/level/camera/camera_settings.h"
 #include "platform/base/event.h"
 #include "platform/base/ref.h"
+#include "platform/base/tracked.h"
 #include "platform/base/vector.h"
 
 namespace game {
@@ -64,7 +65,7 @@ class CameraPinchLogic : public platform::Trackable {
   void GestureHandler(int fingerCount);
 
   PinchSettings _settings;
-  std::unique_ptr<CameraFingers> _fingers = std::make_unique<CameraFingers>();
+  platform::TrackedPtr<CameraFingers> _fingers = platform::MakeTracked<CameraFingers>();
   platform::ScopedConnection _gesture;
   bool _isCanZooming = true;
   float _currentZoom;

@@ -26,11 +26,9 @@ void CancelAndRelease(std::unique_ptr<platform::async::CancellationTokenSource>&
 LevelCamera::LevelCamera(game::CameraController* cameraController)
     : _cameraController(&Checked(cameraController)),
       _dragLogic(std::make_unique<CameraDragLogic>(&cameraController->DragSettings())),
-      _pinchLogic(std::make_unique<CameraPinchLogic>(&cameraController->PinchSettings())) {}
+      _pinchLogic(platform::MakeTracked<CameraPinchLogic>(&cameraController->PinchSettings())) {}
 
 LevelCamera::~LevelCamera() {
-  // Loops still waiting see the camera gone before their cancellation resumes them.
-  MarkDestroyed();
   CancelAndRelease(_cancellation);
   CancelAndRelease(_prepareCancellation);
   if (auto move = _move.lock()) move->Kill();

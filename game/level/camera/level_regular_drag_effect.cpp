@@ -24,11 +24,7 @@ void CancelAndRelease(std::unique_ptr<platform::async::CancellationTokenSource>&
 LevelRegularDragEffect::LevelRegularDragEffect(CameraDragLogic* cameraDrag, platform::gui::CanvasGroup* canvasGroup)
     : _cameraDrag(Checked(cameraDrag, "cameraDrag")), _canvasGroup(Checked(canvasGroup, "canvasGroup")) {}
 
-LevelRegularDragEffect::~LevelRegularDragEffect() {
-  // A wait resumed by the cancellation below must already read the effect as gone.
-  MarkDestroyed();
-  CancelAndRelease(_cancellation);
-}
+LevelRegularDragEffect::~LevelRegularDragEffect() { CancelAndRelease(_cancellation); }
 
 void LevelRegularDragEffect::Start() {
   platform::Ref<LevelRegularDragEffect> self(this);

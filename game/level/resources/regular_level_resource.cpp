@@ -20,6 +20,7 @@
 #include "game/level/play/level_timer.h"
 #include "game/level/resources/level_container_guard.h"
 #include "platform/base/exceptions.h"
+#include "platform/base/tracked.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/sprite_renderer.h"
 
@@ -52,10 +53,10 @@ platform::async::Task<std::shared_ptr<LevelRegularPresenter>> RegularLevelResour
   std::shared_ptr<LevelRegularViewModel> viewModel = co_await CreateViewModel(*config);
   const int itemsCount = static_cast<int>(viewModel->Environment().LevelImage->levelItems.size());
   auto model = std::make_shared<LevelRegularModel>(number, config, typeSettings, itemsCount);
-  auto camera = std::make_shared<LevelRegularCamera>(viewModel->LevelShape());
+  auto camera = platform::MakeSharedTracked<LevelRegularCamera>(viewModel->LevelShape());
   auto selection = std::make_shared<LevelSelection>(_touchLevelController, *_missClickSettings);
-  auto timer = std::make_shared<LevelTimer>(static_cast<float>(config->estimatedTime),
-                                            static_cast<float>(_gamePlaySettings->RedZoneTime));
+  auto timer = platform::MakeSharedTracked<LevelTimer>(static_cast<float>(config->estimatedTime),
+                                                       static_cast<float>(_gamePlaySettings->RedZoneTime));
   co_return std::make_shared<LevelRegularPresenter>(model, viewModel, camera, selection, timer);
 }
 
