@@ -74,7 +74,7 @@ void TransitionManager::Allow() {
   if (_currentTransition) _currentTransition->Allow();
 }
 
-platform::async::Task<void> TransitionManager::ShowAndRunWork(Transition& transition, const Action& onShown) {
+platform::async::Task<void> TransitionManager::ShowAndRunWork(std::shared_ptr<Transition> transition, Action onShown) {
   const auto token = _asyncManager->Token();
   _infinityLoading->SetProgress(0.0f);
   _infinityLoading->Show(nullptr);
@@ -82,20 +82,20 @@ platform::async::Task<void> TransitionManager::ShowAndRunWork(Transition& transi
   auto fadeEnded = [view] { return !view->IsInProcess(); };
   co_await platform::async::WaitUntil(fadeEnded, token);
   Call(onShown);
-  transition.Invoke();
-  auto progress = transition.Progress();
+  transition->Invoke();
+  auto progress = transition->Progress();
   while (!progress->IsDone()) {
     _infinityLoading->SetProgress(progress->GetProgress());
     co_await platform::async::NextFrame(token);
   }
   _infinityLoading->SetProgress(kProgressDone);
-  co_await transition.WaitUntilDoneAsync(token);
+  co_await transition->WaitUntilDoneAsync(token);
 }
 
 platform::async::Task<void> TransitionManager::SceneRoutine(std::shared_ptr<Transition> transition, Action onShown,
                                                             Action onHidden, Action callback) {
   try {
-    co_await ShowAndRunWork(*transition, onShown);
+    co_await ShowAndRunWork(transition, onShown);
   } catch (const platform::OperationCanceledException&) {
     co_return;
   } catch (const std::exception& e) {
@@ -110,7 +110,7 @@ platform::async::Task<void> TransitionManager::SceneRoutine(std::shared_ptr<Tran
 platform::async::Task<bool> TransitionManager::FictRoutine(std::shared_ptr<Transition> transition, Action onShown,
                                                            Action onHidden) {
   try {
-    co_await ShowAndRunWork(*transition, onShown);
+    co_await ShowAndRunWork(transition, onShown);
   } catch (const platform::OperationCanceledException&) {
     co_return false;
   } catch (const std::exception& e) {
