@@ -46,8 +46,8 @@ Runtime::Runtime(platform::app::Engine& engine)
   _phaseHandlers.push_back(_engine.AddPhaseHandler(FramePhase::MainThreadQueue, BindWeak(this, &Runtime::RunPosted)));
   _phaseHandlers.push_back(
       _engine.AddPhaseHandler(FramePhase::Update, BindWeak(this, [](Runtime& runtime) { runtime._update.Run(); })));
-  _phaseHandlers.push_back(
-      _engine.AddPhaseHandler(FramePhase::LateUpdate, BindWeak(this, [](Runtime& runtime) { runtime._lateUpdate.Run(); })));
+  _phaseHandlers.push_back(_engine.AddPhaseHandler(
+      FramePhase::LateUpdate, BindWeak(this, [](Runtime& runtime) { runtime._lateUpdate.Run(); })));
   if (QuitSource().IsCancellationRequested()) QuitSource() = CancellationTokenSource();
   _quitConnection = _engine.OnQuit.Subscribe([] { QuitSource().Cancel(); });
   g_current = this;

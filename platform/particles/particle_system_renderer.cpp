@@ -40,16 +40,17 @@ void ParticleSystemRenderer::Draw(render::Renderer& renderer, const Matrix2D& wo
 void ParticleSystemRenderer::OnEnable() {
   gui::GuiSystem* gui = gui::GuiSystem::TryCurrent();
   if (!gui) return;
-  _collect = gui->OnCollectDrawEntries.Subscribe(BindWeak(this, [](ParticleSystemRenderer& particles, render::DrawList& list) {
-    const gui::GuiSystem& current = gui::GuiSystem::Current();
-    const render::SortKey key{0, particles._sortingOrder,
-                              particles.transform().Position().z - current.Camera().position.z,
-                              static_cast<int64_t>(particles.gameObject().CreationIndex())};
-    const Matrix2D worldToScreen = gui::WorldToScreenMatrix(current.Camera(), current.ScreenSize());
-    list.Add(key, BindWeak(&particles, [worldToScreen](ParticleSystemRenderer& self, render::Renderer& renderer) {
-               self.Draw(renderer, worldToScreen);
-             }));
-  }));
+  _collect = gui->OnCollectDrawEntries.Subscribe(BindWeak(this, &ParticleSystemRenderer::CollectDrawEntry));
+}
+
+void ParticleSystemRenderer::CollectDrawEntry(render::DrawList& list) {
+  const gui::GuiSystem& current = gui::GuiSystem::Current();
+  const render::SortKey key{0, _sortingOrder, transform().Position().z - current.Camera().position.z,
+                            static_cast<int64_t>(gameObject().CreationIndex())};
+  const Matrix2D worldToScreen = gui::WorldToScreenMatrix(current.Camera(), current.ScreenSize());
+  list.Add(key, BindWeak(this, [worldToScreen](ParticleSystemRenderer& self, render::Renderer& renderer) {
+             self.Draw(renderer, worldToScreen);
+           }));
 }
 
 void ParticleSystemRenderer::OnDisable() { _collect.Disconnect(); }

@@ -29,16 +29,18 @@ void OutlineRenderer::Draw(render::Renderer& renderer, const Matrix2D& worldToSc
 void OutlineRenderer::OnEnable() {
   gui::GuiSystem* gui = gui::GuiSystem::TryCurrent();
   if (!gui) return;
-  _collect = gui->OnCollectDrawEntries.Subscribe(BindWeak(this, [](OutlineRenderer& outline, render::DrawList& list) {
-    if (!outline._sprite) return;
-    const gui::GuiSystem& current = gui::GuiSystem::Current();
-    const render::SortKey key{0, outline._sortingOrder, outline.transform().Position().z - current.Camera().position.z,
-                              static_cast<int64_t>(outline.gameObject().CreationIndex())};
-    const Matrix2D worldToScreen = gui::WorldToScreenMatrix(current.Camera(), current.ScreenSize());
-    list.Add(key, BindWeak(&outline, [worldToScreen](OutlineRenderer& self, render::Renderer& renderer) {
-               self.Draw(renderer, worldToScreen);
-             }));
-  }));
+  _collect = gui->OnCollectDrawEntries.Subscribe(BindWeak(this, &OutlineRenderer::CollectDrawEntry));
+}
+
+void OutlineRenderer::CollectDrawEntry(render::DrawList& list) {
+  if (!_sprite) return;
+  const gui::GuiSystem& current = gui::GuiSystem::Current();
+  const render::SortKey key{0, _sortingOrder, transform().Position().z - current.Camera().position.z,
+                            static_cast<int64_t>(gameObject().CreationIndex())};
+  const Matrix2D worldToScreen = gui::WorldToScreenMatrix(current.Camera(), current.ScreenSize());
+  list.Add(key, BindWeak(this, [worldToScreen](OutlineRenderer& self, render::Renderer& renderer) {
+             self.Draw(renderer, worldToScreen);
+           }));
 }
 
 void OutlineRenderer::OnDisable() { _collect.Disconnect(); }

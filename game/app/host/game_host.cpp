@@ -49,8 +49,9 @@ void GameHost::RunProjectContext() {
   auto& engine = _stack->Engine();
   _tickHandler = engine.AddPhaseHandler(platform::app::FramePhase::Update,
                                         platform::BindWeak(this, [](GameHost& host) { host._container->Tick(); }));
-  _lateTickHandler = engine.AddPhaseHandler(platform::app::FramePhase::LateUpdate,
-                                            platform::BindWeak(this, [](GameHost& host) { host._container->LateTick(); }));
+  _lateTickHandler = engine.AddPhaseHandler(
+      platform::app::FramePhase::LateUpdate,
+      platform::BindWeak(this, [](GameHost& host) { host._container->LateTick(); }));
   if (_options.autoConsent) {
     _autoConsent = std::make_unique<AutoConsent>(engine, _stack->Input(), _container->Resolve<GDRPProvider>());
   }

@@ -40,10 +40,7 @@ GameLoader::GameLoader(std::shared_ptr<ViewBuilder> viewBuilder, std::shared_ptr
 
 void GameLoader::Initialize() {
   if (auto* engine = platform::app::Engine::Current()) engine->SetTargetFrameRate(kTargetFrameRate);
-  std::weak_ptr<GameLoader> weak = weak_from_this();
-  _viewBuilder->Initialization([weak] {
-    if (auto self = weak.lock()) self->Init();
-  });
+  _viewBuilder->Initialization(platform::BindWeak(weak_from_this(), &GameLoader::Init));
 }
 
 void GameLoader::Init() {
@@ -81,10 +78,9 @@ void GameLoader::RequestConsentCompletedHandler(bool hasConsent) {
   // Sending goes off before the new request: a nested completion could otherwise turn it on and then
   // see it turned off again.
   _analyticsService->SetSendingActive(false);
-  std::weak_ptr<GameLoader> weak = weak_from_this();
-  platform::async::Runtime::Current()->Post([weak] {
-    if (auto self = weak.lock(); self && !self->_gateOpened) self->RequestConsent();
-  });
+  platform::async::Runtime::Current()->Post(platform::BindWeak(weak_from_this(), [](GameLoader& self) {
+    if (!self._gateOpened) self.RequestConsent();
+  }));
 }
 
 void GameLoader::OpenGate() {

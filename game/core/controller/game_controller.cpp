@@ -31,12 +31,12 @@ GameController::GameController(std::shared_ptr<GamePlayDataService> gamePlayData
   fast->SetSessionsCount(fast->SessionsCount() + 1);
   RefreshLastCloseDate();
   if (auto* engine = platform::app::Engine::Current()) {
-    // Both connections are members, dropped in Dispose or with this controller, so neither handler
-    // outlives it.
+    // Disposed before the engine goes; the connection drops the handler then.
     _focus = engine->OnFocusChanged.Subscribe([this](bool hasFocus) {
       if (hasFocus) RefreshLastCloseDate();
     });
   }
+  // A member connection, dropped in Dispose or with this controller.
   _seconds = _tickableService->OnSecondsTick.Subscribe([this] { GameTimer(); });
 }
 

@@ -21,7 +21,8 @@ class TickableService : public platform::Trackable {
   platform::Event<> OnSecondsTick;
 
  private:
-  static platform::async::Task<void> FrameLoop(platform::Ref<TickableService> self, platform::async::CancellationToken token);
+  static platform::async::Task<void> FrameLoop(platform::Ref<TickableService> self,
+                                               platform::async::CancellationToken token);
   static platform::async::Task<void> SecondsLoop(platform::Ref<TickableService> self,
                                                  platform::async::CancellationToken token);
 

@@ -9,7 +9,8 @@ namespace game {
 CameraFingers::CameraFingers() : _engine(platform::app::Engine::Current()) {
   // The handler is added after TouchInput's, so in the Touch phase it runs once the fingers moved.
   if (_engine) {
-    _handler = _engine->AddPhaseHandler(platform::app::FramePhase::Touch, platform::BindWeak(this, &CameraFingers::TakeSnapshot));
+    _handler = _engine->AddPhaseHandler(platform::app::FramePhase::Touch,
+                                        platform::BindWeak(this, &CameraFingers::TakeSnapshot));
   }
   if (platform::touch::TouchInput* touch = platform::touch::TouchInput::TryCurrent()) {
     // A lifted finger is freed right after its up, so what the camera needs is copied here.

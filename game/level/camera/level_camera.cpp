@@ -3,6 +3,7 @@
 #include "game/level/camera/camera_controller.h"
 #include "platform/app/time.h"
 #include "platform/async/frame.h"
+#include "platform/base/bind_weak.h"
 #include "platform/base/exceptions.h"
 #include "platform/scene/camera.h"
 #include "platform/tween/tweens.h"
@@ -104,10 +105,7 @@ std::shared_ptr<platform::tween::Sequence> LevelCamera::DoMoveTo(platform::Vecto
                                   },
                                   end, kMoveSeconds);
   move->SetTarget(controller->transform());
-  platform::Ref<LevelCamera> self(this);
-  move->OnUpdate([self] {
-    if (self) self->Clamp();
-  });
+  move->OnUpdate(platform::BindWeak(this, &LevelCamera::Clamp));
   auto sequence = platform::tween::Sequence::Create();
   sequence->Append(move);
   _move = sequence;

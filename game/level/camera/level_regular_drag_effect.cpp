@@ -1,6 +1,7 @@
 #include "game/level/camera/level_regular_drag_effect.h"
 
 #include "platform/async/delay.h"
+#include "platform/base/bind_weak.h"
 #include "platform/base/exceptions.h"
 #include "platform/tween/tweens.h"
 
@@ -27,10 +28,8 @@ LevelRegularDragEffect::LevelRegularDragEffect(CameraDragLogic* cameraDrag, plat
 LevelRegularDragEffect::~LevelRegularDragEffect() { CancelAndRelease(_cancellation); }
 
 void LevelRegularDragEffect::Start() {
-  platform::Ref<LevelRegularDragEffect> self(this);
-  _dragChanged = _cameraDrag->OnDragChanged.Subscribe([self](bool dragging) {
-    if (LevelRegularDragEffect* effect = self.Get()) effect->DragChangedHandler(dragging);
-  });
+  _dragChanged =
+      _cameraDrag->OnDragChanged.Subscribe(platform::BindWeak(this, &LevelRegularDragEffect::DragChangedHandler));
 }
 
 void LevelRegularDragEffect::Stop() {

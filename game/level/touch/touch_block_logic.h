@@ -35,7 +35,8 @@ class TouchBlockLogic : public platform::Trackable {
   void Interrupt();
 
  private:
-  static platform::async::Task<void> Wait(platform::Ref<TouchBlockLogic> self, platform::async::CancellationToken token);
+  static platform::async::Task<void> Wait(platform::Ref<TouchBlockLogic> self,
+                                          platform::async::CancellationToken token);
   void EndBlock();
   void DropSource();
 

@@ -17,7 +17,8 @@ TouchSelectionLogic::TouchSelectionLogic(std::shared_ptr<ITouchController> touch
       _blockLogic(ClassExtensions::ThrowIfNull(blockLogic)) {
   _itemSelected = _touchController->OnItemSelected.Subscribe(platform::BindWeak(this, &TouchSelectionLogic::OnSelect));
   _fingerDown = _touchController->OnFingerDown.Subscribe(platform::BindWeak(this, &TouchSelectionLogic::OnFingerDown));
-  _missClicked = _missClickLogic->OnMissClicked.Subscribe(platform::BindWeak(this, &TouchSelectionLogic::OnMissClicked));
+  _missClicked =
+      _missClickLogic->OnMissClicked.Subscribe(platform::BindWeak(this, &TouchSelectionLogic::OnMissClicked));
   _blocked = _missClickLogic->OnBlocked.Subscribe(platform::BindWeak(this, &TouchSelectionLogic::OnBlocked));
 }
 

@@ -183,11 +183,13 @@ void UIViewFade::HideEndStep(const Action& callback) {
 }
 
 void UIViewFade::PlayShow(const std::shared_ptr<platform::tween::Sequence>& sequence, Action callback) {
-  Play(sequence, platform::BindWeak(this, [callback = std::move(callback)](UIViewFade& view) { view.ShowEndStep(callback); }));
+  Play(sequence,
+       platform::BindWeak(this, [callback = std::move(callback)](UIViewFade& view) { view.ShowEndStep(callback); }));
 }
 
 void UIViewFade::PlayHide(const std::shared_ptr<platform::tween::Sequence>& sequence, Action callback) {
-  Play(sequence, platform::BindWeak(this, [callback = std::move(callback)](UIViewFade& view) { view.HideEndStep(callback); }));
+  Play(sequence,
+       platform::BindWeak(this, [callback = std::move(callback)](UIViewFade& view) { view.HideEndStep(callback); }));
 }
 
 void UIViewFade::Show(Action callback) {

@@ -44,7 +44,8 @@ void MenuScreenTabsService::CreateTabs(platform::scene::Transform* root) {
       std::make_shared<StuffTab>(stuff, button(kStuffTabIndex))};
   Initialize(root, std::move(tabs), kStartTabIndex);
 
-  _starsChanged = _starsProgressionService->OnChanged.Subscribe(platform::BindWeak(this, &MenuScreenTabsService::UpdateStuffTab));
+  _starsChanged =
+      _starsProgressionService->OnChanged.Subscribe(platform::BindWeak(this, &MenuScreenTabsService::UpdateStuffTab));
   UpdateStuffTab();
 }
 

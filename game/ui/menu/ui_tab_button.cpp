@@ -1,5 +1,6 @@
 #include "game/ui/menu/ui_tab_button.h"
 
+#include "platform/base/bind_weak.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
 #include "platform/tween/tweens.h"
@@ -65,15 +66,13 @@ void UITabButton::Select() {
   Animate(true);
   if (_alert && _isNotificationProcess) {
     platform::Ref<platform::scene::Transform> alert = _alert;
-    platform::Ref<UITabButton> self = this;
     auto shrink = To([alert] { return alert ? alert->LocalScale() : platform::Vector3{}; },
                      [alert](platform::Vector3 s) {
                        if (alert) alert->SetLocalScale(s);
                      },
                      platform::Vector3{0.0f, 0.0f, 0.0f}, kAlertSeconds);
-    shrink->SetTarget(*this).OnComplete([self] {
-      if (self) self->_isNotificationProcess = false;
-    });
+    shrink->SetTarget(*this).OnComplete(
+        platform::BindWeak(this, [](UITabButton& button) { button._isNotificationProcess = false; }));
   }
 }
 

@@ -87,7 +87,8 @@ class ViewContainer : public UIViewRegistrator {
       if (auto* elements = ElementsOf(view)) _viewElementsService->AddObserver(*elements);
     }
     Registrate(added);
-    _disposedConnections.emplace(added, view.OnDisposed.Subscribe(platform::BindWeak(this, &ViewContainer::RemoveView)));
+    _disposedConnections.emplace(added,
+                                 view.OnDisposed.Subscribe(platform::BindWeak(this, &ViewContainer::RemoveView)));
   }
   // The reverse of AddView; runs by itself when a registered view is disposed.
   virtual void RemoveView(IUIView& view) {

@@ -17,7 +17,8 @@ void ViewElementsService::AddObserver(game::ViewElements& elements) {
   auto& clicks = _clicks[&elements];
   for (auto& button : elements.Buttons) {
     if (!button) continue;
-    clicks.emplace_back(button->OnButtonClicked.Subscribe(platform::BindWeak(this, &ViewElementsService::ButtonClickedHandler)));
+    clicks.emplace_back(
+        button->OnButtonClicked.Subscribe(platform::BindWeak(this, &ViewElementsService::ButtonClickedHandler)));
   }
   for (auto& label : elements.Strings) {
     if (label) _localizationService->AddObserver(label);

@@ -21,7 +21,8 @@ std::shared_ptr<IViewModel> ViewModelService::Create(const ViewModelType& type) 
 void ViewModelService::Adopt(const std::shared_ptr<IViewModel>& model) {
   _released.clear();
   IViewModel* key = model.get();
-  _disposedConnections[key] = model->OnDisposed.Subscribe(platform::BindWeak(weak_from_this(), &ViewModelService::OnViewModelDisposed));
+  _disposedConnections[key] =
+      model->OnDisposed.Subscribe(platform::BindWeak(weak_from_this(), &ViewModelService::OnViewModelDisposed));
   Registrate(model);
   model->Initialize();
 }

@@ -110,12 +110,12 @@ void FinishRegularDialogViewModel::SubscribeView() {
   UpdateStars(current, max);
   if (auto* label = view->Parts().TextGetAds) label->SetText(platform::Format(Translate(kGetKey), 2));
 
-  _viewConnections += view->OnBlankButtonClicked.Subscribe(Weak(&FinishRegularDialogViewModel::BlankButtonClickedHandler));
-  _viewConnections += view->OnAdButtonClicked.Subscribe(Weak(&FinishRegularDialogViewModel::AdButtonClickedHandler));
-  _viewConnections +=
-      view->OnContinueButtonClicked.Subscribe(Weak(&FinishRegularDialogViewModel::ContinueButtonClickedHandler));
-  _viewConnections += view->OnExitButtonClicked.Subscribe(Weak(&FinishRegularDialogViewModel::ExitButtonClickedHandler));
-  _viewConnections += _rewardedPlacement->OnLoadedAndReadyToShow.Subscribe(Weak(&FinishRegularDialogViewModel::AdReadyHandler));
+  using Model = FinishRegularDialogViewModel;
+  _viewConnections += view->OnBlankButtonClicked.Subscribe(Weak(&Model::BlankButtonClickedHandler));
+  _viewConnections += view->OnAdButtonClicked.Subscribe(Weak(&Model::AdButtonClickedHandler));
+  _viewConnections += view->OnContinueButtonClicked.Subscribe(Weak(&Model::ContinueButtonClickedHandler));
+  _viewConnections += view->OnExitButtonClicked.Subscribe(Weak(&Model::ExitButtonClickedHandler));
+  _viewConnections += _rewardedPlacement->OnLoadedAndReadyToShow.Subscribe(Weak(&Model::AdReadyHandler));
 }
 
 void FinishRegularDialogViewModel::UnSubscribeView() {
