@@ -219,5 +219,23 @@ TEST_F(DestroyTest, MembersOfAFreedComponentFindItsObjectItselfAndItsSiblingsGon
   }
 }
 
+TEST_F(DestroyTest, AnObjectTheWorldFreesWithoutItsHooksStillReadsGoneWhileItsMembersDie) {
+  // A hook that remakes its object whenever it is destroyed outlasts the world's shutdown rounds;
+  // the last copy is freed without Destroy and must read gone like the others.
+  std::vector<bool> aliveAsMembersDied;
+  std::function<void()> spawn = [&] {
+    GameObject& object = GameObject::Create("Phoenix");
+    Mourner& mourner = object.AddComponent<Mourner>();
+    mourner.member.say = [self = Ref<Mourner>(&mourner), owner = Ref<GameObject>(&object), &aliveAsMembersDied] {
+      aliveAsMembersDied.push_back(self.IsAlive() || owner.IsAlive());
+    };
+    AddProbe(object, "Phoenix").actions["OnDestroy"] = [&](Probe&) { spawn(); };
+  };
+  spawn();
+  world.reset();
+  ASSERT_GT(aliveAsMembersDied.size(), 1u);
+  EXPECT_EQ(aliveAsMembersDied, std::vector<bool>(aliveAsMembersDied.size(), false));
+}
+
 }  // namespace
 }  // namespace platform::scene::testing
