@@ -44,6 +44,7 @@ class DelayWaiter final : public detail::PhaseWaiter {
   double _elapsed = 0.0;
 };
 
+// Safe as a reference: the list is the Runtime's, which destroys every waiting frame before its lists.
 Task<void> WaitDelay(detail::WaitList& list, double seconds, TimeKind kind, CancellationToken token) {
   DelayWaiter waiter(list, seconds, kind, std::move(token));
   co_await waiter;

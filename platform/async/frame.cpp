@@ -30,6 +30,7 @@ class LateUpdateWaiter final : public detail::PhaseWaiter {
   bool Poll() override { return true; }
 };
 
+// Safe as a reference: the list is the Runtime's, which destroys every waiting frame before its lists.
 Task<void> WaitNextFrame(detail::WaitList& list, CancellationToken token) {
   FrameWaiter waiter(list, std::move(token));
   co_await waiter;

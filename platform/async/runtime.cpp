@@ -6,6 +6,7 @@
 
 #include "platform/app/log.h"
 #include "platform/async/detail/task_state.h"
+#include "platform/base/bind_weak.h"
 #include "platform/base/exceptions.h"
 
 namespace platform::async {
@@ -42,10 +43,11 @@ Runtime::Runtime(platform::app::Engine& engine)
     : _engine(engine), _mainThread(std::this_thread::get_id()), _channel(std::make_shared<detail::PostChannel>()) {
   if (g_current) throw InvalidOperationException("[Runtime] Only one async Runtime may exist at a time.");
   using platform::app::FramePhase;
-  // The handlers reach the Runtime through the engine's lifetime; the destructor removes them.
-  _phaseHandlers.push_back(_engine.AddPhaseHandler(FramePhase::MainThreadQueue, [this] { RunPosted(); }));
-  _phaseHandlers.push_back(_engine.AddPhaseHandler(FramePhase::Update, [this] { _update.Run(); }));
-  _phaseHandlers.push_back(_engine.AddPhaseHandler(FramePhase::LateUpdate, [this] { _lateUpdate.Run(); }));
+  _phaseHandlers.push_back(_engine.AddPhaseHandler(FramePhase::MainThreadQueue, BindWeak(this, &Runtime::RunPosted)));
+  _phaseHandlers.push_back(
+      _engine.AddPhaseHandler(FramePhase::Update, BindWeak(this, [](Runtime& runtime) { runtime._update.Run(); })));
+  _phaseHandlers.push_back(_engine.AddPhaseHandler(
+      FramePhase::LateUpdate, BindWeak(this, [](Runtime& runtime) { runtime._lateUpdate.Run(); })));
   if (QuitSource().IsCancellationRequested()) QuitSource() = CancellationTokenSource();
   _quitConnection = _engine.OnQuit.Subscribe([] { QuitSource().Cancel(); });
   g_current = this;

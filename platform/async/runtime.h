@@ -33,10 +33,11 @@
 #include "platform/async/detail/phase_waiter.h"
 #include "platform/async/detail/post_channel.h"
 #include "platform/base/event.h"
+#include "platform/base/ref.h"
 
 namespace platform::async {
 
-class Runtime {
+class Runtime : public Trackable {
  public:
   explicit Runtime(platform::app::Engine& engine);
   ~Runtime();

@@ -20,6 +20,7 @@ class UntilWaiter final : public detail::PhaseWaiter {
   bool _expected;
 };
 
+// Safe as a reference: the list is the Runtime's, which destroys every waiting frame before its lists.
 Task<void> WaitFor(detail::WaitList& list, std::function<bool()> predicate, bool expected, CancellationToken token) {
   token.ThrowIfCancellationRequested();
   if (predicate() == expected) co_return;

@@ -8,6 +8,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/audio/sdl_mixer_backend.h"
 #include "platform/audio/silent_audio_backend.h"
+#include "platform/base/bind_weak.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/scene/game_object.h"
@@ -58,12 +59,11 @@ AudioSystem::AudioSystem(app::Engine& engine, AudioSystemOptions options)
     : _engine(engine), _backend(MakeBackend(engine, options)) {
   g_current = this;
   _focused = engine.IsFocused();
-  // The handler captures `this`; the destructor removes it, and the system never outlives its engine.
-  _phaseHandler = engine.AddPhaseHandler(app::FramePhase::Update, [this] { Update(); });
-  _focusConnection = engine.OnFocusChanged.Subscribe([this](bool focused) {
-    _focused = focused;
-    ApplyPause();
-  });
+  _phaseHandler = engine.AddPhaseHandler(app::FramePhase::Update, BindWeak(this, &AudioSystem::Update));
+  _focusConnection = engine.OnFocusChanged.Subscribe(BindWeak(this, [](AudioSystem& audio, bool focused) {
+    audio._focused = focused;
+    audio.ApplyPause();
+  }));
   ApplyPause();
 }
 

@@ -73,7 +73,7 @@ struct VoiceInfo {
   double time = 0.0;
 };
 
-class AudioSystem {
+class AudioSystem : public Trackable {
  public:
   explicit AudioSystem(app::Engine& engine, AudioSystemOptions options = {});
   ~AudioSystem();

@@ -7,8 +7,12 @@
 //   if (ref) { ... }                    // false from now on, though memory lives to the end of frame
 //
 // A Ref never owns. It reads as gone as soon as its object is marked destroyed or deleted; use it in
-// callbacks instead of a raw `this` that may outlive the object. Trackable is not copyable: a copy
-// would share the life token of the original.
+// callbacks instead of a raw `this` that may outlive the object (platform::BindWeak in bind_weak.h
+// does it in one call). Trackable is not copyable: a copy would share the life token of the original.
+//
+// Trackable is only ever a base, so its destructor is protected. Being a base, it is destroyed
+// last: an object whose members may wake callbacks as they die is owned through tracked.h, whose
+// owners mark it destroyed before its destructor starts.
 #include <memory>
 
 #include "platform/base/exceptions.h"
@@ -26,12 +30,14 @@ class Trackable {
   Trackable() : _life(std::make_shared<detail::LifeToken>()) {}
   Trackable(const Trackable&) = delete;
   Trackable& operator=(const Trackable&) = delete;
-  virtual ~Trackable() { _life->alive = false; }
 
   // Logical destruction: every Ref to this object reads as gone from now on.
   void MarkDestroyed() { _life->alive = false; }
   bool IsAlive() const { return _life->alive; }
   const std::shared_ptr<detail::LifeToken>& LifeToken() const { return _life; }
+
+ protected:
+  virtual ~Trackable() { _life->alive = false; }
 
  private:
   std::shared_ptr<detail::LifeToken> _life;

@@ -62,6 +62,7 @@ std::shared_ptr<const scene::SceneTemplate> TemplateLibrary::Parse(const std::st
   {
     LoadingScope scope(_loading, key);
     json::Json document = json::ParseText(text, source);
+    // Called only inside the parse below, while this library is loading.
     auto nested = [this](const std::string& nestedKey) { return Load(nestedKey); };
     try {
       for (const auto& [prefix, translate] : _translators) {

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/base/tracked.h"
 #include "platform/di/deps.h"
 
 namespace platform::di::detail {
@@ -52,6 +53,16 @@ struct Injected<Optional<I>> {
   }
 };
 
+// A Trackable service is owned so that it reads as gone before its own members die (tracked.h).
+template <typename T, typename... Args>
+std::shared_ptr<T> MakeShared(Args&&... args) {
+  if constexpr (std::is_base_of_v<Trackable, T>) {
+    return MakeSharedTracked<T>(std::forward<Args>(args)...);
+  } else {
+    return std::make_shared<T>(std::forward<Args>(args)...);
+  }
+}
+
 template <typename T, typename L>
 struct InjectTraits;
 template <typename T, typename... Ds>
@@ -63,7 +74,7 @@ struct InjectTraits<T, Deps<Ds...>> {
     // A braced list is evaluated left to right, which gives the promised creation order; the arguments
     // of a plain call would be evaluated in an unspecified order.
     std::tuple<typename Injected<Ds>::Type...> args{Injected<Ds>::Get(container)...};
-    return std::apply([](auto&&... a) { return std::make_shared<T>(std::move(a)...); }, std::move(args));
+    return std::apply([](auto&&... a) { return MakeShared<T>(std::move(a)...); }, std::move(args));
   }
 };
 
@@ -99,7 +110,7 @@ std::shared_ptr<T> Construct(C& container) {
   if constexpr (HasInjectList<T>) {
     return InjectTraits<T, typename T::Inject>::Make(container);
   } else {
-    return std::make_shared<T>();
+    return MakeShared<T>();
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/app/engine.h"
+#include "platform/base/bind_weak.h"
 #include "platform/base/exceptions.h"
 #include "platform/gui/canvas.h"
 #include "platform/gui/graphic.h"
@@ -68,8 +69,7 @@ void CollectNode(const scene::Transform& node, const Matrix2D& toScreen, GroupSt
 GuiSystem::GuiSystem(app::Engine& engine, input::InputQueue* input) : _engine(engine) {
   if (g_current) throw InvalidOperationException("GuiSystem: only one may exist at a time (one per engine)");
   g_current = this;
-  // Removed in the destructor, so the raw `this` never outlives the system.
-  _handler = _engine.AddPhaseHandler(app::FramePhase::Render, [this] { RenderFrame(); });
+  _handler = _engine.AddPhaseHandler(app::FramePhase::Render, BindWeak(this, &GuiSystem::RenderFrame));
   if (input) ListenTo(*input);
 }
 
@@ -98,8 +98,7 @@ render::FontLibrary& GuiSystem::Fonts() {
 
 void GuiSystem::ListenTo(input::InputQueue& input) {
   _pressed.clear();
-  // The connection is dropped with the system; the queue's events never reach a dead one.
-  _input = input.OnPointer.Subscribe([this](const input::PointerEvent& e) { OnPointer(e); });
+  _input = input.OnPointer.Subscribe(BindWeak(this, &GuiSystem::OnPointer));
 }
 
 std::vector<Canvas*> GuiSystem::SortedCanvases() const {

@@ -70,7 +70,7 @@ struct GraphicItem {
   std::optional<platform::Rect> clip;  // screen pixels, from RectClip nodes above
 };
 
-class GuiSystem {
+class GuiSystem : public Trackable {
  public:
   explicit GuiSystem(app::Engine& engine, input::InputQueue* input = nullptr);
   ~GuiSystem();

@@ -34,22 +34,22 @@ app::EngineConfig MakeConfig(const EngineStackOptions& options) {
 EngineStack::EngineStack(EngineStackOptions options) {
   auto clock = MakeClock(options, _manualClock);
   _engine = std::make_unique<app::Engine>(clock, MakeConfig(options));
-  _runtime = std::make_unique<async::Runtime>(*_engine);
-  _tweens = std::make_unique<tween::TweenSystem>(*_engine);
-  _input = std::make_unique<input::InputQueue>(*_engine);
+  _runtime = MakeTracked<async::Runtime>(*_engine);
+  _tweens = MakeTracked<tween::TweenSystem>(*_engine);
+  _input = MakeTracked<input::InputQueue>(*_engine);
   if (!options.headless) {
     const auto& device = _engine->Device();
     _renderer = render::Renderer::CreateWindowed(options.windowTitle, device.screenWidth, device.screenHeight);
-    _window = std::make_unique<input::Window>(*_engine, *_input, _renderer->NativeWindow());
+    _window = MakeTracked<input::Window>(*_engine, *_input, _renderer->NativeWindow());
   }
-  _gui = std::make_unique<gui::GuiSystem>(*_engine, _input.get());
+  _gui = MakeTracked<gui::GuiSystem>(*_engine, _input.get());
   if (_renderer) _gui->SetRenderer(_renderer.get());
-  _touch = std::make_unique<touch::TouchInput>(*_engine, *_input);
-  _sprites = std::make_unique<scene::SpriteLayer>(*_gui);
+  _touch = MakeTracked<touch::TouchInput>(*_engine, *_input);
+  _sprites = MakeTracked<scene::SpriteLayer>(*_gui);
   _spriteLibrary = std::make_unique<scene::SpriteLibrary>(std::make_shared<content::ContentStore>(options.contentDir));
   scene::SpriteLibrary::SetCurrent(_spriteLibrary.get());
-  _audio = std::make_unique<audio::AudioSystem>(*_engine);
-  _world = std::make_unique<scene::World>(*_engine);
+  _audio = MakeTracked<audio::AudioSystem>(*_engine);
+  _world = MakeTracked<scene::World>(*_engine);
 }
 
 EngineStack::~EngineStack() {

@@ -15,6 +15,7 @@
 #include "platform/app/engine.h"
 #include "platform/audio/audio_system.h"
 #include "platform/async/runtime.h"
+#include "platform/base/tracked.h"
 #include "platform/gui/gui_system.h"
 #include "platform/input/input_queue.h"
 #include "platform/input/window.h"
@@ -65,17 +66,17 @@ class EngineStack {
  private:
   app::ManualClock* _manualClock = nullptr;
   std::unique_ptr<app::Engine> _engine;
-  std::unique_ptr<async::Runtime> _runtime;
-  std::unique_ptr<tween::TweenSystem> _tweens;
-  std::unique_ptr<input::InputQueue> _input;
-  std::unique_ptr<render::Renderer> _renderer;
-  std::unique_ptr<input::Window> _window;
-  std::unique_ptr<gui::GuiSystem> _gui;
-  std::unique_ptr<touch::TouchInput> _touch;  // fingers and pinches from the input queue
-  std::unique_ptr<scene::SpriteLayer> _sprites;  // sprites join the UI's draw list
+  TrackedPtr<async::Runtime> _runtime;
+  TrackedPtr<tween::TweenSystem> _tweens;
+  TrackedPtr<input::InputQueue> _input;
+  TrackedPtr<render::Renderer> _renderer;
+  TrackedPtr<input::Window> _window;
+  TrackedPtr<gui::GuiSystem> _gui;
+  TrackedPtr<touch::TouchInput> _touch;  // fingers and pinches from the input queue
+  TrackedPtr<scene::SpriteLayer> _sprites;  // sprites join the UI's draw list
   std::unique_ptr<scene::SpriteLibrary> _spriteLibrary;
-  std::unique_ptr<audio::AudioSystem> _audio;
-  std::unique_ptr<scene::World> _world;
+  TrackedPtr<audio::AudioSystem> _audio;
+  TrackedPtr<scene::World> _world;
 };
 
 }  // namespace platform::host

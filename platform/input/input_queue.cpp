@@ -1,6 +1,7 @@
 #include "platform/input/input_queue.h"
 
 #include "platform/app/engine.h"
+#include "platform/base/bind_weak.h"
 
 namespace platform::input {
 
@@ -15,8 +16,7 @@ const char* PointerKindName(PointerEvent::Kind kind) {
 }
 
 InputQueue::InputQueue(app::Engine& engine) : _engine(&engine) {
-  // Removed in the destructor, so the raw `this` never outlives the queue.
-  _handler = engine.AddPhaseHandler(app::FramePhase::Events, [this] { Dispatch(); });
+  _handler = engine.AddPhaseHandler(app::FramePhase::Events, BindWeak(this, &InputQueue::Dispatch));
 }
 
 InputQueue::~InputQueue() {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "platform/app/engine.h"
+#include "platform/base/bind_weak.h"
 #include "platform/base/exceptions.h"
 #include "platform/render/sdl_context.h"
 
@@ -15,8 +16,7 @@ Window::Window(app::Engine& engine, InputQueue& queue, SDL_Window* window)
   _windowId = SDL_GetWindowID(_window);
   const Vector2 size = SizeInPixels();
   _engine.SetScreenSize(static_cast<int>(size.x), static_cast<int>(size.y));
-  // Removed in the destructor, so the raw `this` never outlives the pump.
-  _handler = _engine.AddPhaseHandler(app::FramePhase::Events, [this] { Pump(); });
+  _handler = _engine.AddPhaseHandler(app::FramePhase::Events, BindWeak(this, &Window::Pump));
 }
 
 Window::~Window() {

@@ -23,6 +23,7 @@
 #include <optional>
 
 #include "platform/base/event.h"
+#include "platform/base/ref.h"
 #include "platform/base/vector.h"
 #include "platform/input/input_queue.h"
 
@@ -38,7 +39,7 @@ class SdlContext;
 
 namespace platform::input {
 
-class Window {
+class Window : public Trackable {
  public:
   static constexpr int kMouseFinger = 0;
   static constexpr int kPinchFinger = 1;

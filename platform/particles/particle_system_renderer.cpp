@@ -2,6 +2,7 @@
 
 #include <numbers>
 
+#include "platform/base/bind_weak.h"
 #include "platform/base/ref.h"
 #include "platform/gui/gui_system.h"
 #include "platform/particles/particle_system.h"
@@ -39,16 +40,17 @@ void ParticleSystemRenderer::Draw(render::Renderer& renderer, const Matrix2D& wo
 void ParticleSystemRenderer::OnEnable() {
   gui::GuiSystem* gui = gui::GuiSystem::TryCurrent();
   if (!gui) return;
-  // The connection is a member, so the handler never runs once this component is gone.
-  _collect = gui->OnCollectDrawEntries.Subscribe([this](render::DrawList& list) {
-    const gui::GuiSystem& current = gui::GuiSystem::Current();
-    const render::SortKey key{0, _sortingOrder, transform().Position().z - current.Camera().position.z,
-                              static_cast<int64_t>(gameObject().CreationIndex())};
-    const Matrix2D worldToScreen = gui::WorldToScreenMatrix(current.Camera(), current.ScreenSize());
-    list.Add(key, [self = Ref<ParticleSystemRenderer>(this), worldToScreen](render::Renderer& renderer) {
-      if (self) self->Draw(renderer, worldToScreen);
-    });
-  });
+  _collect = gui->OnCollectDrawEntries.Subscribe(BindWeak(this, &ParticleSystemRenderer::CollectDrawEntry));
+}
+
+void ParticleSystemRenderer::CollectDrawEntry(render::DrawList& list) {
+  const gui::GuiSystem& current = gui::GuiSystem::Current();
+  const render::SortKey key{0, _sortingOrder, transform().Position().z - current.Camera().position.z,
+                            static_cast<int64_t>(gameObject().CreationIndex())};
+  const Matrix2D worldToScreen = gui::WorldToScreenMatrix(current.Camera(), current.ScreenSize());
+  list.Add(key, BindWeak(this, [worldToScreen](ParticleSystemRenderer& self, render::Renderer& renderer) {
+             self.Draw(renderer, worldToScreen);
+           }));
 }
 
 void ParticleSystemRenderer::OnDisable() { _collect.Disconnect(); }

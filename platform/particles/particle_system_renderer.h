@@ -23,6 +23,7 @@
 #include "platform/scene/component.h"
 
 namespace platform::render {
+class DrawList;
 class Renderer;
 }
 namespace platform::scene {
@@ -46,6 +47,8 @@ class ParticleSystemRenderer : public scene::Component {
   void OnDisable() override;
 
  private:
+  void CollectDrawEntry(render::DrawList& list);
+
   std::shared_ptr<scene::Sprite> _sprite;
   int _sortingOrder = 0;
   ScopedConnection _collect;

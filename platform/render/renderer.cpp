@@ -33,7 +33,7 @@ Rect MapAxisAligned(const Matrix2D& m, const Rect& local) {
 
 }  // namespace
 
-std::unique_ptr<Renderer> Renderer::CreateWindowed(const std::string& title, int width, int height) {
+TrackedPtr<Renderer> Renderer::CreateWindowed(const std::string& title, int width, int height) {
   auto sdl = SdlContext::Acquire(SdlContext::Video::Needed);
   if (!sdl->HasVideo()) return nullptr;
   SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
@@ -49,10 +49,10 @@ std::unique_ptr<Renderer> Renderer::CreateWindowed(const std::string& title, int
     SDL_DestroyWindow(window);
     return nullptr;
   }
-  return std::unique_ptr<Renderer>(new Renderer(std::move(sdl), window, native, nullptr));
+  return TrackedPtr<Renderer>(new Renderer(std::move(sdl), window, native, nullptr));
 }
 
-std::unique_ptr<Renderer> Renderer::CreateOffscreen(int width, int height) {
+TrackedPtr<Renderer> Renderer::CreateOffscreen(int width, int height) {
   if (width <= 0 || height <= 0) {
     throw ArgumentException(Format("Renderer::CreateOffscreen: the size {0}x{1} is not positive", width, height));
   }
@@ -67,7 +67,7 @@ std::unique_ptr<Renderer> Renderer::CreateOffscreen(int width, int height) {
     Log::Error(Format("[Renderer] cannot make the offscreen software renderer: {0}", SDL_GetError()));
     return nullptr;
   }
-  return std::unique_ptr<Renderer>(new Renderer(std::move(sdl), nullptr, native, std::move(surface)));
+  return TrackedPtr<Renderer>(new Renderer(std::move(sdl), nullptr, native, std::move(surface)));
 }
 
 Renderer::Renderer(std::shared_ptr<SdlContext> sdl, SDL_Window* window, SDL_Renderer* native, SurfacePtr surface)
@@ -78,11 +78,10 @@ Renderer::Renderer(std::shared_ptr<SdlContext> sdl, SDL_Window* window, SDL_Rend
 }
 
 Renderer::~Renderer() {
-  // Cached textures go while the SDL renderer can still free them; any held elsewhere are then
-  // told the renderer is gone before SDL frees them with it.
+  // Every texture already reads the renderer gone (its owner marked it), so none frees itself: SDL
+  // frees them all with the renderer.
   _text.reset();
   _textures.reset();
-  MarkDestroyed();
   SDL_DestroyRenderer(_native);
   if (_window) SDL_DestroyWindow(_window);
   _surface.reset();

@@ -32,6 +32,7 @@
 #include "platform/base/matrix.h"
 #include "platform/base/rect.h"
 #include "platform/base/ref.h"
+#include "platform/base/tracked.h"
 #include "platform/base/vector.h"
 #include "platform/render/surface.h"
 
@@ -57,9 +58,10 @@ struct Vertex {
 class Renderer : public Trackable {
  public:
   // A resizable window of w x h and its renderer; null when SDL video or the window fails (logged).
-  static std::unique_ptr<Renderer> CreateWindowed(const std::string& title, int width, int height);
+  // Owned through TrackedPtr, so textures held elsewhere read the renderer gone before SDL frees it.
+  static TrackedPtr<Renderer> CreateWindowed(const std::string& title, int width, int height);
   // A software renderer on a w x h RGBA surface; needs no video. Null when SDL fails (logged).
-  static std::unique_ptr<Renderer> CreateOffscreen(int width, int height);
+  static TrackedPtr<Renderer> CreateOffscreen(int width, int height);
 
   ~Renderer() override;
   Renderer(const Renderer&) = delete;

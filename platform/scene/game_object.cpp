@@ -35,7 +35,12 @@ GameObject& GameObject::Create(std::string name, Transform* parent) {
 GameObject::GameObject(detail::ObjectKey, World& world, Scene& scene, std::string name, uint64_t creationIndex)
     : _name(std::move(name)), _world(&world), _scene(&scene), _creationIndex(creationIndex) {}
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+  // The object and every component read gone before the first of them dies: a component's members
+  // may wake callbacks that look at its object or its siblings.
+  MarkDestroyed();
+  for (const auto& component : _components) component->MarkDestroyed();
+}
 
 bool GameObject::ActiveInHierarchy() const {
   for (const GameObject* o = this; o;) {
@@ -53,7 +58,7 @@ void GameObject::SetActive(bool active) {
   detail::Lifecycle::RefreshHierarchy(*this);
 }
 
-void GameObject::AttachComponent(std::unique_ptr<Component> component) {
+void GameObject::AttachComponent(TrackedPtr<Component> component) {
   detail::Lifecycle::Attach(*this, std::move(component));
 }
 

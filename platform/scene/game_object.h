@@ -8,7 +8,9 @@
 //   Destroy(dialog);                                                   // title goes with it
 //
 // Ownership: the object belongs to its scene (through the World, which keeps the storage); code
-// holds a reference for the moment or a Ref<GameObject> to keep watching it.
+// holds a reference for the moment or a Ref<GameObject> to keep watching it. The object and its
+// components are owned through TrackedPtr (tracked.h) and freed only after they read as destroyed,
+// so Refs to any of them read gone while their members die.
 //
 // Destroy(object) is logical at once and frees memory at the end of the frame:
 //   1. The object and its whole subtree read as destroyed (IsDestroyed, inactive in the hierarchy);
@@ -31,6 +33,7 @@
 #include <vector>
 
 #include "platform/base/ref.h"
+#include "platform/base/tracked.h"
 #include "platform/scene/component.h"
 #include "platform/scene/transform.h"
 
@@ -46,7 +49,7 @@ class ObjectKey {
 };
 }  // namespace detail
 
-class GameObject : public platform::Trackable {
+class GameObject final : public platform::Trackable {
  public:
   // Made in the world's active scene, or under `parent` (in the parent's scene). Throws
   // InvalidOperationException when no World exists or the parent is destroyed.
@@ -90,7 +93,7 @@ class GameObject : public platform::Trackable {
   friend class detail::Lifecycle;
   friend class World;
 
-  void AttachComponent(std::unique_ptr<Component> component);
+  void AttachComponent(TrackedPtr<Component> component);
   void CollectHierarchy(std::vector<GameObject*>& out, bool includeInactive) const;
 
   std::string _name;
@@ -100,7 +103,7 @@ class GameObject : public platform::Trackable {
   bool _activeSelf = true;
   bool _destroyed = false;
   Transform* _transform = nullptr;
-  std::vector<std::unique_ptr<Component>> _components;  // the Transform first
+  std::vector<TrackedPtr<Component>> _components;  // the Transform first
 };
 
 void Destroy(GameObject& object);
@@ -111,7 +114,7 @@ template <typename T, typename... Args>
 T& GameObject::AddComponent(Args&&... args) {
   static_assert(std::is_base_of_v<Component, T>, "AddComponent<T>: T must derive from Component");
   static_assert(!std::is_base_of_v<Transform, T>, "AddComponent<T>: every GameObject already has its Transform");
-  auto component = std::make_unique<T>(std::forward<Args>(args)...);
+  auto component = MakeTracked<T>(std::forward<Args>(args)...);
   T& result = *component;
   AttachComponent(std::move(component));
   return result;

@@ -105,9 +105,9 @@ void Lifecycle::NotifyParentChanged(GameObject& root) {
 
 GameObject& Lifecycle::CreateObject(World& world, std::string name, Transform* parent) {
   Scene& scene = parent ? parent->gameObject().GetScene() : world.ActiveScene();
-  auto object = std::make_unique<GameObject>(ObjectKey{}, world, scene, std::move(name), ++g_nextCreationIndex);
+  auto object = MakeTracked<GameObject>(ObjectKey{}, world, scene, std::move(name), ++g_nextCreationIndex);
   GameObject& result = *object;
-  auto transform = std::make_unique<Transform>(TransformKey{});
+  auto transform = MakeTracked<Transform>(TransformKey{});
   transform->_owner = &result;
   result._transform = transform.get();
   transform->_awoken = true;
@@ -123,7 +123,7 @@ GameObject& Lifecycle::CreateObject(World& world, std::string name, Transform* p
   return result;
 }
 
-void Lifecycle::Attach(GameObject& object, std::unique_ptr<Component> component) {
+void Lifecycle::Attach(GameObject& object, TrackedPtr<Component> component) {
   if (object._destroyed) {
     throw InvalidOperationException(
         Format("AddComponent on '{0}', which is already destroyed.", object.Name()));

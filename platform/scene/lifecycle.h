@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/base/tracked.h"
+
 namespace platform::scene {
 
 class Component;
@@ -28,7 +30,7 @@ class Lifecycle {
   static void NotifyParentChanged(GameObject& root);
 
   static GameObject& CreateObject(World& world, std::string name, Transform* parent);
-  static void Attach(GameObject& object, std::unique_ptr<Component> component);
+  static void Attach(GameObject& object, TrackedPtr<Component> component);
   static void DestroyObject(GameObject& object);
   static void DestroyComponent(Component& component);
   static void KeepAcrossLoads(GameObject& object);

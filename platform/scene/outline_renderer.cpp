@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/base/bind_weak.h"
 #include "platform/gui/gui_system.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/renderer.h"
@@ -28,17 +29,18 @@ void OutlineRenderer::Draw(render::Renderer& renderer, const Matrix2D& worldToSc
 void OutlineRenderer::OnEnable() {
   gui::GuiSystem* gui = gui::GuiSystem::TryCurrent();
   if (!gui) return;
-  // The connection is a member, so the handler never runs once this component is gone.
-  _collect = gui->OnCollectDrawEntries.Subscribe([this](render::DrawList& list) {
-    if (!_sprite) return;
-    const gui::GuiSystem& current = gui::GuiSystem::Current();
-    const render::SortKey key{0, _sortingOrder, transform().Position().z - current.Camera().position.z,
-                              static_cast<int64_t>(gameObject().CreationIndex())};
-    const Matrix2D worldToScreen = gui::WorldToScreenMatrix(current.Camera(), current.ScreenSize());
-    list.Add(key, [self = Ref<OutlineRenderer>(this), worldToScreen](render::Renderer& renderer) {
-      if (self) self->Draw(renderer, worldToScreen);
-    });
-  });
+  _collect = gui->OnCollectDrawEntries.Subscribe(BindWeak(this, &OutlineRenderer::CollectDrawEntry));
+}
+
+void OutlineRenderer::CollectDrawEntry(render::DrawList& list) {
+  if (!_sprite) return;
+  const gui::GuiSystem& current = gui::GuiSystem::Current();
+  const render::SortKey key{0, _sortingOrder, transform().Position().z - current.Camera().position.z,
+                            static_cast<int64_t>(gameObject().CreationIndex())};
+  const Matrix2D worldToScreen = gui::WorldToScreenMatrix(current.Camera(), current.ScreenSize());
+  list.Add(key, BindWeak(this, [worldToScreen](OutlineRenderer& self, render::Renderer& renderer) {
+             self.Draw(renderer, worldToScreen);
+           }));
 }
 
 void OutlineRenderer::OnDisable() { _collect.Disconnect(); }

@@ -26,6 +26,7 @@
 #include "platform/scene/component.h"
 
 namespace platform::render {
+class DrawList;
 class Renderer;
 }
 
@@ -58,6 +59,8 @@ class OutlineRenderer : public Component {
   void OnDestroy() override;
 
  private:
+  void CollectDrawEntry(render::DrawList& list);
+
   std::shared_ptr<Sprite> _sprite;
   int _sortingOrder = 0;
   ScopedConnection _collect;

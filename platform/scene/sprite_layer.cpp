@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <variant>
 
+#include "platform/base/bind_weak.h"
 #include "platform/gui/gui_system.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/sorting_group.h"
@@ -65,8 +66,7 @@ render::SortKey KeyOf(const Component& component, int order, const gui::CanvasCa
 }  // namespace
 
 SpriteLayer::SpriteLayer(gui::GuiSystem& gui) : _gui(gui) {
-  // The connection is a member, so the handler never runs on a destroyed layer.
-  _collect = _gui.OnCollectDrawEntries.Subscribe([this](render::DrawList& list) { AddEntries(list); });
+  _collect = _gui.OnCollectDrawEntries.Subscribe(BindWeak(this, &SpriteLayer::AddEntries));
 }
 
 std::vector<SpriteLayer::Entry> SpriteLayer::CollectEntries(const gui::CanvasCamera& camera) {

@@ -29,7 +29,7 @@ namespace platform::scene {
 
 class SpriteRenderer;
 
-class SpriteLayer {
+class SpriteLayer : public Trackable {
  public:
   struct Entry {
     render::SortKey key;

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "platform/app/log.h"
+#include "platform/base/bind_weak.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/scene/lifecycle.h"
@@ -21,11 +22,10 @@ World::World(platform::app::Engine& engine) : _engine(engine) {
   _persistent = std::make_unique<Scene>(detail::SceneKey{}, "DontDestroyOnLoad", -1);
   _active = std::make_unique<Scene>(detail::SceneKey{}, "Untitled", -1);
   g_current = this;
-  // The handlers capture `this`; the destructor removes them, and a world never outlives its engine.
   using platform::app::FramePhase;
-  _phaseHandlers.push_back(engine.AddPhaseHandler(FramePhase::Components, [this] { RunComponentsPhase(); }));
-  _phaseHandlers.push_back(engine.AddPhaseHandler(FramePhase::LateUpdate, [this] { RunLateUpdatePhase(); }));
-  _phaseHandlers.push_back(engine.AddPhaseHandler(FramePhase::EndOfFrame, [this] { FlushDestroyed(); }));
+  _phaseHandlers.push_back(engine.AddPhaseHandler(FramePhase::Components, BindWeak(this, &World::RunComponentsPhase)));
+  _phaseHandlers.push_back(engine.AddPhaseHandler(FramePhase::LateUpdate, BindWeak(this, &World::RunLateUpdatePhase)));
+  _phaseHandlers.push_back(engine.AddPhaseHandler(FramePhase::EndOfFrame, BindWeak(this, &World::FlushDestroyed)));
 }
 
 World::~World() {
@@ -159,8 +159,8 @@ void World::FlushDestroyed() {
   std::erase_if(_components, [](const Component* c) { return !c->IsAlive(); });
   // Dead entries move out first and die last, so a destructor that touches the world finds its
   // containers consistent.
-  std::vector<std::unique_ptr<Component>> deadComponents;
-  std::vector<std::unique_ptr<GameObject>> deadObjects;
+  std::vector<TrackedPtr<Component>> deadComponents;
+  std::vector<TrackedPtr<GameObject>> deadObjects;
   for (auto& object : _objects) {
     if (!object->IsAlive()) {
       deadObjects.push_back(std::move(object));
@@ -174,9 +174,9 @@ void World::FlushDestroyed() {
   }
   std::erase(_objects, nullptr);
 
-  std::erase_if(_retired, [this](const std::unique_ptr<Scene>& scene) {
-    return std::none_of(_objects.begin(), _objects.end(),
-                        [&](const std::unique_ptr<GameObject>& o) { return o->_scene == scene.get(); });
+  std::erase_if(_retired, [&objects = _objects](const std::unique_ptr<Scene>& scene) {
+    return std::none_of(objects.begin(), objects.end(),
+                        [&](const TrackedPtr<GameObject>& o) { return o->_scene == scene.get(); });
   });
 
   detail::PassGuard guard(*this);

@@ -35,6 +35,7 @@
 
 #include "platform/app/engine.h"
 #include "platform/base/event.h"
+#include "platform/base/ref.h"
 #include "platform/scene/async_operation.h"
 #include "platform/scene/component.h"
 #include "platform/scene/game_object.h"
@@ -52,7 +53,7 @@ enum class HookErrorPolicy {
   Rethrow,  // it propagates to the caller (RunFrame, AddComponent, Destroy...)
 };
 
-class World {
+class World : public Trackable {
  public:
   static constexpr int kPrepareFrames = 10;
   static constexpr float kPreparedProgress = 0.9f;
@@ -107,7 +108,7 @@ class World {
   std::unique_ptr<Scene> _persistent;
   std::unique_ptr<Scene> _active;
   std::vector<std::unique_ptr<Scene>> _retired;  // unloaded, freed with their objects
-  std::vector<std::unique_ptr<GameObject>> _objects;  // creation order
+  std::vector<TrackedPtr<GameObject>> _objects;  // creation order
   std::vector<Component*> _components;                // creation order, the update order
   std::deque<std::shared_ptr<AsyncOperation>> _loads;
   size_t _pendingFree = 0;

@@ -1,5 +1,6 @@
 #include "platform/sdk/backend_sdk.h"
 
+#include "platform/base/bind_weak.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/sdk/main_thread.h"
@@ -21,10 +22,8 @@ void BackendSdk::CheckAndFixDependenciesAsync(std::function<void(DependencyStatu
   if (!onDone) throw ArgumentNullException("onDone");
   _calls.Record("CheckAndFixDependenciesAsync");
   // The status is read now: a script changed after the call does not change this answer.
-  PostToMainThread([self = Ref<BackendSdk>(this), status = _script.dependencyStatus, cb = std::move(onDone)] {
-    if (!self) return;
-    cb(status);
-  });
+  PostToMainThread(
+      BindWeak(this, [status = _script.dependencyStatus, cb = std::move(onDone)](BackendSdk&) { cb(status); }));
 }
 
 void BackendSdk::SetReportUncaughtExceptionsAsFatal(bool value) {
@@ -35,10 +34,7 @@ void BackendSdk::SetReportUncaughtExceptionsAsFatal(bool value) {
 void BackendSdk::GetInstallationIdAsync(std::function<void(std::string)> onDone) {
   if (!onDone) throw ArgumentNullException("onDone");
   _calls.Record("GetInstallationIdAsync");
-  PostToMainThread([self = Ref<BackendSdk>(this), cb = std::move(onDone)] {
-    if (!self) return;
-    cb(self->_installationId);
-  });
+  PostToMainThread(BindWeak(this, [cb = std::move(onDone)](BackendSdk& sdk) { cb(sdk._installationId); }));
 }
 
 }  // namespace platform::sdk

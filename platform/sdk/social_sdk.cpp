@@ -1,5 +1,6 @@
 #include "platform/sdk/social_sdk.h"
 
+#include "platform/base/bind_weak.h"
 #include "platform/base/format.h"
 #include "platform/sdk/main_thread.h"
 
@@ -10,22 +11,21 @@ void SocialSdk::Init(InitCompleteHandler onInitComplete, HideGameHandler onHideG
   if (_initStarted) return;
   _initStarted = true;
   _onHideGame = std::move(onHideGame);
-  PostToMainThread([self = Ref<SocialSdk>(this), succeed = !_script.failInit, cb = std::move(onInitComplete)] {
-    if (!self) return;
-    self->_initialized = succeed;
+  PostToMainThread(BindWeak(this, [succeed = !_script.failInit, cb = std::move(onInitComplete)](SocialSdk& sdk) {
+    sdk._initialized = succeed;
     if (cb) cb();
-  });
+  }));
 }
 
 void SocialSdk::ActivateApp() { _calls.Record("ActivateApp"); }
 
 void SocialSdk::HideGame(bool isGameShown) {
   _calls.Record("HideGame", ToInvariantString(isGameShown));
-  PostToMainThread([self = Ref<SocialSdk>(this), isGameShown] {
-    if (!self || !self->_onHideGame) return;
-    auto handler = self->_onHideGame;  // the handler may re-enter Init or destroy its owner
+  PostToMainThread(BindWeak(this, [isGameShown](SocialSdk& sdk) {
+    if (!sdk._onHideGame) return;
+    auto handler = sdk._onHideGame;  // the handler may re-enter Init or destroy its owner
     handler(isGameShown);
-  });
+  }));
 }
 
 }  // namespace platform::sdk

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/app/log.h"
+#include "platform/base/bind_weak.h"
 #include "platform/physics/physics_2d.h"
 #include "platform/scene/camera.h"
 #include "platform/scene/game_object.h"
@@ -26,13 +27,8 @@ void SelectByFinger::OnEnable() {
   }
   // The connection dies with this component, so the captured handle is only a guard for the
   // destroyed-but-not-yet-freed window.
-  Ref<SelectByFinger> self(this);
-  _fingerDown = touch->OnFingerDown.Subscribe([self](Finger& finger) {
-    if (SelectByFinger* selector = self.Get()) selector->HandleFingerDown(finger);
-  });
-  _fingerTap = touch->OnFingerTap.Subscribe([self](Finger& finger) {
-    if (SelectByFinger* selector = self.Get()) selector->HandleFingerTap(finger);
-  });
+  _fingerDown = touch->OnFingerDown.Subscribe(BindWeak(this, &SelectByFinger::HandleFingerDown));
+  _fingerTap = touch->OnFingerTap.Subscribe(BindWeak(this, &SelectByFinger::HandleFingerTap));
 }
 
 void SelectByFinger::OnDisable() {

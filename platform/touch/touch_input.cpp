@@ -6,6 +6,7 @@
 
 #include "platform/app/engine.h"
 #include "platform/app/time.h"
+#include "platform/base/bind_weak.h"
 #include "platform/base/exceptions.h"
 #include "platform/gui/gui_system.h"
 #include "platform/input/input_queue.h"
@@ -24,9 +25,9 @@ constexpr float kMinimumPinchSpan = 1.0f;
 TouchInput::TouchInput(app::Engine& engine, input::InputQueue& queue) : _engine(engine) {
   if (g_current) throw InvalidOperationException("TouchInput: only one may exist at a time (one per engine)");
   g_current = this;
-  // Both are removed with this object, so the raw `this` never outlives it.
-  _handler = _engine.AddPhaseHandler(app::FramePhase::Touch, [this] { Update(); });
-  _input = queue.OnPointer.Subscribe([this](const input::PointerEvent& event) { _pending.push_back(event); });
+  _handler = _engine.AddPhaseHandler(app::FramePhase::Touch, BindWeak(this, &TouchInput::Update));
+  _input = queue.OnPointer.Subscribe(
+      BindWeak(this, [](TouchInput& touch, const input::PointerEvent& event) { touch._pending.push_back(event); }));
 }
 
 TouchInput::~TouchInput() {

@@ -6,6 +6,7 @@
 #include "platform/app/engine.h"
 #include "platform/app/log.h"
 #include "platform/app/time.h"
+#include "platform/base/bind_weak.h"
 #include "platform/base/exceptions.h"
 #include "platform/tween/tween.h"
 
@@ -18,8 +19,7 @@ TweenSystem* g_current = nullptr;
 TweenSystem::TweenSystem(platform::app::Engine& engine) : _engine(engine) {
   if (g_current) throw InvalidOperationException("[TweenSystem] Only one tween system may exist at a time");
   g_current = this;
-  // The handler may capture `this`: the destructor removes it, so it never outlives the system.
-  _phaseHandler = _engine.AddPhaseHandler(platform::app::FramePhase::Tweens, [this] { Update(); });
+  _phaseHandler = _engine.AddPhaseHandler(platform::app::FramePhase::Tweens, BindWeak(this, &TweenSystem::Update));
 }
 
 TweenSystem::~TweenSystem() {

@@ -30,7 +30,7 @@ namespace platform::tween {
 
 class Tween;
 
-class TweenSystem {
+class TweenSystem : public Trackable {
  public:
   explicit TweenSystem(platform::app::Engine& engine);
   ~TweenSystem();

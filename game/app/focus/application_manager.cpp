@@ -13,6 +13,7 @@
 #include "game/services/analytics/level_finish_analytic_event.h"
 #include "game/ui/ux/dialog_view_model_stand_ins.h"
 #include "platform/app/engine.h"
+#include "platform/base/bind_weak.h"
 
 namespace game {
 
@@ -73,9 +74,8 @@ void ApplicationManager::Initialize() {
   _isFirstLaunch = fastData->IsFirstLaunch();
 
   if (auto* engine = platform::app::Engine::Current()) {
-    // The container disposes this service before the engine goes, and Dispose drops the handler.
     _focusSubscription =
-        engine->OnFocusChanged.Subscribe([this](bool hasFocus) { ApplicationFocusChangedHandler(hasFocus); });
+        engine->OnFocusChanged.Subscribe(platform::BindWeak(this, &ApplicationManager::ApplicationFocusChangedHandler));
   }
 
   ReplayPrompt();

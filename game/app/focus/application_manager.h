@@ -35,11 +35,14 @@
 #include "game/ui/views/view_service.h"
 #include "game/ui/vm/view_model_service.h"
 #include "platform/base/event.h"
+#include "platform/base/ref.h"
 #include "platform/di/container.h"
 
 namespace game {
 
-class ApplicationManager final : public platform::di::IInitializable, public platform::di::IDisposable {
+class ApplicationManager final : public platform::di::IInitializable,
+                                 public platform::di::IDisposable,
+                                 public platform::Trackable {
  public:
   static constexpr const char* kInterruptedResult = "interrupted";
 

@@ -7,6 +7,7 @@ namespace game {
 AutoConsent::AutoConsent(platform::app::Engine& engine, platform::input::InputQueue& input,
                          std::shared_ptr<GDPRDialogOpener> dialogOpener)
     : _engine(engine), _input(&input), _dialogOpener(dialogOpener) {
+  // Removed in the destructor, so the handler never outlives this.
   _handler = _engine.AddPhaseHandler(platform::app::FramePhase::LateUpdate, [this] { OnLateUpdate(); });
 }
 

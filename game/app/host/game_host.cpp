@@ -5,6 +5,7 @@
 #include "game/core/time/threading_utils.h"
 #include "game/level/data/game_play_settings.h"
 #include "platform/app/log.h"
+#include "platform/base/bind_weak.h"
 #include "platform/l10n/string_tables.h"
 #include "platform/l10n/system_language.h"
 #include "platform/storage/sqlite_preference_store.h"
@@ -52,8 +53,11 @@ void GameHost::RunProjectContext() {
   CompositionRoot::Install(*_container, _services);
   _container->Build();
   auto& engine = _stack->Engine();
-  _tickHandler = engine.AddPhaseHandler(platform::app::FramePhase::Update, [this] { _container->Tick(); });
-  _lateTickHandler = engine.AddPhaseHandler(platform::app::FramePhase::LateUpdate, [this] { _container->LateTick(); });
+  _tickHandler = engine.AddPhaseHandler(platform::app::FramePhase::Update,
+                                        platform::BindWeak(this, [](GameHost& host) { host._container->Tick(); }));
+  _lateTickHandler = engine.AddPhaseHandler(
+      platform::app::FramePhase::LateUpdate,
+      platform::BindWeak(this, [](GameHost& host) { host._container->LateTick(); }));
   if (_options.autoConsent) {
     _autoConsent = std::make_unique<AutoConsent>(engine, _stack->Input(), _container->Resolve<GDPRDialogOpener>());
   }
@@ -68,10 +72,11 @@ void GameHost::Start() {
   _services.stringTables =
       platform::l10n::StringTables::Load(*_services.contentStore, {platform::l10n::SystemLanguageCode()});
   auto& world = _stack->World();
-  world.RegisterScene(kStartSceneBuildIndex, kStartSceneName, [this](platform::scene::Scene&) {
-    platform::scene::GameObject::Create("ProjectContext");
-    RunProjectContext();
-  });
+  world.RegisterScene(kStartSceneBuildIndex, kStartSceneName,
+                      platform::BindWeak(this, [](GameHost& host, platform::scene::Scene&) {
+                        platform::scene::GameObject::Create("ProjectContext");
+                        host.RunProjectContext();
+                      }));
   // The scene "Game" holds the menu and every level; its content is built by the game at run time.
   world.RegisterScene(1, "Game", [](platform::scene::Scene&) {});
   world.LoadScene(kStartSceneBuildIndex);
@@ -83,7 +88,7 @@ int64_t GameHost::Run() {
   auto& engine = _stack->Engine();
   auto& gui = _stack->Gui();
   int64_t frames = 0;
-  std::unique_ptr<platform::render::Renderer> offscreen;
+  platform::TrackedPtr<platform::render::Renderer> offscreen;
   while (!engine.IsQuitRequested()) {
     const bool last = _options.frames && frames + 1 >= *_options.frames;
     // Headless, only the frame a screenshot wants is drawn.

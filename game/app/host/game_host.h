@@ -14,6 +14,7 @@
 
 #include "game/app/host/game_host_options.h"
 #include "game/core/platform_services.h"
+#include "platform/base/ref.h"
 #include "platform/di/container.h"
 #include "platform/host/engine_stack.h"
 #include "platform/input/input_script.h"
@@ -22,7 +23,7 @@ namespace game {
 
 class AutoConsent;
 
-class GameHost {
+class GameHost : public platform::Trackable {
  public:
   static constexpr int kStartSceneBuildIndex = 0;
   static constexpr const char* kStartSceneName = "Start";

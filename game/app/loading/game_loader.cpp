@@ -7,6 +7,7 @@
 #include "platform/app/engine.h"
 #include "platform/app/log.h"
 #include "platform/async/runtime.h"
+#include "platform/base/bind_weak.h"
 #include "platform/base/format.h"
 
 namespace game {
@@ -39,10 +40,7 @@ GameLoader::GameLoader(std::shared_ptr<ViewBuilder> viewBuilder, std::shared_ptr
 
 void GameLoader::Initialize() {
   if (auto* engine = platform::app::Engine::Current()) engine->SetTargetFrameRate(kTargetFrameRate);
-  std::weak_ptr<GameLoader> weak = weak_from_this();
-  _viewBuilder->Initialization([weak] {
-    if (auto self = weak.lock()) self->Init();
-  });
+  _viewBuilder->Initialization(platform::BindWeak(weak_from_this(), &GameLoader::Init));
 }
 
 void GameLoader::Init() {
@@ -80,20 +78,19 @@ void GameLoader::RequestConsentCompletedHandler(bool hasConsent) {
   // Sending goes off before the new request: a nested completion could otherwise turn it on and then
   // see it turned off again.
   _analyticsService->SetSendingActive(false);
-  std::weak_ptr<GameLoader> weak = weak_from_this();
-  platform::async::Runtime::Current()->Post([weak] {
-    if (auto self = weak.lock(); self && !self->_gateOpened) self->RequestConsent();
-  });
+  platform::async::Runtime::Current()->Post(platform::BindWeak(weak_from_this(), [](GameLoader& self) {
+    if (!self._gateOpened) self.RequestConsent();
+  }));
 }
 
 void GameLoader::OpenGate() {
   if (_gateOpened) return;
   _gateOpened = true;
-  RunGuarded("AdSystem", [this] { _mediationSdk->SetHasUserConsent(true); });
-  RunGuarded("BackendSdkSystem", [this] { _backendSdkSystem->Initialize(); });
-  RunGuarded("SDKIntegrator", [this] { _sdkInitializerService->InitializeAdapters(); });
-  RunGuarded("Analytics", [this] { _analyticsService->SetSendingActive(true); });
-  RunGuarded("GameLoader", [this] { LoadMenu(); });
+  RunGuarded("AdSystem", [sdk = _mediationSdk] { sdk->SetHasUserConsent(true); });
+  RunGuarded("BackendSdkSystem", [backend = _backendSdkSystem] { backend->Initialize(); });
+  RunGuarded("SDKIntegrator", [integrator = _sdkInitializerService] { integrator->InitializeAdapters(); });
+  RunGuarded("Analytics", [analytics = _analyticsService] { analytics->SetSendingActive(true); });
+  RunGuarded("GameLoader", platform::BindWeak(weak_from_this(), &GameLoader::LoadMenu));
 }
 
 void GameLoader::LoadMenu() {

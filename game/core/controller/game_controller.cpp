@@ -36,6 +36,7 @@ GameController::GameController(std::shared_ptr<GamePlayDataService> gamePlayData
       if (hasFocus) RefreshLastCloseDate();
     });
   }
+  // A member connection, dropped in Dispose or with this controller.
   _seconds = _tickableService->OnSecondsTick.Subscribe([this] { GameTimer(); });
 }
 

@@ -2,7 +2,7 @@
 // IEthernetService: whether the game may count on the internet now.
 //
 //   if (!ethernet->IsConnected()) ShowNoInternet();
-//   platform::ScopedConnection c = ethernet->SubscribeConnectionChanged([this] { Refresh(); });
+//   platform::ScopedConnection c = ethernet->SubscribeConnectionChanged(platform::BindWeak(this, &Badge::Refresh));
 //
 // OnConnectionChanged is raised after IsConnected has taken its new value, only on a change, on the
 // main thread from the frame loop. Only the service raises it; callers add and remove handlers.

@@ -8,23 +8,24 @@ namespace game {
 
 TickableService::TickableService()
     : _loops(platform::async::CancellationTokenSource::CreateLinked({ThreadingUtils::QuitToken()})) {
-  // The loops hold a plain pointer: cancelling _loops in the destructor resumes and ends them first.
-  FrameLoop(this, _loops.Token()).Forget();
-  SecondsLoop(this, _loops.Token()).Forget();
+  // Cancelling _loops in the destructor resumes and ends the loops; the Ref guards them all the same.
+  FrameLoop(platform::Ref<TickableService>(this), _loops.Token()).Forget();
+  SecondsLoop(platform::Ref<TickableService>(this), _loops.Token()).Forget();
 }
 
 TickableService::~TickableService() { _loops.Cancel(); }
 
-platform::async::Task<void> TickableService::FrameLoop(TickableService* self, platform::async::CancellationToken token) {
-  while (!token.IsCancellationRequested()) {
+platform::async::Task<void> TickableService::FrameLoop(platform::Ref<TickableService> self,
+                                                       platform::async::CancellationToken token) {
+  while (self && !token.IsCancellationRequested()) {
     if (self->OnUpdate.HasHandlers()) self->OnUpdate.Raise();
     co_await platform::async::NextFrame(token);
   }
 }
 
-platform::async::Task<void> TickableService::SecondsLoop(TickableService* self,
+platform::async::Task<void> TickableService::SecondsLoop(platform::Ref<TickableService> self,
                                                          platform::async::CancellationToken token) {
-  while (!token.IsCancellationRequested()) {
+  while (self && !token.IsCancellationRequested()) {
     if (self->OnSecondsTick.HasHandlers()) self->OnSecondsTick.Raise();
     co_await platform::async::Delay(1.0, platform::async::TimeKind::Scaled, token);
   }

@@ -6,10 +6,11 @@
 #include "platform/async/cancellation.h"
 #include "platform/async/task.h"
 #include "platform/base/event.h"
+#include "platform/base/ref.h"
 
 namespace game {
 
-class TickableService {
+class TickableService : public platform::Trackable {
  public:
   TickableService();
   ~TickableService();
@@ -20,8 +21,10 @@ class TickableService {
   platform::Event<> OnSecondsTick;
 
  private:
-  static platform::async::Task<void> FrameLoop(TickableService* self, platform::async::CancellationToken token);
-  static platform::async::Task<void> SecondsLoop(TickableService* self, platform::async::CancellationToken token);
+  static platform::async::Task<void> FrameLoop(platform::Ref<TickableService> self,
+                                               platform::async::CancellationToken token);
+  static platform::async::Task<void> SecondsLoop(platform::Ref<TickableService> self,
+                                                 platform::async::CancellationToken token);
 
   // Linked to the quit token; cancelled by the destructor, so no loop outlives the service.
   platform::async::CancellationTokenSource _loops;

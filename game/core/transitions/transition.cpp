@@ -24,6 +24,7 @@ platform::async::Task<void> Transition::WaitUntilDoneAsync(platform::async::Canc
   auto workDone = [progress] { return progress->IsDone(); };
   co_await platform::async::WaitUntil(workDone, token);
   onProgressCompleted.Raise();
+  // Polled only while this coroutine waits, and its caller holds the transition until it ends.
   auto allowed = [this] { return _isAllowed; };
   co_await platform::async::WaitUntil(allowed, token);
 }

@@ -75,7 +75,7 @@ void TransitionManager::Allow() {
   if (_currentTransition) _currentTransition->Allow();
 }
 
-platform::async::Task<void> TransitionManager::ShowAndRunWork(Transition& transition, const Action& onShown) {
+platform::async::Task<void> TransitionManager::ShowAndRunWork(std::shared_ptr<Transition> transition, Action onShown) {
   const auto token = _asyncManager->Token();
   _loadingView->SetProgress(0.0f);
   _loadingView->Show(nullptr);
@@ -83,14 +83,14 @@ platform::async::Task<void> TransitionManager::ShowAndRunWork(Transition& transi
   auto fadeEnded = [view] { return !view->IsInProcess(); };
   co_await platform::async::WaitUntil(fadeEnded, token);
   Call(onShown);
-  transition.Invoke();
-  auto progress = transition.Progress();
+  transition->Invoke();
+  auto progress = transition->Progress();
   while (!progress->IsDone()) {
     _loadingView->SetProgress(progress->GetProgress());
     co_await platform::async::NextFrame(token);
   }
   _loadingView->SetProgress(kProgressDone);
-  co_await transition.WaitUntilDoneAsync(token);
+  co_await transition->WaitUntilDoneAsync(token);
 }
 
 platform::async::Task<void> TransitionManager::SceneRoutine(std::shared_ptr<Transition> transition, Action onShown,
@@ -98,7 +98,7 @@ platform::async::Task<void> TransitionManager::SceneRoutine(std::shared_ptr<Tran
   // The quit token cancels while the container is torn down, when this manager may be gone already.
   const std::weak_ptr<TransitionManager> weak = weak_from_this();
   try {
-    co_await ShowAndRunWork(*transition, onShown);
+    co_await ShowAndRunWork(transition, onShown);
   } catch (const platform::OperationCanceledException&) {
     if (auto self = weak.lock()) self->Release(transition);
     co_return;
@@ -117,7 +117,7 @@ platform::async::Task<bool> TransitionManager::FictRoutine(std::shared_ptr<Trans
                                                            Action onHidden) {
   const std::weak_ptr<TransitionManager> weak = weak_from_this();
   try {
-    co_await ShowAndRunWork(*transition, onShown);
+    co_await ShowAndRunWork(transition, onShown);
   } catch (const platform::OperationCanceledException&) {
     if (auto self = weak.lock()) self->Release(transition);
     co_return false;

@@ -51,7 +51,7 @@ class TransitionManager : public std::enable_shared_from_this<TransitionManager>
   platform::async::Task<void> SceneRoutine(std::shared_ptr<Transition> transition, Action onShown, Action onHidden,
                                            Action callback);
   platform::async::Task<bool> FictRoutine(std::shared_ptr<Transition> transition, Action onShown, Action onHidden);
-  platform::async::Task<void> ShowAndRunWork(Transition& transition, const Action& onShown);
+  platform::async::Task<void> ShowAndRunWork(std::shared_ptr<Transition> transition, Action onShown);
 
   std::shared_ptr<SceneManager> _sceneManager;
   std::shared_ptr<AsyncManager> _asyncManager;

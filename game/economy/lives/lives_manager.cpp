@@ -8,6 +8,7 @@
 #include "game/economy/lives/lives_reasons.h"
 #include "platform/app/engine.h"
 #include "platform/app/time.h"
+#include "platform/base/bind_weak.h"
 #include "platform/base/exceptions.h"
 
 namespace game {
@@ -29,9 +30,7 @@ void LivesManager::Initialize() {
   _data = storage.Lives().GetData();
   if (!_data) throw platform::InvalidOperationException("LivesManager: the saved record \"player_lifes\" is missing");
   _lastLifesCount = static_cast<float>(_data->LivesCount());
-  // The subscription is dropped in Dispose (or with this object), before the record could call a
-  // manager that is gone.
-  _livesSubscription = _data->OnChanged.Subscribe([this] { OnLivesChanged(); });
+  _livesSubscription = _data->OnChanged.Subscribe(platform::BindWeak(this, &LivesManager::OnLivesChanged));
   _infinityLivesData = storage.InfinityLivesBonus().GetData();
   if (!_infinityLivesData) {
     throw platform::InvalidOperationException("LivesManager: the saved record \"player_bonus_infinity_lifes\" is missing");
@@ -42,7 +41,7 @@ void LivesManager::Initialize() {
   RecoverInfinityLivesOverTime();
 
   if (auto* engine = platform::app::Engine::Current()) {
-    _focusSubscription = engine->OnFocusChanged.Subscribe([this](bool hasFocus) { OnApplicationFocus(hasFocus); });
+    _focusSubscription = engine->OnFocusChanged.Subscribe(platform::BindWeak(this, &LivesManager::OnApplicationFocus));
   }
 }
 

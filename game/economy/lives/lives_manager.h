@@ -32,6 +32,7 @@
 #include "game/services/analytics/i_analytics_service.h"
 #include "game/services/ntp/i_ntp_service.h"
 #include "platform/base/event.h"
+#include "platform/base/ref.h"
 #include "platform/di/deps.h"
 #include "platform/di/steps.h"
 
@@ -39,7 +40,8 @@ namespace game {
 
 class LivesManager final : public platform::di::IInitializable,
                            public platform::di::ITickable,
-                           public platform::di::IDisposable {
+                           public platform::di::IDisposable,
+                           public platform::Trackable {
  public:
   using Inject =
       platform::di::Deps<LivesService, LivesSettings, GamePlayDataService, IAnalyticsService, INTPService>;

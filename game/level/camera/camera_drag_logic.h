@@ -19,6 +19,7 @@
 #include "game/level/camera/camera_fingers.h"
 #include "game/level/camera/camera_settings.h"
 #include "platform/base/event.h"
+#include "platform/base/tracked.h"
 #include "platform/base/vector.h"
 
 namespace game {
@@ -41,7 +42,7 @@ class CameraDragLogic {
 
  private:
   DragSettings _settings;
-  std::unique_ptr<CameraFingers> _fingers = std::make_unique<CameraFingers>();
+  platform::TrackedPtr<CameraFingers> _fingers = platform::MakeTracked<CameraFingers>();
   bool _isCanDragging = true;
   bool _isDragging = false;
   platform::Vector3 _remainingDelta;

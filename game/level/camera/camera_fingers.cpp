@@ -1,21 +1,25 @@
 #include "game/level/camera/camera_fingers.h"
 
 #include "platform/app/engine.h"
+#include "platform/base/bind_weak.h"
 #include "platform/touch/touch_input.h"
 
 namespace game {
 
 CameraFingers::CameraFingers() : _engine(platform::app::Engine::Current()) {
   // The handler is added after TouchInput's, so in the Touch phase it runs once the fingers moved.
-  // It is removed in the destructor, so the raw `this` never outlives the object.
-  if (_engine) _handler = _engine->AddPhaseHandler(platform::app::FramePhase::Touch, [this] { TakeSnapshot(); });
+  if (_engine) {
+    _handler = _engine->AddPhaseHandler(platform::app::FramePhase::Touch,
+                                        platform::BindWeak(this, &CameraFingers::TakeSnapshot));
+  }
   if (platform::touch::TouchInput* touch = platform::touch::TouchInput::TryCurrent()) {
     // A lifted finger is freed right after its up, so what the camera needs is copied here.
-    _fingerUp = touch->OnFingerUp.Subscribe([this](platform::touch::Finger& finger) {
-      ++_liftedCount;
-      if (finger.StartedOverGui()) return;
-      _lifted.push_back({finger.Index(), finger.ScreenPosition(), finger.LastScreenPosition()});
-    });
+    _fingerUp = touch->OnFingerUp.Subscribe(
+        platform::BindWeak(this, [](CameraFingers& fingers, platform::touch::Finger& finger) {
+          ++fingers._liftedCount;
+          if (finger.StartedOverGui()) return;
+          fingers._lifted.push_back({finger.Index(), finger.ScreenPosition(), finger.LastScreenPosition()});
+        }));
   }
 }
 

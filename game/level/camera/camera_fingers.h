@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/base/event.h"
+#include "platform/base/ref.h"
 #include "platform/base/vector.h"
 
 namespace platform::app {
@@ -32,7 +33,7 @@ struct CameraFinger {
   platform::Vector2 lastScreen;
 };
 
-class CameraFingers {
+class CameraFingers : public platform::Trackable {
  public:
   CameraFingers();
   ~CameraFingers();

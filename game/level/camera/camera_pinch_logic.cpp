@@ -4,6 +4,8 @@
 
 #include "game/core/class_extensions.h"
 #include "platform/app/time.h"
+#include "platform/base/bind_weak.h"
+#include "platform/base/exceptions.h"
 #include "platform/scene/camera.h"
 
 namespace game {
@@ -23,8 +25,7 @@ CameraPinchLogic::CameraPinchLogic(const PinchSettings* settings)
       _currentClampMin(_settings.ClampMin),
       _currentClampMax(_settings.ClampMax),
       _lastZoom(_settings.ClampMax) {
-  // The fingers are owned by this logic, so the raw `this` dies with the subscription.
-  _gesture = _fingers->OnGesture.Subscribe([this](int count) { GestureHandler(count); });
+  _gesture = _fingers->OnGesture.Subscribe(platform::BindWeak(this, &CameraPinchLogic::GestureHandler));
 }
 
 float CameraPinchLogic::ClampZoom(float zoom, float min, float max) {

@@ -24,11 +24,13 @@
 #include "game/level/camera/camera_fingers.h"
 #include "game/level/camera/camera_settings.h"
 #include "platform/base/event.h"
+#include "platform/base/ref.h"
+#include "platform/base/tracked.h"
 #include "platform/base/vector.h"
 
 namespace game {
 
-class CameraPinchLogic {
+class CameraPinchLogic : public platform::Trackable {
  public:
   static constexpr float kThresholdZoom = 0.1f;
 
@@ -63,7 +65,7 @@ class CameraPinchLogic {
   void GestureHandler(int fingerCount);
 
   PinchSettings _settings;
-  std::unique_ptr<CameraFingers> _fingers = std::make_unique<CameraFingers>();
+  platform::TrackedPtr<CameraFingers> _fingers = platform::MakeTracked<CameraFingers>();
   platform::ScopedConnection _gesture;
   bool _isCanZooming = true;
   float _currentZoom;

@@ -4,6 +4,7 @@
 #include "game/level/camera/camera_controller.h"
 #include "platform/app/time.h"
 #include "platform/async/frame.h"
+#include "platform/base/bind_weak.h"
 #include "platform/base/exceptions.h"
 #include "platform/scene/camera.h"
 #include "platform/tween/transform_tweens.h"
@@ -28,11 +29,9 @@ void CancelAndRelease(std::unique_ptr<platform::async::CancellationTokenSource>&
 LevelCamera::LevelCamera(game::CameraController* cameraController)
     : _cameraController(&Checked(cameraController)),
       _dragLogic(std::make_unique<CameraDragLogic>(&cameraController->DragSettings())),
-      _pinchLogic(std::make_unique<CameraPinchLogic>(&cameraController->PinchSettings())) {}
+      _pinchLogic(platform::MakeTracked<CameraPinchLogic>(&cameraController->PinchSettings())) {}
 
 LevelCamera::~LevelCamera() {
-  // Loops still waiting see the camera gone before their cancellation resumes them.
-  MarkDestroyed();
   CancelAndRelease(_cancellation);
   CancelAndRelease(_prepareCancellation);
   if (auto move = _move.lock()) move->Kill();
@@ -102,10 +101,7 @@ std::shared_ptr<platform::tween::Sequence> LevelCamera::DoMoveTo(platform::Vecto
   if (!controller) return nullptr;
   const platform::Vector3 end{position.x, position.y, controller->StartPosition().z};
   auto move = platform::tween::MoveTo(controller->transform(), end, kMoveSeconds);
-  platform::Ref<LevelCamera> self(this);
-  move->OnUpdate([self] {
-    if (self) self->Clamp();
-  });
+  move->OnUpdate(platform::BindWeak(this, &LevelCamera::Clamp));
   auto sequence = platform::tween::Sequence::Create();
   sequence->Append(move);
   _move = sequence;

@@ -26,6 +26,7 @@
 #include "platform/async/cancellation.h"
 #include "platform/async/task.h"
 #include "platform/base/ref.h"
+#include "platform/base/tracked.h"
 #include "platform/base/vector.h"
 
 namespace platform::tween {
@@ -80,7 +81,7 @@ class LevelCamera : public platform::Trackable {
 
   platform::Ref<game::CameraController> _cameraController;
   std::unique_ptr<CameraDragLogic> _dragLogic;
-  std::unique_ptr<CameraPinchLogic> _pinchLogic;
+  platform::TrackedPtr<CameraPinchLogic> _pinchLogic;
   std::unique_ptr<platform::async::CancellationTokenSource> _cancellation;
   std::unique_ptr<platform::async::CancellationTokenSource> _prepareCancellation;
   std::weak_ptr<platform::tween::Sequence> _move;

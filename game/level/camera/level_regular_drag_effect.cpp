@@ -3,6 +3,8 @@
 #include "game/core/class_extensions.h"
 #include "platform/async/delay.h"
 #include "platform/tween/gui_tweens.h"
+#include "platform/base/bind_weak.h"
+#include "platform/base/exceptions.h"
 #include "platform/tween/tweens.h"
 
 namespace game {
@@ -19,17 +21,11 @@ void CancelAndRelease(std::unique_ptr<platform::async::CancellationTokenSource>&
 LevelRegularDragEffect::LevelRegularDragEffect(CameraDragLogic* cameraDrag, platform::gui::CanvasGroup* canvasGroup)
     : _cameraDrag(ClassExtensions::ThrowIfNull(cameraDrag)), _canvasGroup(ClassExtensions::ThrowIfNull(canvasGroup)) {}
 
-LevelRegularDragEffect::~LevelRegularDragEffect() {
-  // A wait resumed by the cancellation below must already read the effect as gone.
-  MarkDestroyed();
-  CancelAndRelease(_cancellation);
-}
+LevelRegularDragEffect::~LevelRegularDragEffect() { CancelAndRelease(_cancellation); }
 
 void LevelRegularDragEffect::Start() {
-  platform::Ref<LevelRegularDragEffect> self(this);
-  _dragChanged = _cameraDrag->OnDragChanged.Subscribe([self](bool dragging) {
-    if (LevelRegularDragEffect* effect = self.Get()) effect->DragChangedHandler(dragging);
-  });
+  _dragChanged =
+      _cameraDrag->OnDragChanged.Subscribe(platform::BindWeak(this, &LevelRegularDragEffect::DragChangedHandler));
 }
 
 void LevelRegularDragEffect::Stop() {

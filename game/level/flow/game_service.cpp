@@ -3,6 +3,7 @@
 #include "game/core/class_extensions.h"
 #include "game/level/play/level_interfaces.h"
 #include "platform/app/log.h"
+#include "platform/base/bind_weak.h"
 #include "platform/base/exceptions.h"
 
 namespace game {
@@ -22,50 +23,41 @@ GameService::GameService(std::shared_ptr<InterstitialService> interstitialServic
       _livesService(ClassExtensions::ThrowIfNull(livesService)) {}
 
 void GameService::StartRegularLevel(Action onPrepared, Action onStarted) {
-  std::weak_ptr<GameService> weak = weak_from_this();
   _interstitialService->ProvideActionThroughAd(
       "start_level", _adsConditionService->IsStartRegularLevel(),
-      [weak, onPrepared = std::move(onPrepared), onStarted = std::move(onStarted)] {
-        if (auto self = weak.lock()) self->StartRegularGame(onPrepared, onStarted);
-      },
+      platform::BindWeak(weak_from_this(),
+                         [onPrepared = std::move(onPrepared), onStarted = std::move(onStarted)](GameService& self) {
+                           self.StartRegularGame(onPrepared, onStarted);
+                         }),
       true, false);
 }
 
 void GameService::StartStuffLevel(Action onPrepared, Action onStarted) {
-  std::weak_ptr<LevelManager> manager = _levelManager;
   _interstitialService->ProvideActionThroughAd(
       "start_level", _adsConditionService->IsStartStuffLevel(),
-      [manager, onPrepared = std::move(onPrepared), onStarted = std::move(onStarted)] {
-        if (auto levels = manager.lock()) levels->StartStuffLevel(onPrepared, onStarted);
-      },
+      platform::BindWeak(_levelManager,
+                         [onPrepared = std::move(onPrepared), onStarted = std::move(onStarted)](LevelManager& levels) {
+                           levels.StartStuffLevel(onPrepared, onStarted);
+                         }),
       true, false);
 }
 
 void GameService::ContinueRegularLevel() {
-  std::weak_ptr<GameService> weak = weak_from_this();
   _interstitialService->ProvideActionThroughAd("continue_level", _adsConditionService->IsContinueRegularLevel(),
-                                               [weak] {
-                                                 if (auto self = weak.lock()) self->ContinueRegularGame();
-                                               },
+                                               platform::BindWeak(weak_from_this(), &GameService::ContinueRegularGame),
                                                true, false);
 }
 
 void GameService::RestartLevel() {
-  std::weak_ptr<GameService> weak = weak_from_this();
   _interstitialService->ProvideActionThroughAd("restart_level", _adsConditionService->IsRestartLevel(),
-                                               [weak] {
-                                                 if (auto self = weak.lock()) self->RestartGame();
-                                               },
-                                               true, false);
+                                               platform::BindWeak(weak_from_this(), &GameService::RestartGame), true,
+                                               false);
 }
 
 void GameService::LeaveLevel(bool withFine) {
-  std::weak_ptr<GameService> weak = weak_from_this();
-  _interstitialService->ProvideActionThroughAd("leave_level", _adsConditionService->IsLeaveLevel(),
-                                               [weak, withFine] {
-                                                 if (auto self = weak.lock()) self->LeaveGame(withFine);
-                                               },
-                                               false, false);
+  _interstitialService->ProvideActionThroughAd(
+      "leave_level", _adsConditionService->IsLeaveLevel(),
+      platform::BindWeak(weak_from_this(), [withFine](GameService& self) { self.LeaveGame(withFine); }), false, false);
 }
 
 void GameService::CollectLevelItem() {

@@ -7,6 +7,7 @@
 #include "game/level/flow/regular_level_builder.h"
 #include "game/level/flow/stuff_level_builder.h"
 #include "platform/app/log.h"
+#include "platform/base/bind_weak.h"
 #include "platform/base/exceptions.h"
 
 namespace game {
@@ -41,17 +42,14 @@ void LevelManager::StartLevel(std::shared_ptr<ILevelBuilder> builder, Action onP
     _assetManager->CollectOnTransition();
   }
   _lastLevelBuilder = std::move(builder);
-  std::weak_ptr<LevelManager> weak = weak_from_this();
-  auto shown = [weak, onPrepared = std::move(onPrepared)] {
-    auto self = weak.lock();
-    if (!self) return;
-    CreateLevel(weak, self->_lastLevelBuilder).Forget();
-    self->OnStartLoading();
+  auto shown = platform::BindWeak(weak_from_this(), [onPrepared = std::move(onPrepared)](LevelManager& self) {
+    CreateLevel(self.weak_from_this(), self._lastLevelBuilder).Forget();
+    self.OnStartLoading();
     if (onPrepared) onPrepared();
-  };
-  auto hidden = [weak, onStarted = std::move(onStarted)] {
-    if (auto self = weak.lock()) self->StartBuiltLevel(onStarted, true);
-  };
+  });
+  auto hidden = platform::BindWeak(weak_from_this(), [onStarted = std::move(onStarted)](LevelManager& self) {
+    self.StartBuiltLevel(onStarted, true);
+  });
   _gameStateLoader->LoadGame(false, std::move(shown), std::move(hidden)).Forget();
 }
 
@@ -60,17 +58,14 @@ void LevelManager::RestartLevel(Action onPrepared, Action onStarted) {
     platform::Log::Error("[LevelManager] Restart with no level to restart");
     return;
   }
-  std::weak_ptr<LevelManager> weak = weak_from_this();
-  auto shown = [weak, onPrepared = std::move(onPrepared)] {
-    auto self = weak.lock();
-    if (!self) return;
-    self->DisposeLevel();
-    CreateLevel(weak, self->_lastLevelBuilder).Forget();
+  auto shown = platform::BindWeak(weak_from_this(), [onPrepared = std::move(onPrepared)](LevelManager& self) {
+    self.DisposeLevel();
+    CreateLevel(self.weak_from_this(), self._lastLevelBuilder).Forget();
     if (onPrepared) onPrepared();
-  };
-  auto hidden = [weak, onStarted = std::move(onStarted)] {
-    if (auto self = weak.lock()) self->StartBuiltLevel(onStarted, false);
-  };
+  });
+  auto hidden = platform::BindWeak(weak_from_this(), [onStarted = std::move(onStarted)](LevelManager& self) {
+    self.StartBuiltLevel(onStarted, false);
+  });
   _gameStateLoader->LoadGame(false, std::move(shown), std::move(hidden)).Forget();
 }
 
@@ -109,30 +104,24 @@ platform::async::Task<void> LevelManager::CreateLevel(std::weak_ptr<LevelManager
   }
   self->_currentLevel = level;
   self->_pauseService->AddObserver(level);
-  self->_completed = level->OnCompleted().Subscribe([weak] {
-    if (auto manager = weak.lock()) manager->_isCompletingState = true;
-  });
+  self->_completed = level->OnCompleted().Subscribe(
+      platform::BindWeak(weak, [](LevelManager& manager) { manager._isCompletingState = true; }));
   self->_gameStateLoader->Allow();
 }
 
 void LevelManager::LeaveLevel(Action onShowed, Action onHided) {
   _lastLevelBuilder.reset();
-  std::weak_ptr<LevelManager> weak = weak_from_this();
-  auto shown = [weak, onShowed = std::move(onShowed)] {
-    auto self = weak.lock();
-    if (!self) return;
-    self->OnStartLeaving();
-    self->_previousType = self->_currentType;
-    self->DisposeLevel();
-    self->_assetManager->CollectOnTransition();
+  auto shown = platform::BindWeak(weak_from_this(), [onShowed = std::move(onShowed)](LevelManager& self) {
+    self.OnStartLeaving();
+    self._previousType = self._currentType;
+    self.DisposeLevel();
+    self._assetManager->CollectOnTransition();
     if (onShowed) onShowed();
-  };
-  auto hidden = [weak, onHided = std::move(onHided)] {
-    auto self = weak.lock();
-    if (!self) return;
+  });
+  auto hidden = platform::BindWeak(weak_from_this(), [onHided = std::move(onHided)](LevelManager& self) {
     if (onHided) onHided();
-    self->OnLeaved();
-  };
+    self.OnLeaved();
+  });
   _gameStateLoader->LoadMenu(std::move(shown), std::move(hidden), {});
 }
 

@@ -1,6 +1,7 @@
 #include "game/level/items/level_stuff_view_model.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/core/class_extensions.h"
 #include "game/level/data/level_sorting_orders.h"
@@ -72,11 +73,16 @@ platform::async::Task<void> LevelStuffViewModel::CompleteEnvironment(platform::R
                                                                      Vector3 worldShinePoint,
                                                                      std::function<void()> onAnimationStarted,
                                                                      std::function<void()> callback) {
-  // Everything the animation needs is copied before the first await: the view model may be
-  // disposed and freed while the frame passes.
-  Ref<LevelStuffImage> picture = _environment->LevelStuffImage;
-  Ref<LevelRegularContainer> container = _environment->Container;
-  const Vector3 pictureSize = _shape->Size();
+  return PlayCompletion(_environment->LevelStuffImage, _environment->Container, _shape->Size(), zoneWorld,
+                        worldShinePoint, std::move(onAnimationStarted), std::move(callback));
+}
+
+platform::async::Task<void> LevelStuffViewModel::PlayCompletion(Ref<LevelStuffImage> picture,
+                                                                Ref<LevelRegularContainer> container,
+                                                                Vector3 pictureSize, platform::Rect zoneWorld,
+                                                                Vector3 worldShinePoint,
+                                                                std::function<void()> onAnimationStarted,
+                                                                std::function<void()> callback) {
   if (!picture) co_return;
   Ref<platform::scene::SpriteRenderer> front = picture->front;
   if (front) {

@@ -51,6 +51,15 @@ class LevelStuffViewModel : public LevelViewModel {
                                                   std::function<void()> callback);
 
  private:
+  // The animation itself takes what it needs as values: the view model may be disposed and freed
+  // while it waits a frame.
+  static platform::async::Task<void> PlayCompletion(platform::Ref<LevelStuffImage> picture,
+                                                    platform::Ref<LevelRegularContainer> container,
+                                                    platform::Vector3 pictureSize, platform::Rect zoneWorld,
+                                                    platform::Vector3 worldShinePoint,
+                                                    std::function<void()> onAnimationStarted,
+                                                    std::function<void()> callback);
+
   std::shared_ptr<LevelStuffEnvironment> _environment;
   std::shared_ptr<game::LevelShape> _shape;
 };

@@ -1,6 +1,8 @@
 #include "game/level/play/level_selection.h"
 
 #include "game/core/class_extensions.h"
+#include "platform/base/exceptions.h"
+#include "platform/base/tracked.h"
 
 namespace game {
 
@@ -10,9 +12,9 @@ LevelSelection::LevelSelection(std::shared_ptr<ITouchController> touchLevelContr
   const float blockDuration = missClickSettings.CrossBarDuration;
   _touchMissClickLogic =
       std::make_shared<game::TouchMissClickLogic>(std::make_shared<MissClickSettings>(missClickSettings));
-  _touchBlockLogic = std::make_shared<game::TouchBlockLogic>(blockDuration);
-  _touchSelectionLogic = std::make_shared<game::TouchSelectionLogic>(std::move(touchLevelController),
-                                                                     _touchMissClickLogic, _touchBlockLogic);
+  _touchBlockLogic = platform::MakeSharedTracked<game::TouchBlockLogic>(blockDuration);
+  _touchSelectionLogic = platform::MakeSharedTracked<game::TouchSelectionLogic>(std::move(touchLevelController),
+                                                                                _touchMissClickLogic, _touchBlockLogic);
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "game/level/vfx/cross_vfx_service.h"
 #include "game/services/analytics/i_analytics_service.h"
 #include "game/services/analytics/miss_click_analytic_event.h"
+#include "platform/base/bind_weak.h"
 #include "platform/base/exceptions.h"
 
 namespace game {
@@ -40,22 +41,12 @@ void LevelTapGameplay<Presenter>::Attach(std::shared_ptr<Presenter> presenter, c
   if (_presenter) throw platform::InvalidOperationException(twiceMessage);
   _presenter = std::move(presenter);
   _statistics = &_presenter->LevelStatistics();
-  platform::Ref<LevelGameplay> self(this);
-  auto as = [self] { return static_cast<LevelTapGameplay*>(self.Get()); };
   TouchSelectionLogic& selection = _presenter->LevelSelection().TouchSelectionLogic();
-  _connections += selection.OnItemSelected.Subscribe([as](SelectableItem& item, platform::Vector3 point) {
-    if (auto* gameplay = as()) gameplay->OnItemSelected(item, point);
-  });
-  _connections += selection.OnBlockClicked.Subscribe([as](platform::Vector3 point) {
-    if (auto* gameplay = as()) gameplay->OnBlockClicked(point);
-  });
-  _connections += selection.OnTouchBlocked.Subscribe([as](platform::Vector3 point) {
-    if (auto* gameplay = as()) gameplay->OnTouchBlocked(point);
-  });
+  _connections += selection.OnItemSelected.Subscribe(platform::BindWeak(this, &LevelTapGameplay::OnItemSelected));
+  _connections += selection.OnBlockClicked.Subscribe(platform::BindWeak(this, &LevelTapGameplay::OnBlockClicked));
+  _connections += selection.OnTouchBlocked.Subscribe(platform::BindWeak(this, &LevelTapGameplay::OnTouchBlocked));
   _connections += _presenter->LevelSelection().TouchMissClickLogic().OnMissClicked.Subscribe(
-      [as](platform::Vector3 point) {
-        if (auto* gameplay = as()) gameplay->OnMissClicked(point);
-      });
+      platform::BindWeak(this, &LevelTapGameplay::OnMissClicked));
 }
 
 template <class Presenter>

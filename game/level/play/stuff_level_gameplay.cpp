@@ -11,6 +11,7 @@
 #include "game/level/play/level_stuff_presenter.h"
 #include "game/services/analytics/find_item_analytic_event.h"
 #include "platform/app/log.h"
+#include "platform/base/bind_weak.h"
 
 namespace game {
 
@@ -43,10 +44,8 @@ StuffLevelGameplay::StuffLevelGameplay(std::shared_ptr<ICollectLevelItem> gameSe
 StuffLevelGameplay& StuffLevelGameplay::Initialize(std::shared_ptr<LevelStuffPresenter> presenter) {
   Attach(std::move(presenter), "[StuffLevelGameplay] Initialize was called twice.");
   // The model is the presenter's too and may raise while the gameplay is being torn down.
-  platform::Ref<LevelGameplay> self(this);
-  _connections += _presenter->Model().LivesCount().OnChanged.Subscribe([self] {
-    if (auto* gameplay = static_cast<StuffLevelGameplay*>(self.Get())) gameplay->OnLivesChanged();
-  });
+  _connections += _presenter->Model().LivesCount().OnChanged.Subscribe(
+      platform::BindWeak(this, &StuffLevelGameplay::OnLivesChanged));
   return *this;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/core/class_extensions.h"
+#include "platform/base/bind_weak.h"
 #include "platform/base/exceptions.h"
 
 namespace game {
@@ -20,7 +21,8 @@ void RegularLevelProgressionService::Initialize() {
   if (!IsHasProgress()) return;
   Commit();
   _levelNumberChanged =
-      _gamePlayDataService->GameFastData()->LevelNumber()->OnChanged.Subscribe([this] { LevelNumberChanged(); });
+      _gamePlayDataService->GameFastData()->LevelNumber()->OnChanged.Subscribe(
+          platform::BindWeak(this, &RegularLevelProgressionService::LevelNumberChanged));
 }
 
 void RegularLevelProgressionService::Dispose() { _levelNumberChanged.Disconnect(); }

@@ -27,12 +27,14 @@
 #include "game/core/storage/game_play_data_service.h"
 #include "game/level/progression/progression_settings.h"
 #include "platform/base/event.h"
+#include "platform/base/ref.h"
 #include "platform/di/deps.h"
 #include "platform/di/steps.h"
 
 namespace game {
 
-class RegularLevelProgressionService final : public platform::di::IInitializable, public platform::di::IDisposable {
+class RegularLevelProgressionService final : public platform::di::IInitializable, public platform::di::IDisposable,
+                                             public platform::Trackable {
  public:
   using Inject = platform::di::Deps<ProgressionSettings, GamePlayDataService, GameManager>;
   RegularLevelProgressionService(std::shared_ptr<ProgressionSettings> settings,

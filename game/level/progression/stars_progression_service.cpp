@@ -4,6 +4,7 @@
 
 #include "game/core/class_extensions.h"
 #include "platform/app/log.h"
+#include "platform/base/bind_weak.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 
@@ -32,7 +33,7 @@ void StarsProgressionService::Initialize() {
   // Subscribing while a range still lies ahead, not only while one holds the count, keeps a count that
   // starts in a gap of a list made in code on track.
   if (!HasProgressionAhead(_settings->Progresses, _data->StarsCount())) return;
-  _starsChanged = _data->OnChanged.Subscribe([this] { StarsCountChanged(); });
+  _starsChanged = _data->OnChanged.Subscribe(platform::BindWeak(this, &StarsProgressionService::StarsCountChanged));
 }
 
 void StarsProgressionService::Dispose() { _starsChanged.Disconnect(); }

@@ -28,12 +28,14 @@
 #include "game/core/storage/records/stars_data.h"
 #include "game/level/progression/progression_settings.h"
 #include "platform/base/event.h"
+#include "platform/base/ref.h"
 #include "platform/di/deps.h"
 #include "platform/di/steps.h"
 
 namespace game {
 
-class StarsProgressionService final : public platform::di::IInitializable, public platform::di::IDisposable {
+class StarsProgressionService final : public platform::di::IInitializable, public platform::di::IDisposable,
+                                      public platform::Trackable {
  public:
   using Inject = platform::di::Deps<StuffProgressionSettings, GamePlayDataService>;
   StarsProgressionService(std::shared_ptr<StuffProgressionSettings> settings,

@@ -20,6 +20,7 @@
 #include "game/level/play/level_timer.h"
 #include "game/level/resources/level_container_guard.h"
 #include "platform/base/exceptions.h"
+#include "platform/base/tracked.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/sprite_renderer.h"
 
@@ -49,25 +50,25 @@ platform::async::Task<std::shared_ptr<LevelRegularPresenter>> RegularLevelResour
   auto config = std::make_shared<const LevelRegularConfig>(wrapper.Value);
   auto typeSettings = std::make_shared<const LevelTypeSettings>(_levelRegularTypeFactory->Create(config->GetLevelTypeName()));
 
-  std::shared_ptr<LevelRegularViewModel> viewModel = co_await CreateViewModel(*config);
+  std::shared_ptr<LevelRegularViewModel> viewModel = co_await CreateViewModel(config);
   const int itemsCount = static_cast<int>(viewModel->Environment().LevelImage->levelItems.size());
   auto model = std::make_shared<LevelRegularModel>(number, config, typeSettings, itemsCount);
-  auto camera = std::make_shared<LevelRegularCamera>(viewModel->LevelShape());
+  auto camera = platform::MakeSharedTracked<LevelRegularCamera>(viewModel->LevelShape());
   auto selection = std::make_shared<LevelSelection>(_touchLevelController, *_missClickSettings);
-  auto timer = std::make_shared<LevelTimer>(static_cast<float>(config->estimatedTime),
-                                            static_cast<float>(_gamePlaySettings->RedZoneTime));
+  auto timer = platform::MakeSharedTracked<LevelTimer>(static_cast<float>(config->estimatedTime),
+                                                       static_cast<float>(_gamePlaySettings->RedZoneTime));
   co_return std::make_shared<LevelRegularPresenter>(model, viewModel, camera, selection, timer);
 }
 
 platform::async::Task<std::shared_ptr<LevelRegularViewModel>> RegularLevelResource::CreateViewModel(
-    const LevelRegularConfig& config) {
+    std::shared_ptr<const LevelRegularConfig> config) {
   std::shared_ptr<LevelRegularEnvironment> environment = co_await CreateEnvironment(config);
   auto shape = std::make_shared<LevelShape>(_imageSize, GetImageRect());
   co_return std::make_shared<LevelRegularViewModel>(environment, shape);
 }
 
 platform::async::Task<std::shared_ptr<LevelRegularEnvironment>> RegularLevelResource::CreateEnvironment(
-    const LevelRegularConfig& config) {
+    std::shared_ptr<const LevelRegularConfig> config) {
   using platform::scene::GameObject;
   using platform::scene::SpriteRenderer;
   auto environment = std::make_shared<LevelRegularEnvironment>();
@@ -78,7 +79,7 @@ platform::async::Task<std::shared_ptr<LevelRegularEnvironment>> RegularLevelReso
   auto* background = container.ContainerBackground.Get();
 
   auto provider = _resourcesManager->LevelResourceProvider();
-  auto backgroundTemplate = co_await provider->LoadSceneObjectAsync(config.BackgroundKey);
+  auto backgroundTemplate = co_await provider->LoadSceneObjectAsync(config->BackgroundKey);
   if (!environment->Container) throw platform::InvalidOperationException("The level container went while loading");
   GameObject& backgroundObject = _createManager->InstantiateTemplate(*backgroundTemplate, foreground);
   environment->Background = &backgroundObject.transform();
@@ -88,14 +89,14 @@ platform::async::Task<std::shared_ptr<LevelRegularEnvironment>> RegularLevelReso
   backgroundObject.transform().SetPosition({0, 0, 0});
   for (auto* renderer : renderers) renderer->SetSortingOrder(LevelSortingOrders::LEVEL);
 
-  auto itemsTemplate = co_await provider->LoadSceneObjectComponentAsync<LevelImage>(config.ItemsKey);
+  auto itemsTemplate = co_await provider->LoadSceneObjectComponentAsync<LevelImage>(config->ItemsKey);
   if (!environment->Container) throw platform::InvalidOperationException("The level container went while loading");
   auto& image = _createManager->InstantiateTemplateForComponent(itemsTemplate, foreground);
   environment->LevelImage = &image;
   image.transform().SetPosition({0, 0, 0});
   AddItemHighlights(*environment);
 
-  if (config.IsXReflected) {
+  if (config->IsXReflected) {
     auto scale = container.transform().LocalScale();
     scale.x = -scale.x;
     container.transform().SetLocalScale(scale);

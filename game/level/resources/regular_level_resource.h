@@ -54,8 +54,10 @@ class RegularLevelResource {
                        std::shared_ptr<GradientScheme> gradientScheme);
 
   platform::async::Task<std::shared_ptr<LevelRegularPresenter>> CreateAsync();
-  platform::async::Task<std::shared_ptr<LevelRegularViewModel>> CreateViewModel(const LevelRegularConfig& config);
-  platform::async::Task<std::shared_ptr<LevelRegularEnvironment>> CreateEnvironment(const LevelRegularConfig& config);
+  platform::async::Task<std::shared_ptr<LevelRegularViewModel>> CreateViewModel(
+      std::shared_ptr<const LevelRegularConfig> config);
+  platform::async::Task<std::shared_ptr<LevelRegularEnvironment>> CreateEnvironment(
+      std::shared_ptr<const LevelRegularConfig> config);
   // (-w/2, -h/2, w, h) of the loaded background.
   platform::Rect GetImageRect() const;
 

@@ -15,6 +15,7 @@
 #include "platform/app/log.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
+#include "platform/base/tracked.h"
 #include "platform/scene/game_object.h"
 
 namespace game {
@@ -56,7 +57,7 @@ std::shared_ptr<ILevelPresenter> StuffLevelResource::Create() {
   auto shape = std::make_shared<LevelShape>(platform::Vector3{size.x, size.y, 0.0f}, picture.GetRect());
   auto viewModel = std::make_shared<LevelStuffViewModel>(environment, shape);
   auto model = std::make_shared<LevelStuffModel>(index + 1, picture.Id, _searchStuffSettings->LivesCountOnStart);
-  auto camera = std::make_shared<LevelStuffCamera>(&CameraController::Ensure(), shape);
+  auto camera = platform::MakeSharedTracked<LevelStuffCamera>(&CameraController::Ensure(), shape);
   auto selection = std::make_shared<LevelSelection>(_touchLevelController, *_missClickSettings);
   auto presenter = std::make_shared<LevelStuffPresenter>(model, viewModel, camera, selection);
   guard.Release();

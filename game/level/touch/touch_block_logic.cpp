@@ -17,7 +17,7 @@ void TouchBlockLogic::Start(std::function<void()> onBlockEnd) {
   // callback, or outlive this logic.
   DropSource();
   _source.emplace();
-  Wait(_source->Token()).Forget();
+  Wait(platform::Ref<TouchBlockLogic>(this), _source->Token()).Forget();
 }
 
 void TouchBlockLogic::Interrupt() { DropSource(); }
@@ -30,12 +30,17 @@ void TouchBlockLogic::DropSource() {
   source.Dispose();
 }
 
-// A cancelled wait leaves from the Delay with OperationCanceledException and never touches `this`
-// again; Interrupt, a restart and the destructor all cancel, so `this` is alive whenever it resumes.
-platform::async::Task<void> TouchBlockLogic::Wait(platform::async::CancellationToken token) {
+// Interrupt, a restart and the destructor all cancel, so a wait that resumes finds its logic alive;
+// the Ref checks it all the same.
+platform::async::Task<void> TouchBlockLogic::Wait(platform::Ref<TouchBlockLogic> self,
+                                                  platform::async::CancellationToken token) {
   if (!token.IsCancellationRequested()) {
-    co_await platform::async::Delay(_blockDuration, platform::async::TimeKind::Scaled, token);
+    co_await platform::async::Delay(self->_blockDuration, platform::async::TimeKind::Scaled, token);
   }
+  if (TouchBlockLogic* logic = self.Get()) logic->EndBlock();
+}
+
+void TouchBlockLogic::EndBlock() {
   _isBlocked = false;
   std::function<void()> onBlockEnd = std::move(_onBlockEnd);
   _onBlockEnd = nullptr;

@@ -15,10 +15,11 @@
 #include "game/level/touch/miss_click_settings.h"
 #include "platform/async/cancellation.h"
 #include "platform/async/task.h"
+#include "platform/base/ref.h"
 
 namespace game {
 
-class TouchBlockLogic {
+class TouchBlockLogic : public platform::Trackable {
  public:
   explicit TouchBlockLogic(float blockDuration);
   // The block lasts CrossBarDuration.
@@ -34,7 +35,9 @@ class TouchBlockLogic {
   void Interrupt();
 
  private:
-  platform::async::Task<void> Wait(platform::async::CancellationToken token);
+  static platform::async::Task<void> Wait(platform::Ref<TouchBlockLogic> self,
+                                          platform::async::CancellationToken token);
+  void EndBlock();
   void DropSource();
 
   bool _isBlocked = false;

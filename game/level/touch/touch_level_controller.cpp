@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/app/log.h"
+#include "platform/base/bind_weak.h"
 #include "platform/scene/camera.h"
 #include "platform/scene/game_object.h"
 #include "platform/touch/select_by_finger.h"
@@ -21,11 +22,9 @@ TouchLevelController::TouchLevelController() {
   SelectByFinger& selector = object.AddComponent<SelectByFinger>();
   _object = &object;
   _selector = &selector;
-  // The connections die with this controller; a selector destroyed first drops them itself.
-  _selected = selector.OnSelected.Subscribe(
-      [this](Selectable& selectable, Finger& finger) { OnTouchSelectFinger(selectable, finger); });
-  _fingerDown = selector.OnFingerDown.Subscribe([this](Finger& finger) { OnTouchFingerDown(finger); });
-  _fingerTap = selector.OnFingerTap.Subscribe([this](Finger& finger) { OnTouchFingerTap(finger); });
+  _selected = selector.OnSelected.Subscribe(platform::BindWeak(this, &TouchLevelController::OnTouchSelectFinger));
+  _fingerDown = selector.OnFingerDown.Subscribe(platform::BindWeak(this, &TouchLevelController::OnTouchFingerDown));
+  _fingerTap = selector.OnFingerTap.Subscribe(platform::BindWeak(this, &TouchLevelController::OnTouchFingerTap));
 }
 
 TouchLevelController::~TouchLevelController() {

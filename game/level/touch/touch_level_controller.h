@@ -36,7 +36,7 @@ class SelectByFinger;
 
 namespace game {
 
-class TouchLevelController final : public ITouchController, public ILevelInput {
+class TouchLevelController final : public ITouchController, public ILevelInput, public platform::Trackable {
  public:
   static constexpr const char* kObjectName = "TouchLevelController";
 

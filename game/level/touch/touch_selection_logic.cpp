@@ -3,6 +3,7 @@
 #include "game/core/class_extensions.h"
 #include "game/level/items/selectable_item.h"
 #include "platform/app/log.h"
+#include "platform/base/bind_weak.h"
 #include "platform/scene/game_object.h"
 #include "platform/touch/selectable.h"
 
@@ -14,12 +15,11 @@ TouchSelectionLogic::TouchSelectionLogic(std::shared_ptr<ITouchController> touch
     : _touchController(ClassExtensions::ThrowIfNull(touchController)),
       _missClickLogic(ClassExtensions::ThrowIfNull(missClickLogic)),
       _blockLogic(ClassExtensions::ThrowIfNull(blockLogic)) {
-  // Every handler is unsubscribed in Dispose, which the destructor runs, so `this` never dangles.
-  _itemSelected = _touchController->OnItemSelected.Subscribe(
-      [this](platform::touch::Selectable& selectable, platform::Vector3 point) { OnSelect(selectable, point); });
-  _fingerDown = _touchController->OnFingerDown.Subscribe([this](platform::Vector3 point) { OnFingerDown(point); });
-  _missClicked = _missClickLogic->OnMissClicked.Subscribe([this](platform::Vector3 point) { OnMissClicked(point); });
-  _blocked = _missClickLogic->OnBlocked.Subscribe([this] { OnBlocked(); });
+  _itemSelected = _touchController->OnItemSelected.Subscribe(platform::BindWeak(this, &TouchSelectionLogic::OnSelect));
+  _fingerDown = _touchController->OnFingerDown.Subscribe(platform::BindWeak(this, &TouchSelectionLogic::OnFingerDown));
+  _missClicked =
+      _missClickLogic->OnMissClicked.Subscribe(platform::BindWeak(this, &TouchSelectionLogic::OnMissClicked));
+  _blocked = _missClickLogic->OnBlocked.Subscribe(platform::BindWeak(this, &TouchSelectionLogic::OnBlocked));
 }
 
 TouchSelectionLogic::~TouchSelectionLogic() { Dispose(); }
@@ -71,7 +71,7 @@ void TouchSelectionLogic::OnBlocked() {
   ++_blockClickCount;
   ++_blockCount;
   // Disposing interrupts the block, so the callback never runs on a disposed logic.
-  _blockLogic->Start([this] { Enable(true); });
+  _blockLogic->Start(platform::BindWeak(this, [](TouchSelectionLogic& logic) { logic.Enable(true); }));
   OnTouchBlocked.Raise(_lastMissPoint);
 }
 

@@ -22,13 +22,14 @@
 #include "game/level/touch/touch_block_logic.h"
 #include "game/level/touch/touch_miss_click_logic.h"
 #include "platform/base/event.h"
+#include "platform/base/ref.h"
 #include "platform/base/vector.h"
 
 namespace game {
 
 class SelectableItem;
 
-class TouchSelectionLogic {
+class TouchSelectionLogic : public platform::Trackable {
  public:
   TouchSelectionLogic(std::shared_ptr<ITouchController> touchController,
                       std::shared_ptr<TouchMissClickLogic> missClickLogic, std::shared_ptr<TouchBlockLogic> blockLogic);

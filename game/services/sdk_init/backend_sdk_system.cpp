@@ -2,6 +2,7 @@
 
 #include "game/core/class_extensions.h"
 #include "platform/app/log.h"
+#include "platform/base/bind_weak.h"
 #include "platform/base/format.h"
 
 namespace game {
@@ -15,9 +16,7 @@ void BackendSdkSystem::Initialize() {
   if (_isResolving || _isInitialized) return;
   _isResolving = true;
   platform::Log::Info("[BackendSdkSystem] Start resolving dependencies");
-  _sdk->CheckAndFixDependenciesAsync([self = platform::Ref<BackendSdkSystem>(this)](DependencyStatus status) {
-    if (self) self->OnDependenciesChecked(status);
-  });
+  _sdk->CheckAndFixDependenciesAsync(platform::BindWeak(this, &BackendSdkSystem::OnDependenciesChecked));
 }
 
 void BackendSdkSystem::OnDependenciesChecked(DependencyStatus status) {

@@ -3,6 +3,7 @@
 #include "game/core/class_extensions.h"
 #include "platform/app/log.h"
 #include "platform/app/time.h"
+#include "platform/base/bind_weak.h"
 
 namespace game {
 
@@ -15,12 +16,8 @@ SocialSdkManager::SocialSdkManager(std::shared_ptr<platform::sdk::SocialSdk> sdk
   }
   platform::Log::Info("[SocialSdkManager] SocialSdk SDK Start Initialization.");
   _sdk->Init(
-      [self = platform::Ref<SocialSdkManager>(this)] {
-        if (self) self->OnInitComplete();
-      },
-      [self = platform::Ref<SocialSdkManager>(this)](bool isGameShown) {
-        if (self) OnGameShownChanged(isGameShown);
-      });
+      platform::BindWeak(this, &SocialSdkManager::OnInitComplete),
+      platform::BindWeak(this, [](SocialSdkManager&, bool isGameShown) { OnGameShownChanged(isGameShown); }));
 }
 
 void SocialSdkManager::OnInitComplete() {

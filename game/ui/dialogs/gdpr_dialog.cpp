@@ -5,6 +5,7 @@
 #include "game/ui/kit/ui_nodes.h"
 #include "game/ui/l10n/localization_ids.h"
 #include "game/ui/l10n/localize_string.h"
+#include "platform/base/bind_weak.h"
 #include "platform/gui/canvas_group.h"
 #include "platform/gui/gui_system.h"
 
@@ -46,7 +47,8 @@ GDPRDialog::GDPRDialog(platform::scene::GameObject& root) : UIViewFade(root) {
   auto& button = ui::CreateRect(window, "AcceptButton", ui::RectSpec::Centered({0, -300}, {560, 140}));
   ui::AddImage(button, kButton, true);
   auto& area = button.AddComponent<UIClickArea>();
-  _clicked = area.OnClicked.Subscribe([this] { OnAcceptClicked.Raise(); });
+  _clicked =
+      area.OnClicked.Subscribe(platform::BindWeak(this, [](GDPRDialog& dialog) { dialog.OnAcceptClicked.Raise(); }));
   add("AcceptLabel", LocalizationIds::SIMPLE_ACCEPT, ui::RectSpec::Centered({0, -300}, {560, 140}),
       {56.0f, platform::Color::White(), platform::gui::TextAlignment::Center, true});
   _acceptButton = &button;

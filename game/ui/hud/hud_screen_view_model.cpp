@@ -25,14 +25,6 @@ HUDScreenViewModel::HUDScreenViewModel(std::shared_ptr<ViewScreenService> viewSc
       _gameManager(ClassExtensions::ThrowIfNull(gameManager)),
       _analyticsService(ClassExtensions::ThrowIfNull(analyticsService)) {}
 
-template <typename F>
-std::function<void()> HUDScreenViewModel::Weak(F f) {
-  std::weak_ptr<IViewModel> weak = weak_from_this();
-  return [weak, f] {
-    if (auto self = weak.lock()) f(static_cast<HUDScreenViewModel&>(*self));
-  };
-}
-
 void HUDScreenViewModel::Initialize() { EnableView(false); }
 
 void HUDScreenViewModel::EnableView(bool trigger) {
@@ -45,20 +37,17 @@ void HUDScreenViewModel::SubscribeView() {
   ViewModelScreen<HUDCanvas>::SubscribeView();
   HUDCanvas* view = ModelView();
   if (!view) return;
-  _gameStateChanged = _gameManager->OnGameStateChanged.Subscribe(Weak([](HUDScreenViewModel& m) { m.OnGameStateChanged(); }));
-  std::weak_ptr<IViewModel> weak = weak_from_this();
-  _tabChanged = _menuScreenTabsService->OnTabChanged.Subscribe([weak](Tab& tab) {
-    if (auto self = weak.lock()) static_cast<HUDScreenViewModel&>(*self).OnTabChanged(tab);
-  });
-  _secondsTick = _tickableService->OnSecondsTick.Subscribe(Weak([](HUDScreenViewModel& m) { m.OnSecondsTick(); }));
+  _gameStateChanged = _gameManager->OnGameStateChanged.Subscribe(Weak(&HUDScreenViewModel::OnGameStateChanged));
+  _tabChanged = _menuScreenTabsService->OnTabChanged.Subscribe(Weak(&HUDScreenViewModel::OnTabChanged));
+  _secondsTick = _tickableService->OnSecondsTick.Subscribe(Weak(&HUDScreenViewModel::OnSecondsTick));
   OnSecondsTick();
-  _starsChanged = _starsProgressionService->OnChanged.Subscribe(Weak([](HUDScreenViewModel& m) { m.OnStarsChanged(); }));
+  _starsChanged = _starsProgressionService->OnChanged.Subscribe(Weak(&HUDScreenViewModel::OnStarsChanged));
   OnStarsChanged();
   if (auto* settings = view->SettingsButton()) {
-    _settingsClicked = settings->OnButtonClicked.Subscribe(Weak([](HUDScreenViewModel& m) { m.OnSettingsClicked(); }));
+    _settingsClicked = settings->OnButtonClicked.Subscribe(Weak(&HUDScreenViewModel::OnSettingsClicked));
   }
   if (auto* lives = view->Lives()) {
-    _livesClicked = lives->OnLivesButtonClicked.Subscribe(Weak([](HUDScreenViewModel& m) { m.OnLivesClicked(); }));
+    _livesClicked = lives->OnLivesButtonClicked.Subscribe(Weak(&HUDScreenViewModel::OnLivesClicked));
     std::weak_ptr<LivesService> livesService = _livesService;
     lives->SetData(
         [livesService] {
@@ -67,7 +56,7 @@ void HUDScreenViewModel::SubscribeView() {
         },
         _livesService->MaxLives());
   }
-  _livesStateChanged = _livesManager->OnLivesStateChanged.Subscribe(Weak([](HUDScreenViewModel& m) { m.OnLivesStateChanged(); }));
+  _livesStateChanged = _livesManager->OnLivesStateChanged.Subscribe(Weak(&HUDScreenViewModel::OnLivesStateChanged));
   OnLivesStateChanged();
 }
 

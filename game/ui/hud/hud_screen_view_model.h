@@ -52,8 +52,6 @@ class HUDScreenViewModel final : public ViewModelScreen<HUDCanvas> {
   void OnStarsChanged();
   void OnSettingsClicked();
   void OnLivesClicked();
-  template <typename F>
-  std::function<void()> Weak(F f);
 
   std::shared_ptr<MenuScreenTabsService> _menuScreenTabsService;
   std::shared_ptr<UXService> _uxService;

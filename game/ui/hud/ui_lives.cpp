@@ -1,5 +1,6 @@
 #include "game/ui/hud/ui_lives.h"
 
+#include "platform/base/bind_weak.h"
 #include "platform/base/format.h"
 #include "platform/scene/game_object.h"
 
@@ -26,10 +27,7 @@ void UILives::Bind(const Parts& parts) {
 
 void UILives::Awake() {
   if (!_livesButton) return;
-  platform::Ref<UILives> self = this;
-  _buttonClicked = _livesButton->OnButtonClicked.Subscribe([self] {
-    if (self) self->OnLivesButtonClick();
-  });
+  _buttonClicked = _livesButton->OnButtonClicked.Subscribe(platform::BindWeak(this, &UILives::OnLivesButtonClick));
 }
 
 void UILives::OnDestroy() { _buttonClicked.Disconnect(); }

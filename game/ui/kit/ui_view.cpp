@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "game/core/utils/engine/destroy_manager.h"
+#include "platform/base/bind_weak.h"
 #include "platform/base/exceptions.h"
 #include "platform/gui/canvas_group.h"
 #include "platform/tween/gui_tweens.h"
@@ -183,14 +184,13 @@ void UIViewFade::HideEndStep(const Action& callback) {
 }
 
 void UIViewFade::PlayShow(const std::shared_ptr<platform::tween::Sequence>& sequence, Action callback) {
-  // The end step runs on the view that owns the sequence, which is alive when it starts (see Play).
-  UIViewFade* self = this;
-  Play(sequence, [self, callback = std::move(callback)] { self->ShowEndStep(callback); });
+  Play(sequence,
+       platform::BindWeak(this, [callback = std::move(callback)](UIViewFade& view) { view.ShowEndStep(callback); }));
 }
 
 void UIViewFade::PlayHide(const std::shared_ptr<platform::tween::Sequence>& sequence, Action callback) {
-  UIViewFade* self = this;
-  Play(sequence, [self, callback = std::move(callback)] { self->HideEndStep(callback); });
+  Play(sequence,
+       platform::BindWeak(this, [callback = std::move(callback)](UIViewFade& view) { view.HideEndStep(callback); }));
 }
 
 void UIViewFade::Show(Action callback) {

@@ -1,11 +1,13 @@
 #include "game/ui/kit/ui_view_registrator.h"
 
+#include "platform/base/bind_weak.h"
+
 namespace game {
 
 void UIViewRegistrator::Subscribe(IUIView* view) {
   if (!view || _showingConnections.contains(view)) return;
-  // The registry lives as long as its container and drops the connection when the view leaves.
-  _showingConnections.emplace(view, view->OnShowingChanged.Subscribe([this] { OnShowingChanged.Raise(); }));
+  _showingConnections.emplace(view, view->OnShowingChanged.Subscribe(platform::BindWeak(
+                                        this, [](UIViewRegistrator& registry) { registry.OnShowingChanged.Raise(); })));
 }
 
 bool UIViewRegistrator::Registrate(IUIView* const& view) {

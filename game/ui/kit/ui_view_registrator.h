@@ -16,10 +16,11 @@
 #include "game/core/containers/registrator.h"
 #include "game/ui/kit/i_ui_view.h"
 #include "platform/base/event.h"
+#include "platform/base/ref.h"
 
 namespace game {
 
-class UIViewRegistrator : public Registrator<IUIView*> {
+class UIViewRegistrator : public Registrator<IUIView*>, public platform::Trackable {
  public:
   ~UIViewRegistrator() override = default;
 

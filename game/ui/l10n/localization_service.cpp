@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/core/class_extensions.h"
+#include "platform/base/bind_weak.h"
 #include "platform/scene/game_object.h"
 
 namespace game {
@@ -11,8 +12,8 @@ LocalizationService::LocalizationService(std::shared_ptr<LocalizationSystem> loc
     : _localizationSystem(ClassExtensions::ThrowIfNull(localizationSystem)) {}
 
 void LocalizationService::Initialize() {
-  // The connection is a member and Dispose drops it, so the raw `this` never outlives the service.
-  _localizationChanged = _localizationSystem->OnLocalizationChanged.Subscribe([this] { OnLocalizationChanged(); });
+  _localizationChanged = _localizationSystem->OnLocalizationChanged.Subscribe(
+      platform::BindWeak(weak_from_this(), &LocalizationService::OnLocalizationChanged));
 }
 
 void LocalizationService::Dispose() { _localizationChanged.Disconnect(); }

@@ -3,14 +3,14 @@
 #include <cctype>
 
 #include "game/core/class_extensions.h"
+#include "platform/base/bind_weak.h"
 
 namespace game {
 
 LocalizationSystem::LocalizationSystem(std::shared_ptr<platform::l10n::StringTables> tables)
     : _tables(ClassExtensions::ThrowIfNull(tables)) {
-  // The connection is a member: the handler leaves the tables' event when this object dies, so the
-  // raw `this` it holds is never used afterwards. Dispose cuts the link earlier.
-  _localeChanged = _tables->OnSelectedLocaleChanged.Subscribe([this] { OnLocalizationChanged.Raise(); });
+  _localeChanged = _tables->OnSelectedLocaleChanged.Subscribe(
+      platform::BindWeak(this, [](LocalizationSystem& system) { system.OnLocalizationChanged.Raise(); }));
 }
 
 void LocalizationSystem::Dispose() { _localeChanged.Disconnect(); }

@@ -19,13 +19,14 @@
 
 #include "platform/async/task.h"
 #include "platform/base/event.h"
+#include "platform/base/ref.h"
 #include "platform/di/container.h"
 #include "platform/l10n/string_tables.h"
 #include "platform/l10n/system_language.h"
 
 namespace game {
 
-class LocalizationSystem final : public platform::di::IDisposable {
+class LocalizationSystem final : public platform::di::IDisposable, public platform::Trackable {
  public:
   using Inject = platform::di::Deps<platform::l10n::StringTables>;
   explicit LocalizationSystem(std::shared_ptr<platform::l10n::StringTables> tables);

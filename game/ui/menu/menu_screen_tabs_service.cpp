@@ -5,6 +5,7 @@
 #include "game/ui/tabs/market/market_tab_view_model.h"
 #include "game/ui/tabs/regular/regular_tab_view_model.h"
 #include "game/ui/tabs/stuff/stuff_tab_view_model.h"
+#include "platform/base/bind_weak.h"
 #include "platform/scene/game_object.h"
 
 namespace game {
@@ -36,14 +37,15 @@ void MenuScreenTabsService::CreateTabs(platform::scene::Transform* root) {
   auto market = _viewModelService->GetOrCreateIfNotExist<MarketTabViewModel>();
   auto regular = _viewModelService->GetOrCreateIfNotExist<RegularTabViewModel>();
   auto stuff = _viewModelService->GetOrCreateIfNotExist<StuffTabViewModel>();
-  auto button = [this](int index) -> IViewTabButton* { return _navigationTabButtons->Button(index); };
+  auto button = [buttons = _navigationTabButtons](int index) -> IViewTabButton* { return buttons->Button(index); };
   std::vector<std::shared_ptr<Tab>> tabs{
       std::make_shared<BlankTab>(button(0)),         std::make_shared<MarketTab>(market, button(1)),
       std::make_shared<RegularTab>(regular, button(2)), std::make_shared<BlankTab>(button(3)),
       std::make_shared<StuffTab>(stuff, button(kStuffTabIndex))};
   Initialize(root, std::move(tabs), kStartTabIndex);
 
-  _starsChanged = _starsProgressionService->OnChanged.Subscribe([this] { UpdateStuffTab(); });
+  _starsChanged =
+      _starsProgressionService->OnChanged.Subscribe(platform::BindWeak(this, &MenuScreenTabsService::UpdateStuffTab));
   UpdateStuffTab();
 }
 

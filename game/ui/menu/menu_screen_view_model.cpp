@@ -10,10 +10,7 @@ MenuScreenViewModel::MenuScreenViewModel(std::shared_ptr<ViewScreenService> view
       _menuScreenTabsService(ClassExtensions::ThrowIfNull(menuScreenTabsService)) {}
 
 void MenuScreenViewModel::OnViewCreated() {
-  std::weak_ptr<IViewModel> weak = weak_from_this();
-  _tabChanged = _menuScreenTabsService->OnTabChanged.Subscribe([weak](Tab& tab) {
-    if (auto self = weak.lock()) static_cast<MenuScreenViewModel&>(*self).OnTabChanged(tab);
-  });
+  _tabChanged = _menuScreenTabsService->OnTabChanged.Subscribe(Weak(&MenuScreenViewModel::OnTabChanged));
   if (MenuScreen* view = ModelView()) _menuScreenTabsService->CreateTabs(view->TabsRoot());
 }
 

@@ -16,8 +16,8 @@ void TabsService::Initialize(platform::scene::Transform* root, std::vector<std::
   for (const auto& tab : _tabs) {
     if (tab->ViewModel()) tab->ViewModel()->Initialize(_viewTabService);
     if (IViewTabButton* button = tab->Button()) {
-      // The service outlives its subscriptions: Dispose and the destructor drop them.
-      _buttonClicks.emplace_back(button->OnButtonClicked.Subscribe([this](IViewTabButton& clicked) { OnTabButtonClicked(clicked); }));
+      _buttonClicks.emplace_back(
+          button->OnButtonClicked.Subscribe(platform::BindWeak(this, &TabsService::OnTabButtonClicked)));
     }
   }
   SelectTab(startIndex);

@@ -25,12 +25,13 @@
 #include "game/ui/menu/tab.h"
 #include "game/ui/views/view_tab_service.h"
 #include "platform/base/event.h"
+#include "platform/base/ref.h"
 #include "platform/di/steps.h"
 #include "platform/scene/transform.h"
 
 namespace game {
 
-class TabsService : public platform::di::IDisposable {
+class TabsService : public platform::di::IDisposable, public platform::Trackable {
  public:
   using Inject = platform::di::Deps<CreateManager>;
   explicit TabsService(std::shared_ptr<CreateManager> createManager);

@@ -1,5 +1,6 @@
 #include "game/ui/menu/ui_tab_button.h"
 
+#include "platform/base/bind_weak.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
 #include "platform/tween/gui_tweens.h"
@@ -43,11 +44,9 @@ void UITabButton::Select() {
   if (_background && !_backgroundActive.empty()) _background->SetSprite(_backgroundActive);
   Animate(true);
   if (_alert && _isNotificationProcess) {
-    platform::Ref<UITabButton> self = this;
     auto shrink = platform::tween::ScaleTo(*_alert, 0.0f, kAlertSeconds);
-    shrink->SetTarget(*this).OnComplete([self] {
-      if (self) self->_isNotificationProcess = false;
-    });
+    shrink->SetTarget(*this).OnComplete(
+        platform::BindWeak(this, [](UITabButton& button) { button._isNotificationProcess = false; }));
   }
 }
 

@@ -1,5 +1,6 @@
 #include "game/ui/screens/game_screen.h"
 
+#include "platform/base/bind_weak.h"
 #include "platform/scene/game_object.h"
 #include "platform/tween/gui_tweens.h"
 #include "platform/tween/tweens.h"
@@ -44,10 +45,9 @@ void ContentRegular::Bind(UIButtonComponent* pause, LevelProgressHUD* progress, 
   _progress = progress;
   _timer = timer;
   _pauseClicked.Disconnect();
-  platform::Ref<ContentRegular> self(this);
-  if (pause) _pauseClicked = pause->OnButtonClicked.Subscribe([self] {
-    if (auto* content = self.Get()) content->OnPauseButtonClick();
-  });
+  if (pause) {
+    _pauseClicked = pause->OnButtonClicked.Subscribe(platform::BindWeak(this, &ContentRegular::OnPauseButtonClick));
+  }
 }
 
 void ContentStuff::Bind(UIButtonComponent* pause, UIButtonComponent* home, UIStuffLives* lives,
@@ -58,13 +58,10 @@ void ContentStuff::Bind(UIButtonComponent* pause, UIButtonComponent* home, UIStu
   _goalsGrid = goalsGrid;
   _pauseClicked.Disconnect();
   _homeClicked.Disconnect();
-  platform::Ref<ContentStuff> self(this);
-  if (pause) _pauseClicked = pause->OnButtonClicked.Subscribe([self] {
-    if (auto* content = self.Get()) content->OnPauseButtonClick();
-  });
-  if (home) _homeClicked = home->OnButtonClicked.Subscribe([self] {
-    if (auto* content = self.Get()) content->OnHomeButtonClick();
-  });
+  if (pause) {
+    _pauseClicked = pause->OnButtonClicked.Subscribe(platform::BindWeak(this, &ContentStuff::OnPauseButtonClick));
+  }
+  if (home) _homeClicked = home->OnButtonClicked.Subscribe(platform::BindWeak(this, &ContentStuff::OnHomeButtonClick));
 }
 
 void GameScreen::Bind(platform::gui::CanvasGroup* contentCanvasGroup, platform::scene::Transform* vfxRoot,

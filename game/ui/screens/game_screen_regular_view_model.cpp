@@ -14,22 +14,14 @@ GameScreenRegularViewModel::GameScreenRegularViewModel(std::shared_ptr<ViewScree
       _uxService(ClassExtensions::ThrowIfNull(uxService)),
       _tickableService(ClassExtensions::ThrowIfNull(tickableService)) {}
 
-template <typename F>
-std::function<void()> GameScreenRegularViewModel::Weak(F f) {
-  std::weak_ptr<IViewModel> weak = weak_from_this();
-  return [weak, f] {
-    if (auto self = weak.lock()) f(static_cast<GameScreenRegularViewModel&>(*self));
-  };
-}
-
 void GameScreenRegularViewModel::Initialize(const std::shared_ptr<LevelRegularPresenter>& presenter) {
   ClassExtensions::ThrowIfNull(presenter);
   _presenter = presenter;
   _isInitialized = true;
   _timer = &presenter->Timer();
   EnableView(true);
-  _penalty = presenter->Timer().OnTimerPenalted.Subscribe(Weak([](GameScreenRegularViewModel& m) { m.PenaltyStep(); }));
-  _items = presenter->Model().ItemsFounded().OnChanged.Subscribe(Weak([](GameScreenRegularViewModel& m) { m.ItemsStep(); }));
+  _penalty = presenter->Timer().OnTimerPenalted.Subscribe(Weak(&GameScreenRegularViewModel::PenaltyStep));
+  _items = presenter->Model().ItemsFounded().OnChanged.Subscribe(Weak(&GameScreenRegularViewModel::ItemsStep));
   ItemsStep();
   FrameStep();
 }
@@ -43,8 +35,8 @@ void GameScreenRegularViewModel::OnViewCreated() {
   if (auto presenter = _presenter.lock()) {
     if (auto* progress = content->LevelProgress()) progress->SetIcon(presenter->Model().LevelTypeSettings().GetProgressHead());
   }
-  _pause = content->OnPauseButtonClicked.Subscribe(Weak([](GameScreenRegularViewModel& m) { m.OnPauseClicked(); }));
-  _update = _tickableService->OnUpdate.Subscribe(Weak([](GameScreenRegularViewModel& m) { m.FrameStep(); }));
+  _pause = content->OnPauseButtonClicked.Subscribe(Weak(&GameScreenRegularViewModel::OnPauseClicked));
+  _update = _tickableService->OnUpdate.Subscribe(Weak(&GameScreenRegularViewModel::FrameStep));
 }
 
 void GameScreenRegularViewModel::UnSubscribeView() {

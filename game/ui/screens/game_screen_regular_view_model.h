@@ -48,8 +48,6 @@ class GameScreenRegularViewModel final : public GameScreenViewModel {
   void FrameStep();
   void PenaltyStep();
   void OnPauseClicked();
-  template <typename F>
-  std::function<void()> Weak(F f);
 
   std::shared_ptr<UXService> _uxService;
   std::shared_ptr<TickableService> _tickableService;

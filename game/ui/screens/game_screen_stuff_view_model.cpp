@@ -40,14 +40,6 @@ GameScreenStuffViewModel::GameScreenStuffViewModel(std::shared_ptr<ViewScreenSer
       _goalsService(ClassExtensions::ThrowIfNull(goalsService)),
       _tickableService(ClassExtensions::ThrowIfNull(tickableService)) {}
 
-template <typename F>
-std::function<void()> GameScreenStuffViewModel::Weak(F f) {
-  std::weak_ptr<IViewModel> weak = weak_from_this();
-  return [weak, f] {
-    if (auto self = weak.lock()) f(static_cast<GameScreenStuffViewModel&>(*self));
-  };
-}
-
 void GameScreenStuffViewModel::Initialize(const std::shared_ptr<LevelStuffPresenter>& presenter) {
   ClassExtensions::ThrowIfNull(presenter);
   _presenter = presenter;
@@ -58,8 +50,8 @@ void GameScreenStuffViewModel::SubscribeView() {
   GameScreenViewModel::SubscribeView();
   auto* content = ModelView() ? ModelView()->ContentStuff() : nullptr;
   if (!content) return;
-  _pause = content->OnPauseButtonClicked.Subscribe(Weak([](GameScreenStuffViewModel& m) { m.OnPauseClicked(); }));
-  _home = content->OnHomeButtonClicked.Subscribe(Weak([](GameScreenStuffViewModel& m) { m.OnHomeClicked(); }));
+  _pause = content->OnPauseButtonClicked.Subscribe(Weak(&GameScreenStuffViewModel::OnPauseClicked));
+  _home = content->OnHomeButtonClicked.Subscribe(Weak(&GameScreenStuffViewModel::OnHomeClicked));
 }
 
 void GameScreenStuffViewModel::UnSubscribeView() {
@@ -78,7 +70,7 @@ void GameScreenStuffViewModel::OnViewCreated() {
   auto& model = presenter->Model();
   _lastLivesCount = model.LivesCount().CurrentValue();
   if (auto* content = view->ContentStuff(); content && content->StuffLives()) content->StuffLives()->SetupLives(_lastLivesCount);
-  _lives = model.LivesCount().OnChanged.Subscribe(Weak([](GameScreenStuffViewModel& m) { m.LivesStep(); }));
+  _lives = model.LivesCount().OnChanged.Subscribe(Weak(&GameScreenStuffViewModel::LivesStep));
   if (auto* picture = presenter->Image()) SetGoals(*picture);
 }
 

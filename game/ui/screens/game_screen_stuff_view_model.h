@@ -64,8 +64,6 @@ class GameScreenStuffViewModel final : public GameScreenViewModel {
   void LivesStep();
   void OnPauseClicked();
   void OnHomeClicked();
-  template <typename F>
-  std::function<void()> Weak(F f);
 
   std::shared_ptr<CreateManager> _createManager;
   std::shared_ptr<GameService> _gameService;

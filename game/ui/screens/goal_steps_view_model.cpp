@@ -5,6 +5,7 @@
 #include "game/core/class_extensions.h"
 #include "game/core/utils/engine/tween_extensions.h"
 #include "game/level/items/level_stuff_item.h"
+#include "platform/base/bind_weak.h"
 #include "platform/base/format.h"
 
 namespace game {
@@ -28,13 +29,11 @@ void GoalStepsViewModel::SetGoals(GoalStepUI& stepElement, std::vector<StuffGoal
   _element = &stepElement;
   _goals = std::move(goals);
   _current = 0;
-  std::weak_ptr<GoalStepsViewModel> weak = weak_from_this();
   for (const auto& goal : _goals) {
     for (const auto& item : goal.goals) {
       if (!item) continue;
-      _collected += item->onCollected.Subscribe([weak](SelectableItem&) {
-        if (auto self = weak.lock()) self->OnItemCollected();
-      });
+      _collected += item->onCollected.Subscribe(
+          platform::BindWeak(weak_from_this(), [](GoalStepsViewModel& m, SelectableItem&) { m.OnItemCollected(); }));
     }
   }
   StepUpdate(0, static_cast<int>(_goals.size()));

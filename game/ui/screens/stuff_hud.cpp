@@ -5,6 +5,7 @@
 #include "game/core/utils/engine/tween_extensions.h"
 #include "game/level/items/level_stuff_item.h"
 #include "game/ui/screens/goals_service.h"
+#include "platform/base/bind_weak.h"
 #include "platform/base/format.h"
 #include "platform/scene/game_object.h"
 
@@ -95,12 +96,10 @@ void GoalBarUI::SetGoal(const StuffGoal& goal, const std::string& text, GoalsSer
   if (auto* icon = _icon.Get(); icon && !goal.goals.empty() && goal.goals.front()) {
     goalsService.CreatePreview(*goal.goals.front(), *icon);
   }
-  platform::Ref<GoalBarUI> self(this);
   for (const auto& item : goal.goals) {
     if (!item) continue;
-    _collected += item->onCollected.Subscribe([self](SelectableItem&) {
-      if (auto* bar = self.Get()) bar->Refresh();
-    });
+    _collected +=
+        item->onCollected.Subscribe(platform::BindWeak(this, [](GoalBarUI& bar, SelectableItem&) { bar.Refresh(); }));
   }
   Refresh();
 }
@@ -123,7 +122,6 @@ void GoalPackUI::SetGoals(const std::vector<StuffGoal>& goals, GoalsService& goa
   _goals = goals;
   _collected.Clear();
   _shown = std::min(static_cast<int>(goals.size()), SlotCount());
-  platform::Ref<GoalPackUI> self(this);
   for (int i = 0; i < SlotCount(); ++i) {
     auto* slot = _slots[static_cast<size_t>(i)].Get();
     if (!slot) continue;
@@ -134,9 +132,8 @@ void GoalPackUI::SetGoals(const std::vector<StuffGoal>& goals, GoalsService& goa
     if (auto* icon = ChildNamed(*slot, "Icon")) goalsService.CreatePreview(*goal.goals.front(), *icon);
     for (const auto& item : goal.goals) {
       if (!item) continue;
-      _collected += item->onCollected.Subscribe([self](SelectableItem&) {
-        if (auto* pack = self.Get()) pack->Refresh();
-      });
+      _collected += item->onCollected.Subscribe(
+          platform::BindWeak(this, [](GoalPackUI& pack, SelectableItem&) { pack.Refresh(); }));
     }
   }
   Refresh();

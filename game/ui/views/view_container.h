@@ -34,6 +34,7 @@
 #include "game/ui/kit/ui_view.h"
 #include "game/ui/kit/ui_view_registrator.h"
 #include "game/ui/views/view_elements_service.h"
+#include "platform/base/bind_weak.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/base/ref.h"
@@ -86,8 +87,8 @@ class ViewContainer : public UIViewRegistrator {
       if (auto* elements = ElementsOf(view)) _viewElementsService->AddObserver(*elements);
     }
     Registrate(added);
-    // The connection belongs to the container, so the handler never outlives it.
-    _disposedConnections.emplace(added, view.OnDisposed.Subscribe([this](IUIView& gone) { RemoveView(gone); }));
+    _disposedConnections.emplace(added,
+                                 view.OnDisposed.Subscribe(platform::BindWeak(this, &ViewContainer::RemoveView)));
   }
   // The reverse of AddView; runs by itself when a registered view is disposed.
   virtual void RemoveView(IUIView& view) {

@@ -5,6 +5,7 @@
 #include "game/core/class_extensions.h"
 #include "game/ui/kit/ui_button_component.h"
 #include "game/ui/l10n/localize_string.h"
+#include "platform/base/bind_weak.h"
 
 namespace game {
 
@@ -16,8 +17,8 @@ void ViewElementsService::AddObserver(game::ViewElements& elements) {
   auto& clicks = _clicks[&elements];
   for (auto& button : elements.Buttons) {
     if (!button) continue;
-    // The service outlives every view it wires (containers drop views before they go).
-    clicks.emplace_back(button->OnButtonClicked.Subscribe([this] { ButtonClickedHandler(); }));
+    clicks.emplace_back(
+        button->OnButtonClicked.Subscribe(platform::BindWeak(this, &ViewElementsService::ButtonClickedHandler)));
   }
   for (auto& label : elements.Strings) {
     if (label) _localizationService->AddObserver(label);

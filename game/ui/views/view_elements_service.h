@@ -18,11 +18,12 @@
 #include "game/ui/kit/view_elements.h"
 #include "game/ui/l10n/localization_service.h"
 #include "platform/base/event.h"
+#include "platform/base/ref.h"
 #include "platform/di/deps.h"
 
 namespace game {
 
-class ViewElementsService final {
+class ViewElementsService final : public platform::Trackable {
  public:
   using Inject = platform::di::Deps<LocalizationService>;
   // ArgumentNullException naming the missing type.

@@ -22,11 +22,14 @@
 //   a hide cancels it. EnableView(false) never destroys the view.
 //
 // Lifetime: end actions hold shared_from_this(), so build view models with make_shared (the
-// container does). View handlers hold weak handles. Main thread only.
+// container does). Every other callback goes through Weak, which drops it once the view model is
+// gone. Main thread only.
 #include <memory>
+#include <type_traits>
 
 #include "game/ui/kit/ui_view.h"
 #include "game/ui/vm/i_view_model.h"
+#include "platform/base/bind_weak.h"
 #include "platform/base/event.h"
 #include "platform/base/exceptions.h"
 #include "platform/base/ref.h"
@@ -53,14 +56,14 @@ class ViewModel : public IViewModel {
   }
   void HideView(Action callback) override {
     T& view = EnsureView();
-    view.Hide([self = shared_from_this(), model = this, callback = std::move(callback)] {
+    view.Hide([self = SharedSelf(), callback = std::move(callback)] {
       if (callback) callback();
-      model->DisposeView();
+      self->DisposeView();
     });
   }
   void HideViewAndDispose(Action callback) override {
-    HideView([self = shared_from_this(), model = this, callback = std::move(callback)] {
-      model->Dispose();
+    HideView([self = SharedSelf(), callback = std::move(callback)] {
+      self->Dispose();
       if (callback) callback();
     });
   }
@@ -73,6 +76,19 @@ class ViewModel : public IViewModel {
 
  protected:
   ViewModel() = default;
+
+  // A callback that reaches this view model while it lives and does nothing once it is gone. The
+  // callable takes the derived view model first (a member function pointer works too):
+  //   _tick = ticks->OnSecondsTick.Subscribe(Weak(&HUDScreenViewModel::OnSecondsTick));
+  //   _tab = tabs->OnTabChanged.Subscribe(Weak([](HUDScreenViewModel& m, Tab& tab) { m.OnTabChanged(tab); }));
+  // Bind after construction: a view model not yet owned by a shared_ptr binds to nothing.
+  template <typename F>
+  auto Weak(F f) {
+    using Model = std::remove_const_t<typename platform::BoundCall<F>::Object>;
+    static_assert(std::is_base_of_v<ViewModel, Model>, "Weak: the callable must take the view model itself first");
+    std::weak_ptr<Model> model = std::static_pointer_cast<Model>(weak_from_this().lock());
+    return platform::BindWeak(std::move(model), std::move(f));
+  }
 
   T& CreateView() {
     if (_modelView) throw platform::InvalidOperationException(kViewError);
@@ -97,13 +113,8 @@ class ViewModel : public IViewModel {
   virtual void SubscribeView() {
     T* view = _modelView.Get();
     if (!view) return;
-    std::weak_ptr<IViewModel> weak = weak_from_this();
-    _showingChanged = view->OnShowingChanged.Subscribe([weak] {
-      if (auto self = weak.lock()) static_cast<ViewModel&>(*self).OnViewShowingChanged();
-    });
-    _processCompleted = view->OnProcessCompleted.Subscribe([weak] {
-      if (auto self = weak.lock()) static_cast<ViewModel&>(*self).OnViewProcessCompleted();
-    });
+    _showingChanged = view->OnShowingChanged.Subscribe(Weak(&ViewModel::OnViewShowingChanged));
+    _processCompleted = view->OnProcessCompleted.Subscribe(Weak(&ViewModel::OnViewProcessCompleted));
   }
   virtual void UnSubscribeView() {
     if (!_modelView) return;
@@ -121,6 +132,7 @@ class ViewModel : public IViewModel {
     if (T* view = _modelView.Get()) return *view;
     return CreateView();
   }
+  std::shared_ptr<ViewModel> SharedSelf() { return std::static_pointer_cast<ViewModel>(shared_from_this()); }
 
   platform::Ref<T> _modelView;
   platform::ScopedConnection _showingChanged;

@@ -1,5 +1,6 @@
 #include "game/ui/vm/view_model_service.h"
 
+#include "platform/base/bind_weak.h"
 #include "platform/base/exceptions.h"
 
 namespace game {
@@ -20,10 +21,8 @@ std::shared_ptr<IViewModel> ViewModelService::Create(const ViewModelType& type) 
 void ViewModelService::Adopt(const std::shared_ptr<IViewModel>& model) {
   _released.clear();
   IViewModel* key = model.get();
-  std::weak_ptr<ViewModelService> weak = weak_from_this();
-  _disposedConnections[key] = model->OnDisposed.Subscribe([weak](IViewModel& disposed) {
-    if (auto self = weak.lock()) self->OnViewModelDisposed(disposed);
-  });
+  _disposedConnections[key] =
+      model->OnDisposed.Subscribe(platform::BindWeak(weak_from_this(), &ViewModelService::OnViewModelDisposed));
   Registrate(model);
   model->Initialize();
 }

@@ -32,7 +32,7 @@ class SpritePixelsTest : public testing::GradientSceneTest {
     return std::make_shared<platform::scene::Sprite>(texture, 4.0f);  // 4x4 pixels: one world unit
   }
 
-  std::unique_ptr<platform::render::Renderer> renderer;
+  platform::TrackedPtr<platform::render::Renderer> renderer;
 };
 
 TEST_F(SpritePixelsTest, ReadsBackExactlyThePixelsTheSpriteDraws) {

@@ -28,6 +28,7 @@ class Recording : public Base {
   using Base::Base;
   using Base::CreateView;
   using Base::Initialize;
+  using Base::Weak;
 
   void Initialize() override {
     ++initializes;
@@ -179,6 +180,29 @@ TEST_F(ViewModelTest, ShowingChangesReachTheViewModel) {
   }
   // Enable(false) at creation comes before the subscription; then the show and the hide's end.
   EXPECT_EQ(showing.size(), 2u);
+}
+
+// A tab model is also an ITabViewModel, so a binder that got the pointer adjustment wrong would
+// write into the wrong object; the sanitizer reports a call that reaches a freed model.
+TEST_F(ViewModelTest, WeakCallbacksReachTheDerivedModelOnlyWhileItLives) {
+  auto dialog = Model();
+  auto tab = std::make_shared<TabModel>();
+  platform::Event<const std::string&> said;
+  platform::ScopedConnection toDialog =
+      said.Subscribe(dialog->Weak([](DialogModel& m, const std::string& what) { m.log.push_back(what); }));
+  platform::ScopedConnection toTab =
+      said.Subscribe(tab->Weak([](TabModel& m, const std::string& what) { m.log.push_back(what); }));
+  said.Raise("before");
+  EXPECT_EQ(dialog->log, (Log{"before"}));
+  EXPECT_EQ(tab->log, (Log{"before"}));
+
+  std::weak_ptr<TabModel> tabWatch = tab;
+  std::weak_ptr<DialogModel> dialogWatch = dialog;
+  tab.reset();
+  dialog.reset();
+  EXPECT_TRUE(tabWatch.expired()) << "a weak callback must not keep its model alive";
+  EXPECT_TRUE(dialogWatch.expired());
+  said.Raise("after");
 }
 
 TEST_F(ViewModelTest, CreatingAViewTwiceIsTheViewError) {

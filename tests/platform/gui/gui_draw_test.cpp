@@ -52,7 +52,7 @@ class GuiDrawTest : public GuiFixture {
 
   render_test::TempDir dir;
   GameObject& canvas;
-  std::unique_ptr<render::Renderer> renderer;
+  platform::TrackedPtr<render::Renderer> renderer;
 };
 
 TEST_F(GuiDrawTest, ScrollEntriesAreClippedToTheViewport) {

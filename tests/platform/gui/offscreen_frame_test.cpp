@@ -65,7 +65,7 @@ class OffscreenFrameTest : public GuiFixture {
     return Png(file);
   }
 
-  std::unique_ptr<render::Renderer> renderer;
+  platform::TrackedPtr<render::Renderer> renderer;
   std::filesystem::path folder;
 };
 

@@ -83,7 +83,7 @@ class WindowTest : public ::testing::Test {
 
   app::Engine engine{std::make_shared<app::ManualClock>(), app::EngineConfig{}};
   InputQueue queue;
-  std::unique_ptr<render::Renderer> renderer;
+  platform::TrackedPtr<render::Renderer> renderer;
   std::unique_ptr<Window> window;
   std::vector<PointerEvent> events;
   ScopedConnection connection;

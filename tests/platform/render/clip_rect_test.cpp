@@ -29,7 +29,7 @@ class ClipRectTest : public ::testing::Test {
   }
 
   TempDir dir;
-  std::unique_ptr<Renderer> renderer;
+  platform::TrackedPtr<Renderer> renderer;
 };
 
 TEST_F(ClipRectTest, DrawsOnlyInsideTheClipInScreenCoordinates) {

@@ -47,7 +47,7 @@ class OffscreenRendererTest : public ::testing::Test {
   }
 
   TempDir dir;
-  std::unique_ptr<Renderer> renderer;
+  platform::TrackedPtr<Renderer> renderer;
 };
 
 TEST_F(OffscreenRendererTest, HasTheAskedSizeWithoutAnyVideo) {

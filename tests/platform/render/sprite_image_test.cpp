@@ -72,7 +72,7 @@ class SpriteImageLoadTest : public ::testing::Test {
   }
 
   render_test::TempDir dir;
-  std::unique_ptr<Renderer> renderer;
+  platform::TrackedPtr<Renderer> renderer;
 };
 
 TEST_F(SpriteImageLoadTest, SvgIsRasterisedAtTheAskedDensityAndEachDensityIsItsOwnCacheEntry) {

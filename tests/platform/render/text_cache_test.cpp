@@ -14,7 +14,7 @@ class TextCacheTest : public ::testing::Test {
     renderer = Renderer::CreateOffscreen(64, 64);
     ASSERT_NE(renderer, nullptr);
   }
-  std::unique_ptr<Renderer> renderer;
+  platform::TrackedPtr<Renderer> renderer;
 };
 
 TEST_F(TextCacheTest, SameStringSizeAndWeightShareOneTexture) {

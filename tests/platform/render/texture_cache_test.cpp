@@ -26,7 +26,7 @@ class TextureCacheTest : public ::testing::Test {
   }
 
   render_test::TempDir dir;
-  std::unique_ptr<Renderer> renderer;
+  platform::TrackedPtr<Renderer> renderer;
 };
 
 TEST_F(TextureCacheTest, PngLoadsAtItsOwnSizeAndIsSharedByKey) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "tests/platform/scene/scene_fixture.h"
 
 namespace platform::scene::testing {
@@ -177,6 +180,61 @@ TEST_F(DestroyTest, DestroyingTheWorldRunsOnDestroyAndFreesEverything) {
   world.reset();
   EXPECT_EQ(freed, 6);
   EXPECT_EQ(Only({"OnDestroy"}).size(), 6u);
+}
+
+// A component whose member reports, from its own destructor, what still reads alive: the case of a
+// member that cancels a wait or kills a tween and so wakes callbacks holding Refs.
+class Mourner : public Component {
+ public:
+  struct LastWords {
+    std::function<void()> say;
+    ~LastWords() {
+      if (say) say();
+    }
+  };
+  LastWords member;
+};
+
+TEST_F(DestroyTest, MembersOfAFreedComponentFindItsObjectItselfAndItsSiblingsGone) {
+  const struct {
+    const char* path;
+    std::function<void(GameObject&)> free;
+  } cases[] = {
+      {"Destroy, then the end of the frame", [this](GameObject& o) { Destroy(o); Frames(); }},
+      {"the world's teardown", [this](GameObject&) { world.reset(); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    if (!world) world = std::make_unique<World>(*engine);
+    GameObject& object = GameObject::Create("Mourned");
+    Probe& sibling = AddProbe(object, "Sibling");
+    Mourner& mourner = object.AddComponent<Mourner>();
+    std::vector<bool> alive;
+    mourner.member.say = [self = Ref<Mourner>(&mourner), owner = Ref<GameObject>(&object),
+                          sibling = Ref<Probe>(&sibling), &alive] {
+      alive = {self.IsAlive(), owner.IsAlive(), sibling.IsAlive()};
+    };
+    c.free(object);
+    EXPECT_EQ(alive, (std::vector<bool>{false, false, false}));
+  }
+}
+
+TEST_F(DestroyTest, AnObjectTheWorldFreesWithoutItsHooksStillReadsGoneWhileItsMembersDie) {
+  // A hook that remakes its object whenever it is destroyed outlasts the world's shutdown rounds;
+  // the last copy is freed without Destroy and must read gone like the others.
+  std::vector<bool> aliveAsMembersDied;
+  std::function<void()> spawn = [&] {
+    GameObject& object = GameObject::Create("Phoenix");
+    Mourner& mourner = object.AddComponent<Mourner>();
+    mourner.member.say = [self = Ref<Mourner>(&mourner), owner = Ref<GameObject>(&object), &aliveAsMembersDied] {
+      aliveAsMembersDied.push_back(self.IsAlive() || owner.IsAlive());
+    };
+    AddProbe(object, "Phoenix").actions["OnDestroy"] = [&](Probe&) { spawn(); };
+  };
+  spawn();
+  world.reset();
+  ASSERT_GT(aliveAsMembersDied.size(), 1u);
+  EXPECT_EQ(aliveAsMembersDied, std::vector<bool>(aliveAsMembersDied.size(), false));
 }
 
 }  // namespace

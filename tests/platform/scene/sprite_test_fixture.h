@@ -106,7 +106,7 @@ class SpriteFixture : public ::testing::Test {
   World world;
   gui::GuiSystem gui;
   SpriteLayer layer;
-  std::unique_ptr<render::Renderer> renderer;
+  platform::TrackedPtr<render::Renderer> renderer;
 };
 
 }  // namespace sprite_test

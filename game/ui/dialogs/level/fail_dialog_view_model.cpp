@@ -39,13 +39,8 @@ void FailDialogViewModel::SubscribeView() {
   RewardedDialogViewModel::SubscribeView();
   auto* view = ModelView();
   if (!view) return;
-  std::weak_ptr<IViewModel> weak = weak_from_this();
-  _viewConnections += view->OnContinueButtonClicked.Subscribe([weak] {
-    if (auto self = weak.lock()) static_cast<FailDialogViewModel&>(*self).ContinueButtonClickedHandler();
-  });
-  _viewConnections += view->OnRestartButtonClicked.Subscribe([weak] {
-    if (auto self = weak.lock()) static_cast<FailDialogViewModel&>(*self).RestartButtonClickedHandler();
-  });
+  _viewConnections += view->OnContinueButtonClicked.Subscribe(Weak(&FailDialogViewModel::ContinueButtonClickedHandler));
+  _viewConnections += view->OnRestartButtonClicked.Subscribe(Weak(&FailDialogViewModel::RestartButtonClickedHandler));
 }
 
 void FailDialogViewModel::UnSubscribeView() {

@@ -18,13 +18,8 @@ void FailStuffDialogViewModel::SubscribeView() {
   RewardedDialogViewModel::SubscribeView();
   auto* view = ModelView();
   if (!view) return;
-  std::weak_ptr<IViewModel> weak = weak_from_this();
-  _viewConnections += view->OnAdButtonClicked.Subscribe([weak] {
-    if (auto self = weak.lock()) static_cast<FailStuffDialogViewModel&>(*self).AdButtonClickedHandler();
-  });
-  _viewConnections += view->OnExitButtonClicked.Subscribe([weak] {
-    if (auto self = weak.lock()) static_cast<FailStuffDialogViewModel&>(*self).ExitButtonClickedHandler();
-  });
+  _viewConnections += view->OnAdButtonClicked.Subscribe(Weak(&FailStuffDialogViewModel::AdButtonClickedHandler));
+  _viewConnections += view->OnExitButtonClicked.Subscribe(Weak(&FailStuffDialogViewModel::ExitButtonClickedHandler));
 }
 
 void FailStuffDialogViewModel::UnSubscribeView() {

@@ -70,17 +70,11 @@ void FinishRegularDialogViewModel::SubscribeView() {
   UpdateStars(current, max);
   if (auto* label = view->Parts().TextGetAds) label->SetText(platform::Format(Translate(kGetKey), 2));
 
-  std::weak_ptr<IViewModel> weak = weak_from_this();
-  auto handler = [weak](void (FinishRegularDialogViewModel::*method)()) {
-    return [weak, method] {
-      if (auto self = weak.lock()) (static_cast<FinishRegularDialogViewModel&>(*self).*method)();
-    };
-  };
-  _viewConnections += view->OnBlankButtonClicked.Subscribe(handler(&FinishRegularDialogViewModel::BlankButtonClickedHandler));
-  _viewConnections += view->OnAdButtonClicked.Subscribe(handler(&FinishRegularDialogViewModel::AdButtonClickedHandler));
-  _viewConnections +=
-      view->OnContinueButtonClicked.Subscribe(handler(&FinishRegularDialogViewModel::ContinueButtonClickedHandler));
-  _viewConnections += view->OnExitButtonClicked.Subscribe(handler(&FinishRegularDialogViewModel::ExitButtonClickedHandler));
+  using Model = FinishRegularDialogViewModel;
+  _viewConnections += view->OnBlankButtonClicked.Subscribe(Weak(&Model::BlankButtonClickedHandler));
+  _viewConnections += view->OnAdButtonClicked.Subscribe(Weak(&Model::AdButtonClickedHandler));
+  _viewConnections += view->OnContinueButtonClicked.Subscribe(Weak(&Model::ContinueButtonClickedHandler));
+  _viewConnections += view->OnExitButtonClicked.Subscribe(Weak(&Model::ExitButtonClickedHandler));
 }
 
 void FinishRegularDialogViewModel::UnSubscribeView() {
@@ -194,17 +188,15 @@ void FinishRegularDialogViewModel::ShowFinish() {
   }
   // FIXME: the flying star (FloatingService.PlayStar) from Star to SmallStar plays here once it exists.
   _sequence->AppendInterval(0.33f);
-  std::weak_ptr<IViewModel> weak = weak_from_this();
-  _sequence->AppendCallback([weak] {
-    auto self = std::static_pointer_cast<FinishRegularDialogViewModel>(weak.lock());
-    if (!self || !self->_starsProgressionService) return;
-    auto& stars = *self->_starsProgressionService;
-    if (self->_starsCompleted) {
-      self->UpdateStars(stars.LastCurrentProgress(), stars.LastMaxProgress());
+  _sequence->AppendCallback(Weak([](FinishRegularDialogViewModel& m) {
+    if (!m._starsProgressionService) return;
+    auto& stars = *m._starsProgressionService;
+    if (m._starsCompleted) {
+      m.UpdateStars(stars.LastCurrentProgress(), stars.LastMaxProgress());
     } else {
-      self->UpdateStars(stars.CurrentProgress(), stars.MaxProgress());
+      m.UpdateStars(stars.CurrentProgress(), stars.MaxProgress());
     }
-  });
+  }));
   _sequence->SetTarget(*view);
 }
 

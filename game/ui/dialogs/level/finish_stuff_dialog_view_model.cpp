@@ -21,10 +21,7 @@ void FinishStuffDialogViewModel::SubscribeView() {
   ViewModelDialog::SubscribeView();
   auto* view = ModelView();
   if (!view) return;
-  std::weak_ptr<IViewModel> weak = weak_from_this();
-  _exitClicked = view->OnExitButtonClicked.Subscribe([weak] {
-    if (auto self = weak.lock()) static_cast<FinishStuffDialogViewModel&>(*self).ExitButtonClickedHandler();
-  });
+  _exitClicked = view->OnExitButtonClicked.Subscribe(Weak(&FinishStuffDialogViewModel::ExitButtonClickedHandler));
 }
 
 void FinishStuffDialogViewModel::UnSubscribeView() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/base/bind_weak.h"
 #include "platform/tween/sequence.h"
 #include "platform/tween/transform_tweens.h"
 #include "platform/tween/tweens.h"
@@ -38,20 +39,11 @@ void DialogButtonLinks::Link(platform::gui::Button* button, std::function<void()
 void FinishRegularDialog::Bind(Widgets widgets) {
   _widgets = std::move(widgets);
   _links.Clear();
-  platform::Ref<FinishRegularDialog> self(this);
-  _links.Link(_widgets.Blank, [self] {
-    if (auto* view = self.Get()) view->OnBlankButtonClick();
-  });
-  _links.Link(_widgets.AdButton, [self] {
-    if (auto* view = self.Get()) view->OnAdButtonClick();
-  });
-  _links.Link(_widgets.ContinueButton, [self] {
-    if (auto* view = self.Get()) view->OnGoButtonClick();
-  });
+  _links.Link(_widgets.Blank, platform::BindWeak(this, &FinishRegularDialog::OnBlankButtonClick));
+  _links.Link(_widgets.AdButton, platform::BindWeak(this, &FinishRegularDialog::OnAdButtonClick));
+  _links.Link(_widgets.ContinueButton, platform::BindWeak(this, &FinishRegularDialog::OnGoButtonClick));
   for (auto* exit : {_widgets.ExitButton, _widgets.ExitButtonWhenFull}) {
-    _links.Link(exit, [self] {
-      if (auto* view = self.Get()) view->OnExitButtonClick();
-    });
+    _links.Link(exit, platform::BindWeak(this, &FinishRegularDialog::OnExitButtonClick));
   }
 }
 
@@ -117,10 +109,7 @@ void FinishStuffDialog::Bind(platform::scene::Transform* animationZone, platform
   _shine = shine;
   _exitButton = exitButton;
   _links.Clear();
-  platform::Ref<FinishStuffDialog> self(this);
-  _links.Link(exitButton, [self] {
-    if (auto* view = self.Get()) view->OnExitButtonClick();
-  });
+  _links.Link(exitButton, platform::BindWeak(this, &FinishStuffDialog::OnExitButtonClick));
 }
 
 void FinishStuffDialog::Interactable(bool trigger) { SetButton(_exitButton.Get(), trigger); }
@@ -145,13 +134,8 @@ platform::Vector3 FinishStuffDialog::GetWorldShinePoint() const {
 void FailDialog::Bind(Widgets widgets) {
   _widgets = std::move(widgets);
   _links.Clear();
-  platform::Ref<FailDialog> self(this);
-  _links.Link(_widgets.ContinueButton, [self] {
-    if (auto* view = self.Get()) view->OnContinueButtonClick();
-  });
-  _links.Link(_widgets.RestartButton, [self] {
-    if (auto* view = self.Get()) view->OnRestartButtonClick();
-  });
+  _links.Link(_widgets.ContinueButton, platform::BindWeak(this, &FailDialog::OnContinueButtonClick));
+  _links.Link(_widgets.RestartButton, platform::BindWeak(this, &FailDialog::OnRestartButtonClick));
 }
 
 void FailDialog::Setup(bool isInfinity) {
@@ -184,13 +168,8 @@ void FailStuffDialog::Bind(platform::gui::Label* adText, platform::gui::Button* 
   _adButton = adButton;
   _exitButton = exitButton;
   _links.Clear();
-  platform::Ref<FailStuffDialog> self(this);
-  _links.Link(adButton, [self] {
-    if (auto* view = self.Get()) view->OnAdButtonClick();
-  });
-  _links.Link(exitButton, [self] {
-    if (auto* view = self.Get()) view->OnExitButtonClick();
-  });
+  _links.Link(adButton, platform::BindWeak(this, &FailStuffDialog::OnAdButtonClick));
+  _links.Link(exitButton, platform::BindWeak(this, &FailStuffDialog::OnExitButtonClick));
 }
 
 void FailStuffDialog::Interactable(bool trigger) {

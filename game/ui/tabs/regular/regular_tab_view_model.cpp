@@ -33,22 +33,14 @@ RegularTabViewModel::RegularTabViewModel(std::shared_ptr<MenuScreenTabsService> 
       _blockingService(ClassExtensions::ThrowIfNull(blockingService)),
       _delayedCallService(ClassExtensions::ThrowIfNull(delayedCallService)) {}
 
-template <typename F>
-std::function<void()> RegularTabViewModel::Weak(F f) {
-  std::weak_ptr<IViewModel> weak = weak_from_this();
-  return [weak, f] {
-    if (auto self = weak.lock()) f(static_cast<RegularTabViewModel&>(*self));
-  };
-}
-
 void RegularTabViewModel::SubscribeView() {
   ViewModelTab<UIRegularTab>::SubscribeView();
   UIRegularTab* view = ModelView();
   if (!view) return;
-  _startClicked = view->OnStartButtonClicked.Subscribe(Weak([](RegularTabViewModel& m) { m.OnStartButtonClicked(); }));
-  _levelLeaved = _levelManager->OnLeaved.Subscribe(Weak([](RegularTabViewModel& m) { m.OnLevelLeaved(); }));
+  _startClicked = view->OnStartButtonClicked.Subscribe(Weak(&RegularTabViewModel::OnStartButtonClicked));
+  _levelLeaved = _levelManager->OnLeaved.Subscribe(Weak(&RegularTabViewModel::OnLevelLeaved));
   _levelNumberChanged = _gamePlayDataService->GameFastData()->LevelNumber()->OnChanged.Subscribe(
-      Weak([](RegularTabViewModel& m) { m.UpdateLevelText(); }));
+      Weak(&RegularTabViewModel::UpdateLevelText));
   UpdateLevelText();
 }
 
@@ -63,10 +55,10 @@ void RegularTabViewModel::OnViewCreated() {
   if (auto* progression = ModelView() ? ModelView()->Progression() : nullptr) progression->Enable(false);
   if (_regularLevelProgressionService->IsHasProgress()) {
     _progressionChanged = _regularLevelProgressionService->OnChanged.Subscribe(
-        Weak([](RegularTabViewModel& m) { m.OnProgressionChanged(); }));
+        Weak(&RegularTabViewModel::OnProgressionChanged));
   }
-  _delayedCallService->DelayedCallAsync(kShowProgressionDelay, Weak([](RegularTabViewModel& m) { m.TryShowProgression(); }));
-  _starsChanged = _starsProgressionService->OnChanged.Subscribe(Weak([](RegularTabViewModel& m) { m.OnStarsChanged(); }));
+  _delayedCallService->DelayedCallAsync(kShowProgressionDelay, Weak(&RegularTabViewModel::TryShowProgression));
+  _starsChanged = _starsProgressionService->OnChanged.Subscribe(Weak(&RegularTabViewModel::OnStarsChanged));
   RefreshPolaroidInstant();
 }
 
@@ -184,14 +176,14 @@ void RegularTabViewModel::RefreshPolaroidAnimated() {
   sequence->Append(barTween).AppendInterval(0.33f);
   if (plan.kind == PolaroidPlan::Kind::Completed) {
     sequence->Append(polaroid->DoStuffScale()).AppendInterval(0.66f);
-    sequence->AppendCallback(Weak([](RegularTabViewModel& m) { m.NotifyStuffTab(); })).AppendInterval(0.66f);
-    sequence->AppendCallback(Weak([](RegularTabViewModel& m) { m.RefreshPolaroidInstant(); })).AppendInterval(0.66f);
+    sequence->AppendCallback(Weak(&RegularTabViewModel::NotifyStuffTab)).AppendInterval(0.66f);
+    sequence->AppendCallback(Weak(&RegularTabViewModel::RefreshPolaroidInstant)).AppendInterval(0.66f);
     sequence->Append(polaroid->HideShine()).AppendInterval(1.0f);
   } else {
-    sequence->AppendCallback(Weak([](RegularTabViewModel& m) { m.RefreshPolaroidInstant(); }));
+    sequence->AppendCallback(Weak(&RegularTabViewModel::RefreshPolaroidInstant));
   }
   // OnKill runs however the sequence ends, also when the polaroid goes first: the interface never stays blocked.
-  sequence->SetTarget(*polaroid).OnKill(Weak([](RegularTabViewModel& m) { m.EndAnimation(); }));
+  sequence->SetTarget(*polaroid).OnKill(Weak(&RegularTabViewModel::EndAnimation));
 }
 
 }  // namespace game

@@ -75,8 +75,6 @@ class RegularTabViewModel final : public ViewModelTab<UIRegularTab> {
   void UpdateBar(float curr, int32_t max);
   void NotifyStuffTab();
   void EndAnimation();
-  template <typename F>
-  std::function<void()> Weak(F f);
 
   std::weak_ptr<MenuScreenTabsService> _menuScreenTabsService;  // weak: the tabs service holds this tab
   std::shared_ptr<GameManager> _gameManager;

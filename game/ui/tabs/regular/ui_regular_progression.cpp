@@ -1,5 +1,6 @@
 #include "game/ui/tabs/regular/ui_regular_progression.h"
 
+#include "platform/base/bind_weak.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
 #include "platform/tween/transform_tweens.h"
@@ -32,10 +33,7 @@ void UIRegularProgression::Awake() {
   UIViewQuart::Awake();
   if (_hint) _hint->SetLocalScale({0.0f, 0.0f, 1.0f});
   if (_button) {
-    platform::Ref<UIRegularProgression> self = this;
-    _buttonClicked = _button->OnButtonClicked.Subscribe([self] {
-      if (self) self->OnButtonClick();
-    });
+    _buttonClicked = _button->OnButtonClicked.Subscribe(platform::BindWeak(this, &UIRegularProgression::OnButtonClick));
   }
 }
 
@@ -64,15 +62,14 @@ const std::string& UIRegularProgression::Text() const { return _percents ? _perc
 void UIRegularProgression::OnButtonClick() {
   if (_isHintShowed || !_hint) return;
   _isHintShowed = true;
-  platform::Ref<UIRegularProgression> self = this;
   ScaleHint(*_hint, 1.0f, kHintShowSeconds)->SetTarget(*this);
   // The hide is timed from the press, on the scaled clock, alongside the growth.
-  platform::tween::DelayedCall(kHintHideAfterSeconds, [self] {
-    if (!self || !self->_hint) return;
-    ScaleHint(*self->_hint, 0.0f, kHintHideSeconds)->SetTarget(*self).OnComplete([self] {
-      if (self) self->_isHintShowed = false;
-    });
-  })->SetTarget(*this);
+  platform::tween::DelayedCall(kHintHideAfterSeconds, platform::BindWeak(this, [](UIRegularProgression& progression) {
+    if (!progression._hint) return;
+    ScaleHint(*progression._hint, 0.0f, kHintHideSeconds)
+        ->SetTarget(progression)
+        .OnComplete(platform::BindWeak(&progression, [](UIRegularProgression& p) { p._isHintShowed = false; }));
+  }))->SetTarget(*this);
 }
 
 }  // namespace game

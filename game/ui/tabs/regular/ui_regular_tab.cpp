@@ -1,5 +1,7 @@
 #include "game/ui/tabs/regular/ui_regular_tab.h"
 
+#include "platform/base/bind_weak.h"
+
 namespace game {
 
 void UIRegularTab::Bind(const Parts& parts) {
@@ -13,10 +15,7 @@ void UIRegularTab::Bind(const Parts& parts) {
 void UIRegularTab::Awake() {
   UITab::Awake();
   if (_playButton) {
-    platform::Ref<UIRegularTab> self = this;
-    _playClicked = _playButton->OnButtonClicked.Subscribe([self] {
-      if (self) self->OnStartButtonClick();
-    });
+    _playClicked = _playButton->OnButtonClicked.Subscribe(platform::BindWeak(this, &UIRegularTab::OnStartButtonClick));
   }
 }
 

@@ -60,17 +60,9 @@ StuffTabViewModel::StuffTabViewModel(std::shared_ptr<SearchStuffSettings> search
   _stuffRoom = std::make_shared<StuffRoomHandler>(_model, _viewService, _lifetime.Token());
 }
 
-template <typename F>
-auto StuffTabViewModel::Weak(F f) {
-  std::weak_ptr<IViewModel> weak = weak_from_this();
-  return [weak, f](auto&&... args) {
-    if (auto self = weak.lock()) f(static_cast<StuffTabViewModel&>(*self), args...);
-  };
-}
-
 void StuffTabViewModel::Initialize() {
   ViewModelTab<UIStuffTab>::Initialize();
-  _startLeaving = _levelManager->OnStartLeaving.Subscribe(Weak([](StuffTabViewModel& m) { m.OnStartLeaving(); }));
+  _startLeaving = _levelManager->OnStartLeaving.Subscribe(Weak(&StuffTabViewModel::OnStartLeaving));
 }
 
 void StuffTabViewModel::Dispose() {
@@ -82,7 +74,7 @@ void StuffTabViewModel::Dispose() {
 void StuffTabViewModel::SubscribeView() {
   ViewModelTab<UIStuffTab>::SubscribeView();
   if (auto tabs = _menuScreenTabsService.lock()) {
-    _tabChanged = tabs->OnTabChanged.Subscribe(Weak([](StuffTabViewModel& m, Tab& tab) { m.OnTabChanged(tab); }));
+    _tabChanged = tabs->OnTabChanged.Subscribe(Weak(&StuffTabViewModel::OnTabChanged));
   }
   if (UIStuffTab* view = ModelView()) {
     _leftClicked = view->OnLeftButtonClicked.Subscribe(Weak([](StuffTabViewModel& m) {
@@ -93,9 +85,9 @@ void StuffTabViewModel::SubscribeView() {
       m.NextRoom();
       m.UpdateUI();
     }));
-    _startClicked = view->OnStartButtonClicked.Subscribe(Weak([](StuffTabViewModel& m) { m.TryStartLevel(); }));
+    _startClicked = view->OnStartButtonClicked.Subscribe(Weak(&StuffTabViewModel::TryStartLevel));
   }
-  _starsChanged = _starsProgressionService->OnChanged.Subscribe(Weak([](StuffTabViewModel& m) { m.OnStarsChanged(); }));
+  _starsChanged = _starsProgressionService->OnChanged.Subscribe(Weak(&StuffTabViewModel::OnStarsChanged));
   OnStarsChanged();
   UpdateUI();
 }
@@ -122,7 +114,7 @@ bool StuffTabViewModel::TryStartLevel() {
     platform::Log::Warning("[StuffTabViewModel] No hidden-stuff level is left to start; the start is refused");
     return false;
   }
-  _gameService->StartStuffLevel(Weak([](StuffTabViewModel& m) { m.OnPrepared(); }));
+  _gameService->StartStuffLevel(Weak(&StuffTabViewModel::OnPrepared));
   return true;
 }
 

@@ -78,8 +78,6 @@ class StuffTabViewModel final : public ViewModelTab<UIStuffTab> {
   void OnStartLeaving();
   void OnStarsChanged();
   void OnTabChanged(Tab& tab);
-  template <typename F>
-  auto Weak(F f);
 
   std::shared_ptr<SearchStuffSettings> _searchStuffSettings;
   std::shared_ptr<GameService> _gameService;

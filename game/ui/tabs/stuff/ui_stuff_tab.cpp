@@ -1,5 +1,6 @@
 #include "game/ui/tabs/stuff/ui_stuff_tab.h"
 
+#include "platform/base/bind_weak.h"
 #include "platform/scene/transform.h"
 
 namespace game {
@@ -45,10 +46,7 @@ void UIStuffTab::Listen(platform::scene::GameObject* button, platform::ScopedCon
                         void (UIStuffTab::*click)()) {
   auto* component = button ? button->GetComponent<UIButtonComponent>() : nullptr;
   if (!component) return;
-  platform::Ref<UIStuffTab> self = this;
-  connection = component->OnButtonClicked.Subscribe([self, click] {
-    if (self) (self.Get()->*click)();
-  });
+  connection = component->OnButtonClicked.Subscribe(platform::BindWeak(this, click));
 }
 
 void UIStuffTab::OnDestroy() {
