@@ -7,6 +7,7 @@
 #include "game/core/time/timestamp.h"
 #include "platform/app/engine.h"
 #include "platform/app/log.h"
+#include "platform/base/bind_weak.h"
 #include "platform/base/format.h"
 
 namespace game {
@@ -31,13 +32,11 @@ GameController::GameController(std::shared_ptr<GamePlayDataService> gamePlayData
   fast->SetSessionsCount(fast->SessionsCount() + 1);
   RefreshLastCloseDate();
   if (auto* engine = platform::app::Engine::Current()) {
-    // Disposed before the engine goes; the connection drops the handler then.
-    _focus = engine->OnFocusChanged.Subscribe([this](bool hasFocus) {
-      if (hasFocus) RefreshLastCloseDate();
-    });
+    _focus = engine->OnFocusChanged.Subscribe(platform::BindWeak(this, [](GameController& controller, bool hasFocus) {
+      if (hasFocus) controller.RefreshLastCloseDate();
+    }));
   }
-  // A member connection, dropped in Dispose or with this controller.
-  _seconds = _tickableService->OnSecondsTick.Subscribe([this] { GameTimer(); });
+  _seconds = _tickableService->OnSecondsTick.Subscribe(platform::BindWeak(this, &GameController::GameTimer));
 }
 
 void GameController::Dispose() {

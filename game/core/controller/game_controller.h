@@ -7,11 +7,12 @@
 #include "game/core/tick/tickable_service.h"
 #include "game/core/time/date_time.h"
 #include "platform/base/event.h"
+#include "platform/base/ref.h"
 #include "platform/di/container.h"
 
 namespace game {
 
-class GameController final : public platform::di::IDisposable {
+class GameController final : public platform::di::IDisposable, public platform::Trackable {
  public:
   using Inject = platform::di::Deps<GamePlayDataService, TickableService>;
   GameController(std::shared_ptr<GamePlayDataService> gamePlayDataService,

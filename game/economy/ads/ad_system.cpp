@@ -2,6 +2,7 @@
 
 #include "game/core/class_extensions.h"
 #include "platform/app/log.h"
+#include "platform/base/bind_weak.h"
 
 namespace game {
 
@@ -9,8 +10,7 @@ AdSystem::AdSystem(std::shared_ptr<AdSettings> settings, std::shared_ptr<platfor
     : _settings(std::move(settings)), _sdk(std::move(sdk)) {
   ClassExtensions::ThrowIfNull(_settings);
   ClassExtensions::ThrowIfNull(_sdk);
-  // The connection is a member, dropped in Dispose or with this object, so the handler never sees a dead `this`.
-  _sdkInitialized = _sdk->OnSdkInitialized.Subscribe([this] { OnSdkInitialized(); });
+  _sdkInitialized = _sdk->OnSdkInitialized.Subscribe(platform::BindWeak(this, &AdSystem::OnSdkInitialized));
   platform::Log::Info("[AdSystem] SDK initialisation starts");
   _sdk->SetSdkKey(_settings->MediationSettings.SDKKey);
   _sdk->InitializeSdk();

@@ -11,13 +11,14 @@
 #include "game/economy/ads/ad_settings.h"
 #include "game/economy/ads/i_ad_show_state.h"
 #include "platform/base/event.h"
+#include "platform/base/ref.h"
 #include "platform/di/deps.h"
 #include "platform/di/steps.h"
 #include "platform/sdk/i_mediation_sdk.h"
 
 namespace game {
 
-class AdSystem final : public platform::di::IDisposable, public IAdShowState {
+class AdSystem final : public platform::di::IDisposable, public IAdShowState, public platform::Trackable {
  public:
   using Inject = platform::di::Deps<AdSettings, platform::sdk::IMediationSdk>;
   AdSystem(std::shared_ptr<AdSettings> settings, std::shared_ptr<platform::sdk::IMediationSdk> sdk);

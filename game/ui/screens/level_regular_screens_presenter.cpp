@@ -11,6 +11,7 @@
 #include "game/ui/screens/game_screen_regular_view_model.h"
 #include "platform/app/log.h"
 #include "platform/async/delay.h"
+#include "platform/base/tracked.h"
 
 namespace game {
 
@@ -59,7 +60,7 @@ void LevelRegularScreensPresenter::LevelShownHandler(const std::shared_ptr<Regul
                            "the HUD stays while dragging");
     return;
   }
-  _effectRegistrator->Registrate(std::make_shared<LevelRegularDragEffect>(&presenter->Camera().DragLogic(), hud));
+  _effectRegistrator->Registrate(platform::MakeSharedTracked<LevelRegularDragEffect>(&presenter->Camera().DragLogic(), hud));
 }
 
 void LevelRegularScreensPresenter::LevelStartedHandler() {

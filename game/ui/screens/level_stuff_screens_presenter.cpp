@@ -12,6 +12,7 @@
 #include "game/ui/dialogs/level/finish_stuff_dialog_view_model.h"
 #include "game/ui/screens/game_screen_stuff_view_model.h"
 #include "platform/app/log.h"
+#include "platform/base/tracked.h"
 #include "platform/gui/rect_transform.h"
 
 namespace game {
@@ -66,7 +67,7 @@ void LevelStuffScreensPresenter::LevelShownHandler(const std::shared_ptr<StuffLe
     return;
   }
   CameraDragLogic* drag = &presenter->Camera().DragLogic();
-  _effectRegistrator->Registrate(std::make_shared<LevelStuffDragEffect>(drag, hud, _svgManager));
+  _effectRegistrator->Registrate(platform::MakeSharedTracked<LevelStuffDragEffect>(drag, hud, _svgManager));
 }
 
 void LevelStuffScreensPresenter::LevelStartedHandler() {
