@@ -69,19 +69,12 @@ void LevelRegularService::Initialize(const std::shared_ptr<RegularLevel>& level)
   OnLevelShown(level);
 }
 
-<<<<<<< HEAD
-void LevelRegularService::OnLevelStarted() {
-  if (!_level) return;
-  LevelRegularPresenter& presenter = _level->RegularPresenter();
-  _analyticsService->SendEvent(std::make_shared<LevelStartAnalyticEvent>(LevelAnalyticsParameters::Identity(presenter)),
-                               true);
-=======
 void LevelRegularService::LevelStartedHandler() {
   auto level = _level.lock();
   if (!level) return;
   LevelRegularPresenter& presenter = level->RegularPresenter();
-  _analyticsService->SendEvent(std::make_shared<LevelStartAnalyticEvent>(presenter), true);
->>>>>>> level-ui
+  _analyticsService->SendEvent(std::make_shared<LevelStartAnalyticEvent>(LevelAnalyticsParameters::Identity(presenter)),
+                               true);
   presenter.Start();
   OnLevelStarted(level);
 }
@@ -122,12 +115,8 @@ void LevelRegularService::ZoomChangedHandler() {
     return;
   }
   _analyticsService->SendEvent(
-<<<<<<< HEAD
       std::make_shared<ZoomUseAnalyticEvent>(LevelAnalyticsParameters::ZoomUse(
-          _level->RegularPresenter(), controller->Borders().GetCoordinatesFromImage())),
-=======
-      std::make_shared<ZoomUseAnalyticEvent>(level->RegularPresenter(), controller->Borders().GetCoordinatesFromImage()),
->>>>>>> level-ui
+          level->RegularPresenter(), controller->Borders().GetCoordinatesFromImage())),
       true);
 }
 
@@ -136,14 +125,10 @@ void LevelRegularService::Dispose() {
   if (!level) return;
   // The leave event reads the level's counters, so it is built before anything of the level goes.
   std::shared_ptr<LevelFinishAnalyticEvent> leave;
-<<<<<<< HEAD
   if (!_isLevelEnded) {
     leave = std::make_shared<LevelFinishAnalyticEvent>(
-        LevelAnalyticsParameters::LevelFinish(_level->RegularPresenter(), "leave"));
+        LevelAnalyticsParameters::LevelFinish(level->RegularPresenter(), "leave"));
   }
-=======
-  if (!_isLevelEnded) leave = std::make_shared<LevelFinishAnalyticEvent>(level->RegularPresenter(), "leave");
->>>>>>> level-ui
   _levelConnections.Clear();
   if (leave) _analyticsService->SendEvent(std::move(leave), true);
   Release();
@@ -157,15 +142,10 @@ void LevelRegularService::Release() {
   if (held) OnLevelReleased();
 }
 
-<<<<<<< HEAD
-void LevelRegularService::SendLevelFinish(const char* result) {
-  _analyticsService->SendEvent(std::make_shared<LevelFinishAnalyticEvent>(
-                                   LevelAnalyticsParameters::LevelFinish(_level->RegularPresenter(), result)),
-                               true);
-=======
 void LevelRegularService::SendLevelFinish(const RegularLevel& level, const char* result) {
-  _analyticsService->SendEvent(std::make_shared<LevelFinishAnalyticEvent>(level.RegularPresenter(), result), true);
->>>>>>> level-ui
+  _analyticsService->SendEvent(std::make_shared<LevelFinishAnalyticEvent>(
+                                   LevelAnalyticsParameters::LevelFinish(level.RegularPresenter(), result)),
+                               true);
 }
 
 }  // namespace game

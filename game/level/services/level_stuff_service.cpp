@@ -7,11 +7,7 @@
 #include "game/level/camera/camera_controller.h"
 #include "game/level/camera/level_stuff_camera.h"
 #include "game/level/flow/stuff_level.h"
-<<<<<<< HEAD
-#include "game/level/items/level_stuff_view_model.h"
 #include "game/level/play/level_analytics_parameters.h"
-=======
->>>>>>> level-ui
 #include "game/level/play/level_selection.h"
 #include "game/level/play/level_stuff_model.h"
 #include "game/level/play/level_stuff_presenter.h"
@@ -73,14 +69,9 @@ void LevelStuffService::LevelStartedHandler() {
   if (!level) return;
   LevelStuffPresenter& presenter = level->StuffPresenter();
   presenter.Start();
-<<<<<<< HEAD
   _analyticsService->SendEvent(std::make_shared<LevelStartAnalyticEvent>(LevelAnalyticsParameters::Identity(presenter)),
                                true);
-  _effectRegistrator->Start();
-=======
-  _analyticsService->SendEvent(std::make_shared<LevelStartAnalyticEvent>(presenter), true);
   OnLevelStarted(level);
->>>>>>> level-ui
   MeasureProgress();
 }
 
@@ -126,12 +117,8 @@ void LevelStuffService::ZoomChangedHandler() {
     return;
   }
   _analyticsService->SendEvent(
-<<<<<<< HEAD
       std::make_shared<ZoomUseAnalyticEvent>(LevelAnalyticsParameters::ZoomUse(
-          _level->StuffPresenter(), controller->Borders().GetCoordinatesFromImage())),
-=======
-      std::make_shared<ZoomUseAnalyticEvent>(level->StuffPresenter(), controller->Borders().GetCoordinatesFromImage()),
->>>>>>> level-ui
+          level->StuffPresenter(), controller->Borders().GetCoordinatesFromImage())),
       true);
 }
 
@@ -139,14 +126,9 @@ void LevelStuffService::Dispose() {
   auto level = _level.lock();
   if (!level) return;
   std::shared_ptr<LevelFinishAnalyticEvent> leave;
-<<<<<<< HEAD
-  if (!_level->StuffGameplay().IsEnded()) {
-    leave = std::make_shared<LevelFinishAnalyticEvent>(
-        LevelAnalyticsParameters::LevelFinish(_level->StuffPresenter(), "leave", _progress));
-=======
   if (!level->StuffGameplay().IsEnded()) {
-    leave = std::make_shared<LevelFinishAnalyticEvent>(level->StuffPresenter(), "leave", _progress);
->>>>>>> level-ui
+    leave = std::make_shared<LevelFinishAnalyticEvent>(
+        LevelAnalyticsParameters::LevelFinish(level->StuffPresenter(), "leave", _progress));
   }
   _levelConnections.Clear();
   if (leave) _analyticsService->SendEvent(std::move(leave), true);
@@ -172,13 +154,9 @@ void LevelStuffService::MeasureProgress() {
 void LevelStuffService::SendLevelFinish(const StuffLevel& level, const char* result) {
   MeasureProgress();
   _analyticsService->SendEvent(
-<<<<<<< HEAD
       std::make_shared<LevelFinishAnalyticEvent>(
-          LevelAnalyticsParameters::LevelFinish(_level->StuffPresenter(), result, _progress)),
+          LevelAnalyticsParameters::LevelFinish(level.StuffPresenter(), result, _progress)),
       true);
-=======
-      std::make_shared<LevelFinishAnalyticEvent>(level.StuffPresenter(), result, _progress), true);
->>>>>>> level-ui
 }
 
 }  // namespace game
