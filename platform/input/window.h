@@ -15,14 +15,16 @@
 //   auto back = window.OnBack.Subscribe([&] { ... });
 //
 // Screen positions leave here in pixels with the origin at the bottom left (SDL's y is flipped).
+// Opening logs the size, SDL's video driver and the renderer, so a run shows which display it drew on.
 // Lifetime: the SDL window is borrowed (the renderer owns it) and, with the engine and the queue,
-// must outlive this pump.
+// must outlive this pump. Watch it with Ref<Window> from callbacks.
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
 
 #include "platform/base/event.h"
+#include "platform/base/ref.h"
 #include "platform/base/vector.h"
 #include "platform/input/input_queue.h"
 
@@ -38,7 +40,7 @@ class SdlContext;
 
 namespace platform::input {
 
-class Window {
+class Window : public Trackable {
  public:
   static constexpr int kMouseFinger = 0;
   static constexpr int kPinchFinger = 1;
@@ -47,7 +49,7 @@ class Window {
   static constexpr float kPinchHalfSpan = 100.0f;
 
   Window(app::Engine& engine, InputQueue& queue, SDL_Window* window);
-  ~Window();
+  ~Window() override;
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
