@@ -1,5 +1,6 @@
 #include "platform/host/engine_stack.h"
 
+#include "platform/base/exceptions.h"
 #include "platform/content/content_store.h"
 
 namespace platform::host {
@@ -36,6 +37,9 @@ EngineStack::EngineStack(EngineStackOptions options) {
   if (!options.headless) {
     const auto& device = _engine->Device();
     _renderer = render::Renderer::CreateWindowed(options.windowTitle, device.screenWidth, device.screenHeight);
+    if (!_renderer) {
+      throw InvalidOperationException("[EngineStack] The window could not open (the error above says why)");
+    }
     _window = std::make_unique<input::Window>(*_engine, *_input, _renderer->NativeWindow());
   }
   _gui = std::make_unique<gui::GuiSystem>(*_engine, _input.get());

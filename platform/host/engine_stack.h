@@ -38,6 +38,8 @@ struct EngineStackOptions {
 
 class EngineStack {
  public:
+  // A window that cannot open (no display, no video driver) throws InvalidOperationException after
+  // SDL's reason is logged.
   explicit EngineStack(EngineStackOptions options);
   ~EngineStack();
   EngineStack(const EngineStack&) = delete;
