@@ -58,7 +58,7 @@ const char* UsageText() {
          "  --frames N          run N frames, then quit as a closed window does\n"
          "  --screenshot FILE   save the last frame as PNG\n"
          "  --data-dir DIR      keep player data in DIR\n"
-         "  --input FILE        play an input script (taps, drags, pinches) in a headless run\n"
+         "  --input FILE        play an input script (taps, drags, pinches); a window gets it as SDL events\n"
          "  --offline           never touch the network\n"
          "  --auto-consent      accept the privacy dialog as a player would (headless runs do this)\n";
 }

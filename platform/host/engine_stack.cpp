@@ -19,18 +19,19 @@ std::shared_ptr<app::IClock> MakeClock(const EngineStackOptions& options, app::M
   return clock;
 }
 
-app::EngineConfig MakeConfig(const EngineStackOptions& options) {
+app::EngineConfig MakeConfig(const EngineStackOptions& options, const app::ManualClock* manual) {
   app::EngineConfig config;
   config.headless = options.headless;
-  // A window paces real frames to the target rate; headless frames last exactly 1/60 s.
-  if (!options.headless) config.fixedFrameSeconds.reset();
+  // A window on a real clock paces real frames to the target rate; frames on a manual clock
+  // (headless, or a window replaying an input script) last exactly 1/60 s.
+  if (!options.headless && !manual) config.fixedFrameSeconds.reset();
   return config;
 }
 }  // namespace
 
 EngineStack::EngineStack(EngineStackOptions options) {
   auto clock = MakeClock(options, _manualClock);
-  _engine = std::make_unique<app::Engine>(clock, MakeConfig(options));
+  _engine = std::make_unique<app::Engine>(clock, MakeConfig(options, _manualClock));
   _runtime = std::make_unique<async::Runtime>(*_engine);
   _tweens = std::make_unique<tween::TweenSystem>(*_engine);
   _input = std::make_unique<input::InputQueue>(*_engine);

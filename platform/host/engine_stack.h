@@ -30,7 +30,8 @@ namespace platform::host {
 struct EngineStackOptions {
   bool headless = true;
   std::string windowTitle = "Hideaway";
-  // Empty: a manual clock when headless (frames of exactly 1/60 s), the system clock in a window.
+  // Empty: a manual clock when headless, the system clock in a window. Frames on a manual clock last
+  // exactly 1/60 s, in a window too.
   std::shared_ptr<app::IClock> clock;
   // Where the sprite library finds sprites by key.
   std::filesystem::path contentDir;
@@ -53,8 +54,9 @@ class EngineStack {
   audio::AudioSystem& Audio() { return *_audio; }
   scene::World& World() { return *_world; }
   scene::SpriteLibrary& Sprites() { return *_spriteLibrary; }
-  // The window's renderer; null when headless.
+  // The window's renderer and event pump; null when headless.
   render::Renderer* WindowRenderer() { return _renderer.get(); }
+  input::Window* Window() { return _window.get(); }
   // The clock when it is a manual one (headless and tests), else null.
   app::ManualClock* ManualClock() { return _manualClock; }
 
