@@ -79,7 +79,7 @@ const char* UsageText() {
          "  --data-dir DIR      keep player data in DIR\n"
          "  --content-dir DIR   read the game's content from DIR (default: the content folder next to\n"
          "                      the binary)\n"
-         "  --input FILE        play an input script (taps, drags, pinches) in a headless run\n"
+         "  --input FILE        play an input script (taps, drags, pinches); a window gets it as SDL events\n"
          "  --time-scale X      headless: every frame makes X/60 s of game time instead of 1/60 s,\n"
          "                      so the game plays X times faster per frame (0 < X <= 20)\n"
          "  --offline           never touch the network\n"

@@ -1,5 +1,6 @@
 #include "platform/host/engine_stack.h"
 
+#include "platform/base/exceptions.h"
 #include "platform/content/content_store.h"
 
 namespace platform::host {
@@ -18,11 +19,12 @@ std::shared_ptr<app::IClock> MakeClock(const EngineStackOptions& options, app::M
   return clock;
 }
 
-app::EngineConfig MakeConfig(const EngineStackOptions& options) {
+app::EngineConfig MakeConfig(const EngineStackOptions& options, const app::ManualClock* manual) {
   app::EngineConfig config;
   config.headless = options.headless;
-  // A window paces real frames to the target rate; headless frames last exactly as long as asked.
-  if (options.headless) {
+  // A window on a real clock paces real frames to the target rate; frames on a manual clock
+  // (headless, or a window replaying an input script) last exactly as long as asked.
+  if (options.headless || manual) {
     config.fixedFrameSeconds = options.headlessFrameSeconds;
   } else {
     config.fixedFrameSeconds.reset();
@@ -33,13 +35,16 @@ app::EngineConfig MakeConfig(const EngineStackOptions& options) {
 
 EngineStack::EngineStack(EngineStackOptions options) {
   auto clock = MakeClock(options, _manualClock);
-  _engine = std::make_unique<app::Engine>(clock, MakeConfig(options));
+  _engine = std::make_unique<app::Engine>(clock, MakeConfig(options, _manualClock));
   _runtime = MakeTracked<async::Runtime>(*_engine);
   _tweens = MakeTracked<tween::TweenSystem>(*_engine);
   _input = MakeTracked<input::InputQueue>(*_engine);
   if (!options.headless) {
     const auto& device = _engine->Device();
     _renderer = render::Renderer::CreateWindowed(options.windowTitle, device.screenWidth, device.screenHeight);
+    if (!_renderer) {
+      throw InvalidOperationException("[EngineStack] The window could not open (the error above says why)");
+    }
     _window = MakeTracked<input::Window>(*_engine, *_input, _renderer->NativeWindow());
   }
   _gui = MakeTracked<gui::GuiSystem>(*_engine, _input.get());

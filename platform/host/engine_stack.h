@@ -31,8 +31,8 @@ namespace platform::host {
 struct EngineStackOptions {
   bool headless = true;
   std::string windowTitle = "Hideaway";
-  // Empty: a manual clock when headless (frames of exactly headlessFrameSeconds), the system clock in a
-  // window.
+  // Empty: a manual clock when headless, the system clock in a window. Frames on a manual clock last
+  // exactly headlessFrameSeconds, in a window too.
   std::shared_ptr<app::IClock> clock;
   // The game time a headless frame makes; a longer frame plays the game faster per frame.
   double headlessFrameSeconds = 1.0 / 60.0;
@@ -42,6 +42,8 @@ struct EngineStackOptions {
 
 class EngineStack {
  public:
+  // A window that cannot open (no display, no video driver) throws InvalidOperationException after
+  // SDL's reason is logged.
   explicit EngineStack(EngineStackOptions options);
   ~EngineStack();
   EngineStack(const EngineStack&) = delete;
@@ -55,8 +57,9 @@ class EngineStack {
   audio::AudioSystem& Audio() { return *_audio; }
   scene::World& World() { return *_world; }
   scene::SpriteLibrary& Sprites() { return *_spriteLibrary; }
-  // The window's renderer; null when headless.
+  // The window's renderer and event pump; null when headless.
   render::Renderer* WindowRenderer() { return _renderer.get(); }
+  input::Window* Window() { return _window.get(); }
   // The clock when it is a manual one (headless and tests), else null.
   app::ManualClock* ManualClock() { return _manualClock; }
 

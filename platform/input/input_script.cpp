@@ -12,6 +12,8 @@
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/input/input_queue.h"
+#include "platform/input/scripted_sdl_events.h"
+#include "platform/input/window.h"
 
 namespace platform::input {
 
@@ -184,31 +186,49 @@ std::vector<PointerEvent> InputScript::EventsAt(int64_t frame, float screenHeigh
   return result;
 }
 
-void InputScript::Attach(app::Engine& engine, InputQueue& queue) {
+void InputScript::AttachPlayer(app::Engine& engine, std::function<void(const std::vector<PointerEvent>&)> play) {
   Detach();
   // The handler owns a copy of the events, so moving the script never leaves it pointing at
-  // moved-from storage; the queue is watched because it may be destroyed first.
+  // moved-from storage.
   struct Player {
     std::vector<ScriptedPointer> events;
     size_t next = 0;
-    Ref<InputQueue> queue;
   };
-  auto player = std::make_shared<Player>(Player{_events, 0, Ref<InputQueue>(&queue)});
-  app::Engine* enginePtr = &engine;
+  auto player = std::make_shared<Player>(Player{_events, 0});
   _engine = &engine;
-  _handler = engine.AddPhaseHandler(app::FramePhase::Events, [player, enginePtr] {
-    InputQueue* target = player->queue.Get();
-    if (!target || player->next >= player->events.size()) return;
+  _handler = engine.AddPhaseHandler(app::FramePhase::Events, [player, play = std::move(play)] {
     const int64_t frame = app::Time::FrameCount();
-    const float height = static_cast<float>(enginePtr->Device().screenHeight);
-    bool pushed = false;
+    std::vector<PointerEvent> due;
     while (player->next < player->events.size() && player->events[player->next].frame <= frame) {
-      PointerEvent e = player->events[player->next++].event;
-      e.screen.y = height - e.screen.y;
-      target->Push(e);
-      pushed = true;
+      due.push_back(player->events[player->next++].event);
     }
-    if (pushed) target->Dispatch();
+    if (!due.empty()) play(due);
+  });
+}
+
+void InputScript::Attach(app::Engine& engine, InputQueue& queue) {
+  // The queue is watched because it may be destroyed first.
+  app::Engine* enginePtr = &engine;
+  AttachPlayer(engine, [target = Ref<InputQueue>(&queue), enginePtr](const std::vector<PointerEvent>& due) {
+    InputQueue* live = target.Get();
+    if (!live) return;
+    const float height = static_cast<float>(enginePtr->Device().screenHeight);
+    for (PointerEvent e : due) {
+      e.screen.y = height - e.screen.y;
+      live->Push(e);
+    }
+    live->Dispatch();
+  });
+}
+
+void InputScript::Attach(app::Engine& engine, Window& window) {
+  auto hand = std::make_shared<ScriptedSdlEvents>();
+  AttachPlayer(engine, [target = Ref<Window>(&window), hand](const std::vector<PointerEvent>& due) {
+    Window* live = target.Get();
+    if (!live) return;
+    // Pumped at once, so the events reach the queue on their own frame whichever Events handler ran first.
+    hand->Push(live->Native(), due);
+    live->Pump();
   });
 }
 

@@ -9,6 +9,7 @@
 //
 //   InputScript script = InputScript::LoadFile("demo.input");   // FormatException names the bad line
 //   script.Attach(engine, queue);                               // plays while `script` lives
+//   script.Attach(engine, window);                              // or through a window, as SDL events
 //
 // Frames count the engine's frames from 1 (Time::FrameCount). Coordinates are screen pixels with the
 // origin at the top left, as a person reads a screenshot; they are flipped to the game's bottom-left
@@ -16,10 +17,15 @@
 // horizontal line through the centre. Events whose frame has already passed when attached are
 // pushed on the first frame after, in order.
 //
+// Attached to a window, each frame's events become the SDL mouse and touch events a hand would make
+// (ScriptedSdlEvents) and the window pumps them at once, so they take the window's own way to the
+// queue and still reach it on their frame.
+//
 // Lifetime: attaching registers an Events handler that is removed when the script is destroyed or
-// detached; the engine must outlive the script. The queue is watched and may go first.
+// detached; the engine must outlive the script. The queue or the window is watched and may go first.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -33,6 +39,7 @@ class Engine;
 namespace platform::input {
 
 class InputQueue;
+class Window;
 
 // One event of the script; `event.screen` is still in top-left pixels.
 struct ScriptedPointer {
@@ -61,10 +68,14 @@ class InputScript {
 
   // Replaces an earlier attachment.
   void Attach(app::Engine& engine, InputQueue& queue);
+  void Attach(app::Engine& engine, Window& window);
   void Detach();
   bool IsAttached() const { return _engine != nullptr; }
 
  private:
+  // `play` runs in the Events phase of every frame that has events due, with them in top-left pixels.
+  void AttachPlayer(app::Engine& engine, std::function<void(const std::vector<PointerEvent>&)> play);
+
   std::vector<ScriptedPointer> _events;
   app::Engine* _engine = nullptr;
   int _handler = 0;

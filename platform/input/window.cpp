@@ -3,8 +3,10 @@
 #include <SDL.h>
 
 #include "platform/app/engine.h"
+#include "platform/app/log.h"
 #include "platform/base/bind_weak.h"
 #include "platform/base/exceptions.h"
+#include "platform/base/format.h"
 #include "platform/render/sdl_context.h"
 
 namespace platform::input {
@@ -16,6 +18,11 @@ Window::Window(app::Engine& engine, InputQueue& queue, SDL_Window* window)
   _windowId = SDL_GetWindowID(_window);
   const Vector2 size = SizeInPixels();
   _engine.SetScreenSize(static_cast<int>(size.x), static_cast<int>(size.y));
+  SDL_RendererInfo info{};
+  SDL_Renderer* renderer = SDL_GetRenderer(_window);
+  const char* drawnBy = renderer && SDL_GetRendererInfo(renderer, &info) == 0 ? info.name : "no renderer";
+  Log::Info(Format("[Window] Opened {0}x{1} on the {2} video driver, drawn by {3}", size.x, size.y,
+                   SDL_GetCurrentVideoDriver(), drawnBy));
   _handler = _engine.AddPhaseHandler(app::FramePhase::Events, BindWeak(this, &Window::Pump));
 }
 

@@ -15,8 +15,9 @@
 //   auto back = window.OnBack.Subscribe([&] { ... });
 //
 // Screen positions leave here in pixels with the origin at the bottom left (SDL's y is flipped).
+// Opening logs the size, SDL's video driver and the renderer, so a run shows which display it drew on.
 // Lifetime: the SDL window is borrowed (the renderer owns it) and, with the engine and the queue,
-// must outlive this pump.
+// must outlive this pump. Watch it with Ref<Window> from callbacks.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -48,7 +49,7 @@ class Window : public Trackable {
   static constexpr float kPinchHalfSpan = 100.0f;
 
   Window(app::Engine& engine, InputQueue& queue, SDL_Window* window);
-  ~Window();
+  ~Window() override;
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 

@@ -1,8 +1,10 @@
 #include "tests/e2e/binary_run.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <unistd.h>
 
 #include "tests/support/headless_game.h"
@@ -29,6 +31,33 @@ int BinaryRun::Run(const std::string& flags) {
                               " " + flags + " > " + Quoted(dataDir / "out.log") + " 2>&1";
   const int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int BinaryRun::RunInWindow(const std::string& flags) {
+  if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) {
+    ADD_FAILURE() << "xvfb-run is missing, so no window can open here: scripts/install-deps installs xvfb and xauth";
+    return -1;
+  }
+  const std::string command =
+      "env -u SDL_VIDEODRIVER LSAN_OPTIONS=\"${LSAN_OPTIONS:+$LSAN_OPTIONS:}exitcode=0\" xvfb-run -a " +
+      std::string(HIDEAWAY_BINARY) + " --window --offline --data-dir " + Quoted(dataDir) + " " + flags + " > " +
+      Quoted(dataDir / "out.log") + " 2>&1";
+  const int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::vector<std::string> BinaryRun::LeaksOfOurCode() const {
+  // A report is a block of stack frames after its "leak of" line, up to the next blank line.
+  static const std::regex ourSource(R"((^|[ /(])(app|game|platform|tests)/[^ :]+\.(cpp|h):)");
+  std::vector<std::string> ours;
+  const std::string output = Output();
+  for (size_t at = output.find(" leak of "); at != std::string::npos; at = output.find(" leak of ", at + 1)) {
+    const size_t start = output.rfind('\n', at) + 1;
+    const size_t end = std::min(output.find("\n\n", at), output.size());
+    std::string block = output.substr(start, end - start);
+    if (std::regex_search(block, ourSource)) ours.push_back(std::move(block));
+  }
+  return ours;
 }
 
 std::string BinaryRun::Output() const {

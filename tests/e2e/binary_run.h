@@ -1,6 +1,7 @@
 #pragma once
-// The real binary run headless over a data folder of the test's own: its exit code, its output, the
-// preference file read back through the game's SQLite store once it has stopped, and its analytics.
+// The real binary run headless, or in a window on a display of its own, over a data folder of the
+// test's own: its exit code, its output, the preference file read back through the game's SQLite
+// store once it has stopped, and its analytics.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,6 +19,13 @@ class BinaryRun : public ::testing::Test {
 
   // The flags after "--headless --offline --data-dir <dir>"; the exit code, -1 when it did not exit.
   int Run(const std::string& flags);
+  // The same with "--window" for "--headless", under xvfb-run: a display of its own for this run,
+  // whose video driver SDL picks itself. Fails the test when xvfb-run is not installed.
+  // Leaks end no window run (see LeaksOfOurCode).
+  int RunInWindow(const std::string& flags);
+  // The leak reports of the last run that name one of our source files. A window run lists the
+  // few blocks the X11 and D-Bus libraries SDL loads keep to the end of the process; those name none.
+  std::vector<std::string> LeaksOfOurCode() const;
   std::string Output() const;
   // The store is opened only while the game is not running, as a tool next to it would.
   std::string Read(const std::string& key) const;

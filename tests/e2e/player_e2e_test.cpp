@@ -8,7 +8,6 @@
 #include <fstream>
 #include <string>
 
-#include "game/core/device/blocking_service.h"
 #include "game/core/states/game_manager.h"
 #include "game/core/transitions/transition_manager.h"
 #include "game/level/flow/level_manager.h"
@@ -23,21 +22,18 @@
 #include "game/ui/menu/ui_tab_button.h"
 #include "game/ui/tabs/stuff/start_stuff_hud.h"
 #include "game/ui/tabs/stuff/ui_stuff_tab.h"
-#include "game/level/items/level_item.h"
-#include "game/level/items/level_regular_view_model.h"
 #include "game/level/play/level_regular_model.h"
 #include "game/level/play/level_regular_presenter.h"
 #include "game/level/play/level_timer.h"
 #include "game/ui/dialogs/level/level_dialog_views.h"
 #include "game/ui/kit/ui_button_component.h"
-#include "game/ui/tabs/regular/ui_regular_tab.h"
 #include "platform/gui/button.h"
 #include "platform/host/engine_stack.h"
 #include "platform/json/json_text.h"
 #include "tests/e2e/binary_run.h"
+#include "tests/e2e/player_moves.h"
 #include "tests/e2e/player_script.h"
 #include "tests/support/headless_game.h"
-#include "tests/support/level_taps.h"
 #include "tests/support/scene_query.h"
 
 namespace {
@@ -56,105 +52,6 @@ class PlayerRun : public e2e::BinaryRun {
     gameManager = game.Resolve<game::GameManager>();
     levelManager = game.Resolve<game::LevelManager>();
     transitions = game.Resolve<game::TransitionManager>();
-  }
-
-  template <typename T>
-  T* Find() {
-    return testing_support::FindInScenes<T>(game.Host().Stack().World());
-  }
-  bool Settled() const { return !transitions->IsRunning(); }
-  Vector2 Screen() {
-    const auto& device = game.Host().Stack().Engine().Device();
-    return {static_cast<float>(device.screenWidth), static_cast<float>(device.screenHeight)};
-  }
-  // Clear of the HUD at the top and of the screen's edges.
-  bool InPlayArea(Vector2 point) {
-    const Vector2 size = Screen();
-    return point.x > 40 && point.x < size.x - 40 && point.y > 60 && point.y < size.y - 190;
-  }
-
-  // The menu after its curtain, once its animations (a star flying into the polaroid, a completed
-  // picture) no longer hold the interface.
-  void WaitForTheMenu() {
-    ASSERT_TRUE(player.StepUntil([&] { return gameManager->IsMenu() && Settled(); }));
-    auto blocking = game.Resolve<game::BlockingService>();
-    player.StepSeconds(1.0);
-    ASSERT_TRUE(player.StepUntil([&] { return !blocking->IsBlocking(); }, 900)) << "the menu takes taps again";
-  }
-
-  void TapPlayFromTheMenu() {
-    WaitForTheMenu();
-    if (HasFatalFailure()) return;
-    auto* tab = Find<game::UIRegularTab>();
-    ASSERT_NE(tab, nullptr) << "the menu shows the regular tab";
-    ASSERT_NE(tab->PlayButton(), nullptr);
-    player.Tap(testing_support::ScreenCentreOf(tab->PlayButton()->gameObject()));
-    ASSERT_TRUE(player.StepUntil([&] { return gameManager->IsGameplay() && levelManager->CurrentLevel() && Settled(); }));
-  }
-
-  game::LevelRegularPresenter& Presenter() const {
-    return dynamic_cast<game::RegularLevel&>(*levelManager->CurrentLevel()).RegularPresenter();
-  }
-
-  // Drags the picture until the item's tap point sits in the play area, then taps it there.
-  void FindOnScreen(game::SelectableItem& item) {
-    const Vector2 centre{Screen().x / 2, Screen().y * 0.45f};
-    for (int attempt = 0; attempt < 6; ++attempt) {
-      auto world = testing_support::TapPointOf(item);
-      ASSERT_TRUE(world) << item.gameObject().Name();
-      const Vector2 screen = testing_support::ScreenOfWorld(*world);
-      if (InPlayArea(screen)) {
-        player.Tap(screen);
-        ASSERT_TRUE(item.IsCollected()) << item.gameObject().Name();
-        return;
-      }
-      // The picture follows the finger: a drag by centre - screen brings the item to the centre; a
-      // long way is walked in screen-wide strokes.
-      const Vector2 half = (centre - screen) * 0.5f;
-      auto onScreen = [&](Vector2 p) {
-        return Vector2{std::clamp(p.x, 20.0f, Screen().x - 20), std::clamp(p.y, 20.0f, Screen().y - 20)};
-      };
-      player.Drag(onScreen(centre - half), onScreen(centre + half), 12);
-      player.StepSeconds(0.3);
-    }
-    FAIL() << "could not bring " << item.gameObject().Name() << " into view";
-  }
-
-  // The cats of the running regular level found one by one, then the finish dialog's way back.
-  void WinTheRegularLevelAndLeave() {
-    std::vector<game::LevelItem*> animals;
-    for (auto& item : Presenter().ViewModel().GetItems()) {
-      if (auto* animal = dynamic_cast<game::LevelItem*>(item.Get())) animals.push_back(animal);
-    }
-    ASSERT_FALSE(animals.empty());
-    for (auto* animal : animals) {
-      if (!animal->IsCollected()) FindOnScreen(*animal);
-      if (HasFatalFailure()) return;
-      player.StepSeconds(0.3);
-    }
-    ASSERT_TRUE(Presenter().IsCompleted());
-
-    // The dialog first shows the character's progress; a tap anywhere goes on to the stars and buttons.
-    game::FinishRegularDialog* dialog = nullptr;
-    ASSERT_TRUE(player.StepUntil([&] { return (dialog = Find<game::FinishRegularDialog>()) && Settled(); }, 900));
-    player.StepSeconds(1.5);
-    platform::gui::Button* exit = ActiveButton({dialog->Parts().ExitButton, dialog->Parts().ExitButtonWhenFull});
-    if (!exit && ActiveButton({dialog->Parts().Blank})) {
-      player.Tap(testing_support::ScreenCentreOf(dialog->Parts().Blank->gameObject()));
-      player.StepSeconds(1.5);
-      exit = ActiveButton({dialog->Parts().ExitButton, dialog->Parts().ExitButtonWhenFull});
-    }
-    ASSERT_NE(exit, nullptr) << "the finish dialog offers the way back";
-    player.StepSeconds(1.0);
-    player.Tap(testing_support::ScreenCentreOf(exit->gameObject()));
-    ASSERT_TRUE(player.StepUntil([&] { return gameManager->IsMenu() && Settled(); }));
-  }
-
-  platform::gui::Button* ActiveButton(std::initializer_list<platform::gui::Button*> buttons) {
-    for (auto* button : buttons) {
-      if (button && button->gameObject().ActiveInHierarchy() && button->IsInteractable()) return button;
-    }
-    return nullptr;
   }
 
   // The binary replays the script over a data folder of its own, a few frames past its end.
@@ -176,12 +73,13 @@ class PlayerRun : public e2e::BinaryRun {
   std::shared_ptr<game::GameManager> gameManager;
   std::shared_ptr<game::LevelManager> levelManager;
   std::shared_ptr<game::TransitionManager> transitions;
+  e2e::PlayerMoves moves{game, player};
 };
 
 TEST_F(PlayerRun, TheBinaryWinsLevelOneByScreenTapsAndReturnsToTheMenuWithTheNextLevelAndAStarSaved) {
-  TapPlayFromTheMenu();
-  ASSERT_EQ(Presenter().Model().Number(), 1);
-  WinTheRegularLevelAndLeave();
+  moves.TapPlayFromTheMenu();
+  ASSERT_EQ(moves.Presenter().Model().Number(), 1);
+  moves.WinTheRegularLevelAndLeave();
   if (HasFatalFailure()) return;
 
   ReplayInTheBinary("win");
@@ -195,20 +93,20 @@ TEST_F(PlayerRun, TheBinaryWinsLevelOneByScreenTapsAndReturnsToTheMenuWithTheNex
 }
 
 TEST_F(PlayerRun, TheBinaryLosesLevelOneToTheCountdownAndGivingUpCostsALife) {
-  TapPlayFromTheMenu();
-  player.StepSeconds(Presenter().Timer().RemainingTime() + 1.0);
+  moves.TapPlayFromTheMenu();
+  player.StepSeconds(moves.Presenter().Timer().RemainingTime() + 1.0);
   platform::gui::Button* giveUp = nullptr;
   ASSERT_TRUE(player.StepUntil(
       [&] {
-        auto* dialog = Find<game::FailDialog>();
-        giveUp = dialog ? ActiveButton({dialog->Parts().RestartButton}) : nullptr;
-        return giveUp != nullptr && Settled();
+        auto* dialog = moves.Find<game::FailDialog>();
+        giveUp = dialog ? moves.ActiveButton({dialog->Parts().RestartButton}) : nullptr;
+        return giveUp != nullptr && moves.Settled();
       },
       900))
       << "the fail dialog shows";
   player.StepSeconds(1.0);
   player.Tap(testing_support::ScreenCentreOf(giveUp->gameObject()));
-  ASSERT_TRUE(player.StepUntil([&] { return gameManager->IsMenu() && Settled(); }));
+  ASSERT_TRUE(player.StepUntil([&] { return gameManager->IsMenu() && moves.Settled(); }));
 
   ReplayInTheBinary("lose");
   EXPECT_EQ(Read("player_level"), "1");
@@ -226,10 +124,10 @@ namespace {
 
 TEST_F(PlayerRun, FiveWinsUnlockTheRoomsTabAndTheBinaryPlaysARoomToAWin) {
   for (int level = 1; level <= 5; ++level) {
-    TapPlayFromTheMenu();
+    moves.TapPlayFromTheMenu();
     if (HasFatalFailure()) return;
-    ASSERT_EQ(Presenter().Model().Number(), level);
-    WinTheRegularLevelAndLeave();
+    ASSERT_EQ(moves.Presenter().Model().Number(), level);
+    moves.WinTheRegularLevelAndLeave();
     if (HasFatalFailure()) return;
   }
   ASSERT_FALSE(game.Resolve<game::StarsProgressionService>()->IsStuffTabLocked());
@@ -237,17 +135,18 @@ TEST_F(PlayerRun, FiveWinsUnlockTheRoomsTabAndTheBinaryPlaysARoomToAWin) {
   auto* roomsButton = game.Resolve<game::NavigationTabButtons>()->Button(game::MenuScreenTabsService::kStuffTabIndex);
   ASSERT_NE(roomsButton, nullptr);
   ASSERT_FALSE(roomsButton->IsLocked()) << "five stars unlock the rooms tab";
-  WaitForTheMenu();
+  moves.WaitForTheMenu();
   if (HasFatalFailure()) return;
   player.Tap(testing_support::ScreenCentreOf(roomsButton->gameObject()));
   player.StepSeconds(1.0);
-  auto* rooms = Find<game::UIStuffTab>();
+  auto* rooms = moves.Find<game::UIStuffTab>();
   ASSERT_NE(rooms, nullptr);
   ASSERT_TRUE(rooms->gameObject().ActiveInHierarchy()) << "the rooms tab is on screen";
   ASSERT_NE(rooms->StartButton(), nullptr);
   ASSERT_TRUE(rooms->StartButton()->IsInteractable) << "the first room's first level can start";
   player.Tap(testing_support::ScreenCentreOf(rooms->StartButton()->gameObject()));
-  ASSERT_TRUE(player.StepUntil([&] { return gameManager->IsGameplay() && levelManager->CurrentLevel() && Settled(); }));
+  ASSERT_TRUE(player.StepUntil(
+      [&] { return gameManager->IsGameplay() && levelManager->CurrentLevel() && moves.Settled(); }));
 
   auto level = std::dynamic_pointer_cast<game::StuffLevel>(levelManager->CurrentLevel());
   ASSERT_NE(level, nullptr) << "the rooms tab starts a hidden-stuff level";
@@ -257,17 +156,18 @@ TEST_F(PlayerRun, FiveWinsUnlockTheRoomsTabAndTheBinaryPlaysARoomToAWin) {
   for (const game::StuffGoal& goal : picture->goals) {
     for (const auto& item : goal.goals) {
       if (item->IsCollected()) continue;
-      FindOnScreen(*item);
+      moves.FindOnScreen(*item);
       if (HasFatalFailure()) return;
       player.StepSeconds(0.5);
     }
   }
   game::FinishStuffDialog* dialog = nullptr;
-  ASSERT_TRUE(player.StepUntil([&] { return (dialog = Find<game::FinishStuffDialog>()) && Settled(); }, 900));
+  ASSERT_TRUE(
+      player.StepUntil([&] { return (dialog = moves.Find<game::FinishStuffDialog>()) && moves.Settled(); }, 900));
   player.StepSeconds(1.5);
-  ASSERT_NE(ActiveButton({dialog->ExitButton()}), nullptr);
+  ASSERT_NE(moves.ActiveButton({dialog->ExitButton()}), nullptr);
   player.Tap(testing_support::ScreenCentreOf(dialog->ExitButton()->gameObject()));
-  ASSERT_TRUE(player.StepUntil([&] { return gameManager->IsMenu() && Settled(); }));
+  ASSERT_TRUE(player.StepUntil([&] { return gameManager->IsMenu() && moves.Settled(); }));
 
   ReplayInTheBinary("rooms");
   EXPECT_EQ(Read("player_level"), "6");

@@ -13,16 +13,25 @@
 namespace game {
 
 GameHost::GameHost(GameHostOptions options) : _options(std::move(options)) {
+  if (_options.inputScript) _script = platform::input::InputScript::LoadFile(*_options.inputScript);
+  std::shared_ptr<platform::app::IClock> clock = _options.clock;
+  // A script names frames, so a window that plays one steps fixed frames on a manual clock: each tap
+  // lands on the moment it was written for, however long a frame takes to draw.
+  if (!clock && _script && !_options.headless) clock = std::make_shared<platform::app::ManualClock>();
   _stack = std::make_unique<platform::host::EngineStack>(
       platform::host::EngineStackOptions{.headless = _options.headless,
                                          .windowTitle = kWindowTitle,
-                                         .clock = _options.clock,
+                                         .clock = clock,
                                          .headlessFrameSeconds = _options.timeScale * kFrameSeconds,
                                          .contentDir = _options.contentDir});
 
-  if (_options.inputScript) {
-    _script = platform::input::InputScript::LoadFile(*_options.inputScript);
-    _script->Attach(_stack->Engine(), _stack->Input());
+  if (_script) {
+    // In a window the script's taps come through SDL and the window's pump, as a player's clicks do.
+    if (auto* window = _stack->Window()) {
+      _script->Attach(_stack->Engine(), *window);
+    } else {
+      _script->Attach(_stack->Engine(), _stack->Input());
+    }
   }
 
   _services.preferenceStore = _options.preferenceStore
@@ -89,20 +98,27 @@ int64_t GameHost::Run() {
   auto& gui = _stack->Gui();
   int64_t frames = 0;
   platform::TrackedPtr<platform::render::Renderer> offscreen;
+  auto* windowRenderer = _stack->WindowRenderer();
   while (!engine.IsQuitRequested()) {
     const bool last = _options.frames && frames + 1 >= *_options.frames;
-    // Headless, only the frame a screenshot wants is drawn.
-    if (last && _options.screenshot && !_stack->WindowRenderer()) {
-      const auto& device = engine.Device();
-      offscreen = platform::render::Renderer::CreateOffscreen(device.screenWidth, device.screenHeight);
-      gui.SetRenderer(offscreen.get());
+    if (last && _options.screenshot) {
+      if (windowRenderer) {
+        // A presented window buffer is undefined, so the window saves its frame just before presenting.
+        windowRenderer->RequestScreenshot(*_options.screenshot);
+      } else {
+        // Headless, only the frame a screenshot wants is drawn.
+        const auto& device = engine.Device();
+        offscreen = platform::render::Renderer::CreateOffscreen(device.screenWidth, device.screenHeight);
+        gui.SetRenderer(offscreen.get());
+      }
     }
     engine.RunFrame();
     ++frames;
     if (last) {
       if (_options.screenshot) {
-        auto* renderer = _stack->WindowRenderer() ? _stack->WindowRenderer() : offscreen.get();
-        if (!renderer || !renderer->SaveScreenshot(*_options.screenshot)) {
+        const bool saved = windowRenderer ? !windowRenderer->HasPendingScreenshot()
+                                          : offscreen && offscreen->SaveScreenshot(*_options.screenshot);
+        if (!saved) {
           platform::Log::Error("[GameHost] Could not save the screenshot to " + _options.screenshot->string());
         }
       }

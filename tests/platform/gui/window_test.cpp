@@ -12,6 +12,8 @@
 
 #include "platform/app/clock.h"
 #include "platform/app/engine.h"
+#include "platform/app/time.h"
+#include "platform/input/input_script.h"
 #include "platform/render/renderer.h"
 
 namespace platform::input {
@@ -186,6 +188,68 @@ TEST_F(WindowTest, EscapeRaisesBackOncePerPress) {
   Key(SDLK_a);
   window->Pump();
   EXPECT_EQ(backs, 1);
+}
+
+// A script attached to the window goes through SDL's queue and the pump: the listeners get what a
+// hand on the mouse or the touch screen gives, on the frames the script names.
+class WindowScriptTest : public WindowTest {
+ protected:
+  struct Heard {
+    int64_t frame;
+    PointerEvent event;
+  };
+
+  std::vector<Heard> Play(const char* text, int frames) {
+    std::vector<Heard> heard;
+    ScopedConnection listen =
+        queue.OnPointer.Subscribe([&](const PointerEvent& e) { heard.push_back({app::Time::FrameCount(), e}); });
+    InputScript script = InputScript::Parse(text);
+    script.Attach(engine, *window);
+    for (int i = 0; i < frames; ++i) engine.RunFrame();
+    return heard;
+  }
+
+  static void ExpectHeard(const std::vector<Heard>& heard, const std::vector<Heard>& expected) {
+    ASSERT_EQ(heard.size(), expected.size());
+    for (size_t i = 0; i < heard.size(); ++i) {
+      EXPECT_EQ(heard[i].frame, expected[i].frame) << i;
+      EXPECT_EQ(heard[i].event.kind, expected[i].event.kind) << i;
+      EXPECT_EQ(heard[i].event.fingerId, expected[i].event.fingerId) << i;
+      // Touches travel as fractions of the window.
+      EXPECT_NEAR(heard[i].event.screen.x, expected[i].event.screen.x, 1e-3) << i;
+      EXPECT_NEAR(heard[i].event.screen.y, expected[i].event.screen.y, 1e-3) << i;
+    }
+  }
+};
+
+TEST_F(WindowScriptTest, TapsAndDragsAreTheMousesLeftButtonInWholePixels) {
+  ExpectHeard(Play("tap 2 10 20\ndrag 4 100 200 110 205 2", 8),
+              {{2, Ev(PointerEvent::Down, 0, 10, 940)},
+               {3, Ev(PointerEvent::Up, 0, 10, 940)},
+               {4, Ev(PointerEvent::Down, 0, 100, 760)},
+               {5, Ev(PointerEvent::Move, 0, 105, 757)},  // 202.5 from the top: a mouse has no half pixels
+               {6, Ev(PointerEvent::Move, 0, 110, 755)},
+               {7, Ev(PointerEvent::Up, 0, 110, 755)}});
+}
+
+TEST_F(WindowScriptTest, APinchIsTwoTouchFingersAndTheMouseIsBackForTheTapAfterIt) {
+  ExpectHeard(Play("pinch 2 200 300 100 300 1\ntap 5 10 20", 8),
+              {{2, Ev(PointerEvent::Down, 2, 150, 660)},
+               {2, Ev(PointerEvent::Down, 3, 250, 660)},
+               {3, Ev(PointerEvent::Move, 2, 50, 660)},
+               {3, Ev(PointerEvent::Move, 3, 350, 660)},
+               {4, Ev(PointerEvent::Up, 2, 50, 660)},
+               {4, Ev(PointerEvent::Up, 3, 350, 660)},
+               {5, Ev(PointerEvent::Down, 0, 10, 940)},
+               {6, Ev(PointerEvent::Up, 0, 10, 940)}});
+}
+
+TEST_F(WindowScriptTest, AWindowGoingFirstIsSafe) {
+  InputScript script = InputScript::Parse("tap 2 1 1");
+  script.Attach(engine, *window);
+  window.reset();
+  for (int i = 0; i < 3; ++i) engine.RunFrame();
+  EXPECT_TRUE(events.empty());
 }
 
 TEST(WindowCreation, NullWindowIsAProgrammingError) {

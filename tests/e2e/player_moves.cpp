@@ -1,0 +1,123 @@
+#include "tests/e2e/player_moves.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "game/core/device/blocking_service.h"
+#include "game/core/states/game_manager.h"
+#include "game/core/transitions/transition_manager.h"
+#include "game/level/flow/level_manager.h"
+#include "game/level/flow/regular_level.h"
+#include "game/level/items/level_item.h"
+#include "game/level/items/level_regular_view_model.h"
+#include "game/level/play/level_regular_presenter.h"
+#include "game/ui/dialogs/level/level_dialog_views.h"
+#include "game/ui/tabs/regular/ui_regular_tab.h"
+#include "platform/gui/button.h"
+#include "platform/host/engine_stack.h"
+#include "tests/support/level_taps.h"
+
+namespace e2e {
+
+using platform::Vector2;
+
+bool PlayerMoves::Settled() { return !_game.Resolve<game::TransitionManager>()->IsRunning(); }
+
+Vector2 PlayerMoves::Screen() {
+  const auto& device = _game.Host().Stack().Engine().Device();
+  return {static_cast<float>(device.screenWidth), static_cast<float>(device.screenHeight)};
+}
+
+bool PlayerMoves::InPlayArea(Vector2 point) {
+  const Vector2 size = Screen();
+  return point.x > 40 && point.x < size.x - 40 && point.y > 60 && point.y < size.y - 190;
+}
+
+void PlayerMoves::WaitForTheMenu() {
+  auto gameManager = _game.Resolve<game::GameManager>();
+  ASSERT_TRUE(_player.StepUntil([&] { return gameManager->IsMenu() && Settled(); }));
+  auto blocking = _game.Resolve<game::BlockingService>();
+  _player.StepSeconds(1.0);
+  ASSERT_TRUE(_player.StepUntil([&] { return !blocking->IsBlocking(); }, 900)) << "the menu takes taps again";
+}
+
+void PlayerMoves::TapPlayFromTheMenu() {
+  WaitForTheMenu();
+  if (::testing::Test::HasFatalFailure()) return;
+  auto* tab = Find<game::UIRegularTab>();
+  ASSERT_NE(tab, nullptr) << "the menu shows the regular tab";
+  ASSERT_NE(tab->PlayButton(), nullptr);
+  _player.Tap(testing_support::ScreenCentreOf(tab->PlayButton()->gameObject()));
+  auto gameManager = _game.Resolve<game::GameManager>();
+  auto levelManager = _game.Resolve<game::LevelManager>();
+  ASSERT_TRUE(
+      _player.StepUntil([&] { return gameManager->IsGameplay() && levelManager->CurrentLevel() && Settled(); }));
+}
+
+game::LevelRegularPresenter& PlayerMoves::Presenter() {
+  return dynamic_cast<game::RegularLevel&>(*_game.Resolve<game::LevelManager>()->CurrentLevel()).RegularPresenter();
+}
+
+void PlayerMoves::FindOnScreen(game::SelectableItem& item) {
+  const Vector2 centre{Screen().x / 2, Screen().y * 0.45f};
+  for (int attempt = 0; attempt < 6; ++attempt) {
+    auto world = testing_support::TapPointOf(item);
+    ASSERT_TRUE(world) << item.gameObject().Name();
+    const Vector2 screen = testing_support::ScreenOfWorld(*world);
+    if (InPlayArea(screen)) {
+      _player.Tap(screen);
+      ASSERT_TRUE(item.IsCollected()) << item.gameObject().Name();
+      return;
+    }
+    // The picture follows the finger: a drag by centre - screen brings the item to the centre; a
+    // long way is walked in screen-wide strokes.
+    const Vector2 half = (centre - screen) * 0.5f;
+    auto onScreen = [&](Vector2 p) {
+      return Vector2{std::clamp(p.x, 20.0f, Screen().x - 20), std::clamp(p.y, 20.0f, Screen().y - 20)};
+    };
+    _player.Drag(onScreen(centre - half), onScreen(centre + half), 12);
+    _player.StepSeconds(0.3);
+  }
+  FAIL() << "could not bring " << item.gameObject().Name() << " into view";
+}
+
+void PlayerMoves::WinTheRegularLevelAndLeave() {
+  std::vector<game::LevelItem*> animals;
+  for (auto& item : Presenter().ViewModel().GetItems()) {
+    if (auto* animal = dynamic_cast<game::LevelItem*>(item.Get())) animals.push_back(animal);
+  }
+  ASSERT_FALSE(animals.empty());
+  for (auto* animal : animals) {
+    if (!animal->IsCollected()) FindOnScreen(*animal);
+    if (::testing::Test::HasFatalFailure()) return;
+    _player.StepSeconds(0.3);
+  }
+  ASSERT_TRUE(Presenter().IsCompleted());
+
+  // The dialog first shows the character's progress; a tap anywhere goes on to the stars and buttons.
+  game::FinishRegularDialog* dialog = nullptr;
+  ASSERT_TRUE(_player.StepUntil([&] { return (dialog = Find<game::FinishRegularDialog>()) && Settled(); }, 900));
+  _player.StepSeconds(1.5);
+  platform::gui::Button* exit = ActiveButton({dialog->Parts().ExitButton, dialog->Parts().ExitButtonWhenFull});
+  if (!exit && ActiveButton({dialog->Parts().Blank})) {
+    _player.Tap(testing_support::ScreenCentreOf(dialog->Parts().Blank->gameObject()));
+    _player.StepSeconds(1.5);
+    exit = ActiveButton({dialog->Parts().ExitButton, dialog->Parts().ExitButtonWhenFull});
+  }
+  ASSERT_NE(exit, nullptr) << "the finish dialog offers the way back";
+  _player.StepSeconds(1.0);
+  _player.Tap(testing_support::ScreenCentreOf(exit->gameObject()));
+  auto gameManager = _game.Resolve<game::GameManager>();
+  ASSERT_TRUE(_player.StepUntil([&] { return gameManager->IsMenu() && Settled(); }));
+}
+
+platform::gui::Button* PlayerMoves::ActiveButton(std::initializer_list<platform::gui::Button*> buttons) {
+  for (auto* button : buttons) {
+    if (button && button->gameObject().ActiveInHierarchy() && button->IsInteractable()) return button;
+  }
+  return nullptr;
+}
+
+}  // namespace e2e
