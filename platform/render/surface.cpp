@@ -9,6 +9,7 @@
 
 #include "platform/app/log.h"
 #include "platform/base/format.h"
+#include "platform/render/raster_count.h"
 #include "platform/render/sdl_context.h"
 
 namespace platform::render {
@@ -27,7 +28,9 @@ SurfacePtr LoadImageSurface(const std::filesystem::path& file, std::optional<Pix
   // Image loading needs SDL_image started, even when nothing else of SDL is up yet.
   const auto sdl = SdlContext::Acquire();
   SDL_Surface* surface = nullptr;
-  if (IsSvg(file) && svgSize) {
+  const bool svg = IsSvg(file);
+  RasterCount::Add(svg ? RasterKind::SvgImage : RasterKind::BitmapImage);
+  if (svg && svgSize) {
     SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb");
     if (rw) {
       surface = IMG_LoadSizedSVG_RW(rw, std::max(0, svgSize->width), std::max(0, svgSize->height));
