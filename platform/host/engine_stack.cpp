@@ -43,6 +43,9 @@ EngineStack::EngineStack(EngineStackOptions options) {
   _touch = std::make_unique<touch::TouchInput>(*_engine, *_input);
   _sprites = std::make_unique<scene::SpriteLayer>(*_gui);
   _spriteLibrary = std::make_unique<scene::SpriteLibrary>(std::make_shared<content::ContentStore>(options.contentDir));
+  // Level sprites are rasterised for the screen the game runs on, not the 1920-pixel reference.
+  _spriteLibrary->SetPixelsPerUnit(
+      scene::WorldPixelsPerUnitFor(static_cast<float>(_engine->Device().screenHeight)));
   scene::SpriteLibrary::SetCurrent(_spriteLibrary.get());
   _audio = std::make_unique<audio::AudioSystem>(*_engine);
   _world = std::make_unique<scene::World>(*_engine);

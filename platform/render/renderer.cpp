@@ -11,6 +11,7 @@
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/render/font_library.h"
+#include "platform/render/graphics_accelerator.h"
 #include "platform/render/sdl_context.h"
 #include "platform/render/text_cache.h"
 #include "platform/render/texture.h"
@@ -42,13 +43,20 @@ std::unique_ptr<Renderer> Renderer::CreateWindowed(const std::string& title, int
     Log::Error(Format("[Renderer] cannot open a {0}x{1} window: {2}", width, height, SDL_GetError()));
     return nullptr;
   }
-  SDL_Renderer* native = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  const bool accelerated = HasGraphicsAccelerator();
+  // A software window must not have SDL put its frame through a GL texture: that loads the GL driver.
+  if (!accelerated) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_Renderer* native = accelerated ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
   if (!native) native = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!native) {
     Log::Error(Format("[Renderer] cannot make a renderer for the window: {0}", SDL_GetError()));
     SDL_DestroyWindow(window);
     return nullptr;
   }
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(native, &info);
+  Log::Info(Format("[Renderer] the window draws with SDL's '{0}' renderer ({1})", info.name ? info.name : "?",
+                   (info.flags & SDL_RENDERER_ACCELERATED) ? "accelerated" : "software"));
   return std::unique_ptr<Renderer>(new Renderer(std::move(sdl), window, native, nullptr));
 }
 

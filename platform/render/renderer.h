@@ -1,7 +1,7 @@
 #pragma once
 // Renderer: the one SDL renderer that draws the level and the UI, over a window or, headless, over
 // an offscreen software surface. Implemented:
-//   [x] window (hardware, or software when no accelerated driver) and offscreen software surface
+//   [x] window (hardware when the machine has it, else software) and offscreen software surface
 //   [x] clear, filled rectangles and quads, textures on rectangles and on transformed quads
 //   [x] raw triangles (SDL_RenderGeometry), alpha blending everywhere
 //   [x] PNG screenshots of the frame, shared texture and text caches
@@ -56,7 +56,9 @@ struct Vertex {
 
 class Renderer : public Trackable {
  public:
-  // A resizable window of w x h and its renderer; null when SDL video or the window fails (logged).
+  // A resizable window of w x h and its renderer, accelerated when the machine has graphics hardware
+  // (graphics_accelerator.h), else SDL's software one; the one chosen is logged. Null when SDL video or
+  // the window fails (logged).
   static std::unique_ptr<Renderer> CreateWindowed(const std::string& title, int width, int height);
   // A software renderer on a w x h RGBA surface; needs no video. Null when SDL fails (logged).
   static std::unique_ptr<Renderer> CreateOffscreen(int width, int height);
