@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <system_error>
 #include <vector>
@@ -148,8 +149,7 @@ void Renderer::DrawTexture(const Texture& texture, const Rect& screen, Color tin
   if (!native || tint.a <= 0.0f) return;
   SDL_SetTextureColorMod(native, tint.R8(), tint.G8(), tint.B8());
   SDL_SetTextureAlphaMod(native, tint.A8());
-  const SDL_FRect dst{screen.x, SdlY(screen.YMax()), screen.width, screen.height};
-  SDL_RenderCopyF(_native, native, nullptr, &dst);
+  Copy(texture, SDL_FRect{screen.x, SdlY(screen.YMax()), screen.width, screen.height}, false, false);
 }
 
 void Renderer::DrawTexture(const Texture& texture, const Matrix2D& toScreen, const Rect& local, Color tint) {
@@ -158,13 +158,10 @@ void Renderer::DrawTexture(const Texture& texture, const Matrix2D& toScreen, con
   if (!native || tint.a <= 0.0f) return;
   if (IsAxisAligned(toScreen)) {
     const Rect screen = MapAxisAligned(toScreen, local);
-    int flip = SDL_FLIP_NONE;
-    if (toScreen.a < 0.0f) flip |= SDL_FLIP_HORIZONTAL;
-    if (toScreen.d < 0.0f) flip |= SDL_FLIP_VERTICAL;
     SDL_SetTextureColorMod(native, tint.R8(), tint.G8(), tint.B8());
     SDL_SetTextureAlphaMod(native, tint.A8());
-    const SDL_FRect dst{screen.x, SdlY(screen.YMax()), screen.width, screen.height};
-    SDL_RenderCopyExF(_native, native, nullptr, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    Copy(texture, SDL_FRect{screen.x, SdlY(screen.YMax()), screen.width, screen.height}, toScreen.a < 0.0f,
+         toScreen.d < 0.0f);
     return;
   }
   const Vertex quad[4] = {{toScreen.Apply({local.XMin(), local.YMax()}), tint, {0, 0}},
@@ -173,6 +170,43 @@ void Renderer::DrawTexture(const Texture& texture, const Matrix2D& toScreen, con
                           {toScreen.Apply({local.XMin(), local.YMin()}), tint, {0, 1}}};
   static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
   DrawGeometry(&texture, quad, kIndices);
+}
+
+void Renderer::Copy(const Texture& texture, SDL_FRect dst, bool mirrorX, bool mirrorY) {
+  // SDL's software renderer scales a texture that reaches past the target through a temporary
+  // surface of the whole drawn size, and mirrors through two more: a zoomed-in picture would cost
+  // several screens of memory and passes each frame. So only the texels over the target are drawn,
+  // their edge ones squeezed into it by less than a texel.
+  const int texW = texture.Width();
+  const int texH = texture.Height();
+  const float width = static_cast<float>(Width());
+  const float height = static_cast<float>(Height());
+  const float x0 = dst.x, y0 = dst.y, x1 = dst.x + dst.w, y1 = dst.y + dst.h;
+  if (dst.w <= 0.0f || dst.h <= 0.0f || x1 <= 0.0f || y1 <= 0.0f || x0 >= width || y0 >= height || texW <= 0 || texH <= 0) {
+    return;
+  }
+  SDL_Rect src{0, 0, texW, texH};
+  if (x0 < 0.0f || y0 < 0.0f || x1 > width || y1 > height) {
+    const float texelsPerPixelX = static_cast<float>(texW) / dst.w;
+    const float texelsPerPixelY = static_cast<float>(texH) / dst.h;
+    const int c0 = std::clamp(static_cast<int>(std::floor(-std::min(x0, 0.0f) * texelsPerPixelX)), 0, texW - 1);
+    const int c1 = std::clamp(static_cast<int>(std::ceil((std::min(x1, width) - x0) * texelsPerPixelX)), c0 + 1, texW);
+    const int r0 = std::clamp(static_cast<int>(std::floor(-std::min(y0, 0.0f) * texelsPerPixelY)), 0, texH - 1);
+    const int r1 = std::clamp(static_cast<int>(std::ceil((std::min(y1, height) - y0) * texelsPerPixelY)), r0 + 1, texH);
+    const float left = std::max(0.0f, x0 + static_cast<float>(c0) / texelsPerPixelX);
+    const float right = std::min(width, x0 + static_cast<float>(c1) / texelsPerPixelX);
+    const float top = std::max(0.0f, y0 + static_cast<float>(r0) / texelsPerPixelY);
+    const float bottom = std::min(height, y0 + static_cast<float>(r1) / texelsPerPixelY);
+    // Columns and rows count on screen; a mirrored picture reads them from the texture's other side.
+    src = SDL_Rect{mirrorX ? texW - c1 : c0, mirrorY ? texH - r1 : r0, c1 - c0, r1 - r0};
+    dst = SDL_FRect{left, top, right - left, bottom - top};
+  }
+  if (!mirrorX && !mirrorY) {
+    SDL_RenderCopyF(_native, texture.Native(), &src, &dst);
+    return;
+  }
+  const int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
+  SDL_RenderCopyExF(_native, texture.Native(), &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
 void Renderer::DrawGeometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) {

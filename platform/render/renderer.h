@@ -37,6 +37,7 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct SDL_FRect;
 
 namespace platform::render {
 
@@ -103,6 +104,8 @@ class Renderer : public Trackable {
  private:
   Renderer(std::shared_ptr<SdlContext> sdl, SDL_Window* window, SDL_Renderer* native, SurfacePtr surface);
   float SdlY(float y) const { return static_cast<float>(Height()) - y; }
+  // The texture on `dst` (SDL pixels, y down), mirrored as asked, cut to the target.
+  void Copy(const Texture& texture, SDL_FRect dst, bool mirrorX, bool mirrorY);
   bool IsClippedAway() const;
 
   std::shared_ptr<SdlContext> _sdl;

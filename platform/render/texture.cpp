@@ -5,6 +5,7 @@
 #include "platform/app/log.h"
 #include "platform/base/format.h"
 #include "platform/render/renderer.h"
+#include "platform/render/surface.h"
 
 namespace platform::render {
 
@@ -19,6 +20,17 @@ Texture::~Texture() {
 
 std::shared_ptr<Texture> Texture::FromSurface(Renderer& renderer, SDL_Surface* surface) {
   if (!surface) throw ArgumentNullException("surface");
+  // Textures take the target's own format: SDL's software renderer blends only that format without
+  // converting every pixel of every draw.
+  SurfacePtr converted;
+  if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    converted.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!converted) {
+      Log::Error(Format("[Texture] SDL could not convert a picture: {0}", SDL_GetError()));
+      return nullptr;
+    }
+    surface = converted.get();
+  }
   SDL_Texture* native = SDL_CreateTextureFromSurface(renderer.Native(), surface);
   if (!native) {
     Log::Error(Format("[Texture] SDL could not make a texture: {0}", SDL_GetError()));

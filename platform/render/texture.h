@@ -26,7 +26,8 @@ class Texture {
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
 
-  // A texture with the surface's pixels and alpha blending on; nothing when SDL refuses (logged).
+  // A texture with the surface's pixels, in the offscreen target's format (ARGB8888), and alpha
+  // blending on; nothing when SDL refuses (logged).
   static std::shared_ptr<Texture> FromSurface(Renderer& renderer, SDL_Surface* surface);
 
   int Width() const { return _width; }
@@ -34,6 +35,8 @@ class Texture {
   bool IsValid() const { return _native != nullptr && _owner.IsAlive(); }
   // The SDL handle, or null once the renderer is gone.
   SDL_Texture* Native() const { return IsValid() ? _native : nullptr; }
+  // The renderer that made it, or null once that renderer is gone.
+  const Renderer* Owner() const { return _owner.Get(); }
 
  private:
   SDL_Texture* _native = nullptr;

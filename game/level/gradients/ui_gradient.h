@@ -7,13 +7,14 @@
 //   g.SetDirection(UIGradientDirection::Vertical);   // time 0 at the top
 //   g.SetIntensity(1.0f);                           // 0: the graphic's own colour, 1: the gradient
 //
-// The rectangle is cut into strips at every key time and drawn as coloured triangles, each corner
-// coloured lerp(colour, gradient(t) * colour, intensity) with the groups' alpha, which is exact for
-// Blend keys. Fixed gradients draw each strip in the one colour of its key. Horizontal runs from
-// left (time 0) to right.
+// The rectangle is cut into strips at every key time, each end coloured lerp(colour, gradient(t) *
+// colour, intensity) and linear between, which is exact for Blend keys; Fixed gradients draw each
+// strip in the one colour of its key. Horizontal runs from left (time 0) to right. The strips are
+// baked once into a colour ramp texture, stretched over the rectangle with the groups' alpha.
 #include <vector>
 
 #include "platform/gui/graphic.h"
+#include "platform/render/color_ramp.h"
 #include "platform/render/gradient.h"
 
 namespace game {
@@ -40,6 +41,7 @@ class UIGradient : public platform::gui::Graphic {
   platform::render::Gradient _gradient;
   UIGradientDirection _direction = UIGradientDirection::Vertical;
   float _intensity = 1.0f;
+  platform::render::ColorRamp _ramp;
 };
 
 }  // namespace game
