@@ -172,6 +172,67 @@ void Renderer::DrawTexture(const Texture& texture, const Matrix2D& toScreen, con
   DrawGeometry(&texture, quad, kIndices);
 }
 
+void Renderer::FillRamp(const Matrix2D& toScreen, const Rect& local, std::span<const RampStop> stops, RampAxis axis) {
+  if (IsClippedAway() || stops.empty() || local.width <= 0.0f || local.height <= 0.0f) return;
+  const bool vertical = axis == RampAxis::Vertical;
+  const auto timeAt = [&](Vector2 p) {
+    return vertical ? (local.YMax() - p.y) / local.height : (p.x - local.XMin()) / local.width;
+  };
+  if (!IsAxisAligned(toScreen)) {
+    // Two triangles per span between stops, coloured at their ends: exact for linear spans.
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+    const auto at = [&](float t, float s) -> Vector2 {
+      if (vertical) return {local.x + s * local.width, local.YMax() - t * local.height};
+      return {local.x + t * local.width, local.y + s * local.height};
+    };
+    for (size_t i = 0; i + 1 < stops.size(); ++i) {
+      const int base = static_cast<int>(vertices.size());
+      const RampStop& from = stops[i];
+      const RampStop& to = stops[i + 1];
+      vertices.push_back({toScreen.Apply(at(from.time, 0.0f)), from.color, {}});
+      vertices.push_back({toScreen.Apply(at(from.time, 1.0f)), from.color, {}});
+      vertices.push_back({toScreen.Apply(at(to.time, 1.0f)), to.color, {}});
+      vertices.push_back({toScreen.Apply(at(to.time, 0.0f)), to.color, {}});
+      for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(base + k);
+    }
+    DrawGeometry(nullptr, vertices, indices);
+    return;
+  }
+  // Pixels whose centres lie inside, as triangles fill them; rows in SDL's y-down order.
+  const Rect screen = MapAxisAligned(toScreen, local);
+  const int width = Width(), height = Height();
+  const int x0 = std::max(0, static_cast<int>(std::ceil(screen.XMin() - 0.5f)));
+  const int x1 = std::min(width, static_cast<int>(std::ceil(screen.XMax() - 0.5f)));
+  const int y0 = std::max(0, static_cast<int>(std::ceil(SdlY(screen.YMax()) - 0.5f)));
+  const int y1 = std::min(height, static_cast<int>(std::ceil(SdlY(screen.YMin()) - 0.5f)));
+  if (x1 <= x0 || y1 <= y0) return;
+  const Matrix2D toLocal = toScreen.Inverse();
+  // One fill per run of lines that share their 8-bit colour.
+  const int lines = vertical ? y1 - y0 : x1 - x0;
+  int runStart = 0;
+  SDL_Color runColor{};
+  const auto fill = [&](int from, int to, SDL_Color c) {
+    if (c.a == 0) return;
+    SDL_SetRenderDrawBlendMode(_native, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(_native, c.r, c.g, c.b, c.a);
+    const SDL_Rect rect = vertical ? SDL_Rect{x0, y0 + from, x1 - x0, to - from} : SDL_Rect{x0 + from, y0, to - from, y1 - y0};
+    SDL_RenderFillRect(_native, &rect);
+  };
+  for (int i = 0; i < lines; ++i) {
+    const float centre = static_cast<float>((vertical ? y0 : x0) + i) + 0.5f;
+    const Vector2 p = vertical ? toLocal.Apply({screen.Center().x, SdlY(centre)}) : toLocal.Apply({centre, screen.Center().y});
+    const SDL_Color c = ToSdl(RampColorAt(stops, std::clamp(timeAt(p), 0.0f, 1.0f)));
+    if (i > 0 && (c.r != runColor.r || c.g != runColor.g || c.b != runColor.b || c.a != runColor.a)) {
+      fill(runStart, i, runColor);
+      runStart = i;
+    }
+    runColor = c;
+  }
+  fill(runStart, lines, runColor);
+  SDL_SetRenderDrawBlendMode(_native, SDL_BLENDMODE_BLEND);
+}
+
 void Renderer::Copy(const Texture& texture, SDL_FRect dst, bool mirrorX, bool mirrorY) {
   // SDL's software renderer scales a texture that reaches past the target through a temporary
   // surface of the whole drawn size, and mirrors through two more: a zoomed-in picture would cost

@@ -3,7 +3,7 @@
 // an offscreen software surface. Implemented:
 //   [x] window (hardware when the machine has it, else software) and offscreen software surface
 //   [x] clear, filled rectangles and quads, textures on rectangles and on transformed quads
-//   [x] raw triangles (SDL_RenderGeometry), alpha blending everywhere
+//   [x] raw triangles (SDL_RenderGeometry), colour ramps, alpha blending everywhere
 //   [x] PNG screenshots of the frame, shared texture and text caches
 //   [x] a clip rectangle (screen pixels) for everything drawn until it is cleared
 //
@@ -33,6 +33,7 @@
 #include "platform/base/rect.h"
 #include "platform/base/ref.h"
 #include "platform/base/vector.h"
+#include "platform/render/color_ramp.h"
 #include "platform/render/surface.h"
 
 struct SDL_Window;
@@ -81,6 +82,8 @@ class Renderer : public Trackable {
   void FillQuad(const Matrix2D& toScreen, const Rect& local, Color color);
   void DrawTexture(const Texture& texture, const Rect& screen, Color tint);
   void DrawTexture(const Texture& texture, const Matrix2D& toScreen, const Rect& local, Color tint);
+  // `local` mapped through `toScreen`, coloured along `axis` by `stops` (color_ramp.h).
+  void FillRamp(const Matrix2D& toScreen, const Rect& local, std::span<const RampStop> stops, RampAxis axis);
   // Triangles from `indices` into `vertices` (every three make one); an empty index list draws the
   // vertices in threes. `texture` may be null for coloured triangles.
   void DrawGeometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices = {});

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/render/renderer.h"
-#include "platform/render/texture.h"
 
 namespace game {
 
@@ -35,13 +34,12 @@ void UIGradient::Draw(const platform::gui::GraphicDrawContext& context) {
     const float t0 = times[i];
     const float t1 = times[i + 1];
     // A Fixed gradient steps at key times: the whole strip takes the key that ends it.
-    stops.push_back({t0, ColorAt(fixed ? t1 : t0)});
-    stops.push_back({t1, ColorAt(t1)});
+    stops.push_back({t0, context.Tint(ColorAt(fixed ? t1 : t0))});
+    stops.push_back({t1, context.Tint(ColorAt(t1))});
   }
   const auto axis = _direction == UIGradientDirection::Vertical ? platform::render::RampAxis::Vertical
                                                                 : platform::render::RampAxis::Horizontal;
-  const std::shared_ptr<platform::render::Texture>& strip = _ramp.Get(context.renderer, stops, axis);
-  if (strip) context.renderer.DrawTexture(*strip, context.toScreen, rect, context.Tint(platform::Color::White()));
+  context.renderer.FillRamp(context.toScreen, rect, stops, axis);
 }
 
 }  // namespace game

@@ -9,12 +9,11 @@
 //
 // The rectangle is cut into strips at every key time, each end coloured lerp(colour, gradient(t) *
 // colour, intensity) and linear between, which is exact for Blend keys; Fixed gradients draw each
-// strip in the one colour of its key. Horizontal runs from left (time 0) to right. The strips are
-// baked once into a colour ramp texture, stretched over the rectangle with the groups' alpha.
+// strip in the one colour of its key, with the groups' alpha. Horizontal runs from left (time 0) to
+// right. The renderer fills it as a colour ramp (color_ramp.h).
 #include <vector>
 
 #include "platform/gui/graphic.h"
-#include "platform/render/color_ramp.h"
 #include "platform/render/gradient.h"
 
 namespace game {
@@ -41,7 +40,6 @@ class UIGradient : public platform::gui::Graphic {
   platform::render::Gradient _gradient;
   UIGradientDirection _direction = UIGradientDirection::Vertical;
   float _intensity = 1.0f;
-  platform::render::ColorRamp _ramp;
 };
 
 }  // namespace game
