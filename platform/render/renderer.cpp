@@ -262,14 +262,20 @@ void Renderer::Copy(const Texture& texture, SDL_FRect dst, bool mirrorX, bool mi
     src = SDL_Rect{mirrorX ? texW - c1 : c0, mirrorY ? texH - r1 : r0, c1 - c0, r1 - r0};
     dst = SDL_FRect{left, top, right - left, bottom - top};
   }
+  // An opaque picture at full alpha replaces what lies below: the same pixels, and SDL scales it
+  // without blending.
+  Uint8 alpha = 255;
+  SDL_GetTextureAlphaMod(texture.Native(), &alpha);
+  const bool replace = texture.IsOpaque() && alpha == 255;
+  if (replace) SDL_SetTextureBlendMode(texture.Native(), SDL_BLENDMODE_NONE);
   if (!mirrorX && !mirrorY) {
     SDL_RenderCopyF(_native, texture.Native(), &src, &dst);
-    return;
+  } else {
+    const int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(_native, texture.Native(), &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
   }
-  const int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
-  SDL_RenderCopyExF(_native, texture.Native(), &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  if (replace) SDL_SetTextureBlendMode(texture.Native(), SDL_BLENDMODE_BLEND);
 }
-
 void Renderer::DrawGeometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) {
   if (vertices.empty() || IsClippedAway()) return;
   SDL_Texture* native = nullptr;

@@ -18,6 +18,27 @@ Texture::~Texture() {
   if (_native && _owner.IsAlive()) SDL_DestroyTexture(_native);
 }
 
+namespace {
+
+// Every pixel of an ARGB8888 surface at full alpha.
+bool HasNoTransparentPixel(SDL_Surface& surface) {
+  if (SDL_MUSTLOCK(&surface) && SDL_LockSurface(&surface) != 0) return false;
+  bool opaque = true;
+  for (int y = 0; opaque && y < surface.h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
+    for (int x = 0; x < surface.w; ++x) {
+      if ((row[x] >> 24) != 0xFFu) {
+        opaque = false;
+        break;
+      }
+    }
+  }
+  if (SDL_MUSTLOCK(&surface)) SDL_UnlockSurface(&surface);
+  return opaque;
+}
+
+}  // namespace
+
 std::shared_ptr<Texture> Texture::FromSurface(Renderer& renderer, SDL_Surface* surface) {
   if (!surface) throw ArgumentNullException("surface");
   // Textures take the target's own format: SDL's software renderer blends only that format without
@@ -37,7 +58,9 @@ std::shared_ptr<Texture> Texture::FromSurface(Renderer& renderer, SDL_Surface* s
     return nullptr;
   }
   SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
-  return std::make_shared<Texture>(native, renderer);
+  auto texture = std::make_shared<Texture>(native, renderer);
+  texture->_opaque = HasNoTransparentPixel(*surface);
+  return texture;
 }
 
 }  // namespace platform::render

@@ -35,6 +35,9 @@ class Texture {
   bool IsValid() const { return _native != nullptr && _owner.IsAlive(); }
   // The SDL handle, or null once the renderer is gone.
   SDL_Texture* Native() const { return IsValid() ? _native : nullptr; }
+  // Every pixel at full alpha (known for textures made from surfaces): drawn untinted, it may
+  // replace what lies below instead of blending, the same picture for less work.
+  bool IsOpaque() const { return _opaque; }
   // The renderer that made it, or null once that renderer is gone.
   const Renderer* Owner() const { return _owner.Get(); }
 
@@ -43,6 +46,7 @@ class Texture {
   Ref<Renderer> _owner;
   int _width = 0;
   int _height = 0;
+  bool _opaque = false;
 };
 
 }  // namespace platform::render
