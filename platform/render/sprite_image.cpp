@@ -100,6 +100,11 @@ std::optional<Vector2> ParseSvgSize(std::string_view svgText) {
   return std::nullopt;
 }
 
+std::optional<Vector2> ReadSvgSize(const std::filesystem::path& file) {
+  const std::optional<std::string> text = ReadFile(file);
+  return text ? ParseSvgSize(*text) : std::nullopt;
+}
+
 PixelSize SvgRasterSize(Vector2 userSize, float pixelsPerUnit) {
   float width = userSize.x / kSvgUserUnitsPerWorldUnit * pixelsPerUnit;
   float height = userSize.y / kSvgUserUnitsPerWorldUnit * pixelsPerUnit;

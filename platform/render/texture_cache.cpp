@@ -13,7 +13,7 @@ std::shared_ptr<Texture> TextureCache::Load(const std::string& key, const std::f
   }
   SurfacePtr surface = LoadImageSurface(file, svgSize);
   if (!surface) return nullptr;
-  std::shared_ptr<Texture> texture = Texture::FromSurface(_renderer, surface.get());
+  std::shared_ptr<Texture> texture = Texture::FromSurface(_renderer, std::move(surface));
   if (!texture) return nullptr;
   _entries[key] = Entry{texture, 1};
   return texture;
