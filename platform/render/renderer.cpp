@@ -233,11 +233,36 @@ void Renderer::FillRamp(const Matrix2D& toScreen, const Rect& local, std::span<c
   SDL_SetRenderDrawBlendMode(_native, SDL_BLENDMODE_BLEND);
 }
 
+namespace {
+
+// One axis of a texture drawn over [d0, d1) of a target [0, limit): the whole texels [t0, t1) that
+// cover the visible part and where they land. A texel smaller than a pixel is squeezed into the
+// target (less than a pixel off); a larger one keeps its exact place, reaching past the target by
+// less than a texel.
+struct CutAxis {
+  int t0, t1;
+  float o0, o1;
+};
+
+CutAxis Cut(float d0, float d1, float limit, int texels) {
+  const float texelsPerPixel = static_cast<float>(texels) / (d1 - d0);
+  const int t0 = std::clamp(static_cast<int>(std::floor((std::max(d0, 0.0f) - d0) * texelsPerPixel)), 0, texels - 1);
+  const int t1 = std::clamp(static_cast<int>(std::ceil((std::min(d1, limit) - d0) * texelsPerPixel)), t0 + 1, texels);
+  float o0 = d0 + static_cast<float>(t0) / texelsPerPixel;
+  float o1 = d0 + static_cast<float>(t1) / texelsPerPixel;
+  if (texelsPerPixel >= 1.0f) {
+    o0 = std::max(o0, 0.0f);
+    o1 = std::min(o1, limit);
+  }
+  return {t0, t1, o0, o1};
+}
+
+}  // namespace
+
 void Renderer::Copy(const Texture& texture, SDL_FRect dst, bool mirrorX, bool mirrorY) {
   // SDL's software renderer scales a texture that reaches past the target through a temporary
   // surface of the whole drawn size, and mirrors through two more: a zoomed-in picture would cost
-  // several screens of memory and passes each frame. So only the texels over the target are drawn,
-  // their edge ones squeezed into it by less than a texel.
+  // several screens of memory and passes each frame. So only the texels over the target are drawn.
   const int texW = texture.Width();
   const int texH = texture.Height();
   const float width = static_cast<float>(Width());
@@ -248,19 +273,12 @@ void Renderer::Copy(const Texture& texture, SDL_FRect dst, bool mirrorX, bool mi
   }
   SDL_Rect src{0, 0, texW, texH};
   if (x0 < 0.0f || y0 < 0.0f || x1 > width || y1 > height) {
-    const float texelsPerPixelX = static_cast<float>(texW) / dst.w;
-    const float texelsPerPixelY = static_cast<float>(texH) / dst.h;
-    const int c0 = std::clamp(static_cast<int>(std::floor(-std::min(x0, 0.0f) * texelsPerPixelX)), 0, texW - 1);
-    const int c1 = std::clamp(static_cast<int>(std::ceil((std::min(x1, width) - x0) * texelsPerPixelX)), c0 + 1, texW);
-    const int r0 = std::clamp(static_cast<int>(std::floor(-std::min(y0, 0.0f) * texelsPerPixelY)), 0, texH - 1);
-    const int r1 = std::clamp(static_cast<int>(std::ceil((std::min(y1, height) - y0) * texelsPerPixelY)), r0 + 1, texH);
-    const float left = std::max(0.0f, x0 + static_cast<float>(c0) / texelsPerPixelX);
-    const float right = std::min(width, x0 + static_cast<float>(c1) / texelsPerPixelX);
-    const float top = std::max(0.0f, y0 + static_cast<float>(r0) / texelsPerPixelY);
-    const float bottom = std::min(height, y0 + static_cast<float>(r1) / texelsPerPixelY);
+    const CutAxis columns = Cut(x0, x1, width, texW);
+    const CutAxis rows = Cut(y0, y1, height, texH);
     // Columns and rows count on screen; a mirrored picture reads them from the texture's other side.
-    src = SDL_Rect{mirrorX ? texW - c1 : c0, mirrorY ? texH - r1 : r0, c1 - c0, r1 - r0};
-    dst = SDL_FRect{left, top, right - left, bottom - top};
+    src = SDL_Rect{mirrorX ? texW - columns.t1 : columns.t0, mirrorY ? texH - rows.t1 : rows.t0, columns.t1 - columns.t0,
+                   rows.t1 - rows.t0};
+    dst = SDL_FRect{columns.o0, rows.o0, columns.o1 - columns.o0, rows.o1 - rows.o0};
   }
   // An opaque picture at full alpha replaces what lies below: the same pixels, and SDL scales it
   // without blending.
