@@ -41,6 +41,13 @@ std::shared_ptr<Texture> TextureCache::Find(std::string_view key) const {
   return it == _entries.end() ? nullptr : it->second.texture;
 }
 
+std::vector<std::string> TextureCache::Keys() const {
+  std::vector<std::string> keys;
+  keys.reserve(_entries.size());
+  for (const auto& [key, entry] : _entries) keys.push_back(key);
+  return keys;
+}
+
 int TextureCache::RefCount(std::string_view key) const {
   auto it = _entries.find(key);
   return it == _entries.end() ? 0 : it->second.refs;

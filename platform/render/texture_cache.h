@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/render/surface.h"
 #include "platform/render/texture.h"
@@ -41,6 +42,8 @@ class TextureCache {
   std::shared_ptr<Texture> Find(std::string_view key) const;
   int RefCount(std::string_view key) const;
   size_t Count() const { return _entries.size(); }
+  // The keys held, in key order.
+  std::vector<std::string> Keys() const;
   void Clear() { _entries.clear(); }
 
  private:

@@ -1,0 +1,113 @@
+// A texture that reaches past the offscreen target is cut to the texels over it before SDL scales
+// it; what shows must be what an uncut draw would show, mirrored or not, magnified or shrunk.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/render/renderer.h"
+#include "platform/render/surface.h"
+#include "platform/render/texture.h"
+#include "render_test_support.h"
+
+namespace platform::render {
+namespace {
+
+using render_test::Picture;
+using render_test::Rgba;
+
+constexpr Rgba kRed{255, 0, 0, 255};
+constexpr Rgba kGreen{0, 255, 0, 255};
+constexpr Rgba kBlue{0, 0, 255, 255};
+constexpr Rgba kWhite{255, 255, 255, 255};
+constexpr Rgba kBlack{0, 0, 0, 255};
+constexpr Rgba kBands[4] = {kRed, kGreen, kBlue, kWhite};
+
+// Four equal bands red, green, blue, white: left to right, or top to bottom when `vertical`;
+// `texelsPerBand` texels each.
+std::shared_ptr<Texture> Bands(Renderer& renderer, bool vertical, int texelsPerBand) {
+  const int length = 4 * texelsPerBand;
+  SurfacePtr surface = CreateRgbaSurface(vertical ? 1 : length, vertical ? length : 1);
+  for (int i = 0; i < length; ++i) {
+    const Rgba c = kBands[i / texelsPerBand];
+    auto* px = static_cast<uint8_t*>(surface->pixels) + (vertical ? i * surface->pitch : i * 4);
+    px[0] = c.r;
+    px[1] = c.g;
+    px[2] = c.b;
+    px[3] = c.a;
+  }
+  auto texture = Texture::FromSurface(renderer, surface.get());
+  SDL_SetTextureScaleMode(texture->Native(), SDL_ScaleModeNearest);
+  return texture;
+}
+
+struct Probe {
+  int x, y;  // image pixels, top-left origin
+  Rgba expected;
+};
+
+struct Case {
+  std::string name;
+  bool vertical;
+  int texelsPerBand;
+  Matrix2D toScreen;  // applied to the 40 x 40 rectangle about the origin
+  std::vector<Probe> probes;
+};
+
+TEST(PartlyVisibleTexture, ShowsTheSamePixelsAsAnUncutDraw) {
+  const Rect local(-20, -20, 40, 40);  // ten pixels per band
+  const Case cases[] = {
+      {"magnified, past the left edge", false, 1, Matrix2D::Translation({5, 15}),
+       {{2, 10, kGreen}, {7, 10, kBlue}, {17, 10, kWhite}, {27, 10, kBlack}}},
+      {"magnified, past the right edge", false, 1, Matrix2D::Translation({35, 15}),
+       {{12, 10, kBlack}, {17, 10, kRed}, {27, 10, kGreen}, {37, 10, kBlue}}},
+      {"magnified and mirrored, past the left edge", false, 1, Matrix2D::Translation({5, 15}) * Matrix2D::Scaling({-1, 1}),
+       {{2, 10, kBlue}, {7, 10, kGreen}, {17, 10, kRed}, {27, 10, kBlack}}},
+      {"shrunk, past the left edge", false, 100, Matrix2D::Translation({5, 15}),
+       {{2, 10, kGreen}, {8, 10, kBlue}, {12, 10, kBlue}, {20, 10, kWhite}, {30, 10, kBlack}}},
+      {"shrunk and mirrored, past both edges", false, 100, Matrix2D::Translation({30, 15}) * Matrix2D::Scaling({-2, 1}),
+       {{2, 10, kWhite}, {8, 10, kWhite}, {12, 10, kBlue}, {28, 10, kBlue}, {32, 10, kGreen}, {38, 10, kGreen}}},
+      // Screen y is up: the top band lands at the top, here above the target's top row.
+      {"magnified, past the top", true, 1, Matrix2D::Translation({20, 25}),
+       {{5, 2, kGreen}, {5, 7, kBlue}, {5, 17, kWhite}, {5, 27, kBlack}}},
+      {"magnified and mirrored in y, past the bottom", true, 1, Matrix2D::Translation({20, 5}) * Matrix2D::Scaling({1, -1}),
+       {{5, 2, kBlack}, {5, 12, kWhite}, {5, 22, kBlue}, {5, 27, kGreen}}},
+  };
+  for (const Case& c : cases) {
+    auto renderer = Renderer::CreateOffscreen(40, 30);
+    ASSERT_NE(renderer, nullptr);
+    auto texture = Bands(*renderer, c.vertical, c.texelsPerBand);
+    renderer->BeginFrame(Color::Black());
+    renderer->DrawTexture(*texture, c.toScreen, local, Color::White());
+    render_test::TempDir dir;
+    ASSERT_TRUE(renderer->SaveScreenshot(dir / "shot.png"));
+    const Picture shot(dir / "shot.png");
+    for (const Probe& p : c.probes) {
+      const Rgba got = shot.At(p.x, p.y);
+      EXPECT_EQ(got, p.expected) << c.name << " at (" << p.x << ", " << p.y << "): " << int(got.r) << ","
+                                 << int(got.g) << "," << int(got.b);
+    }
+  }
+}
+
+TEST(PartlyVisibleTexture, APictureFarLargerThanTheTargetDrawsOnlyItsVisibleTexels) {
+  // Magnified a thousand times, the whole draw would be 40000 pixels wide; the target sees band 2.
+  auto renderer = Renderer::CreateOffscreen(40, 30);
+  ASSERT_NE(renderer, nullptr);
+  auto texture = Bands(*renderer, false, 1);
+  renderer->BeginFrame(Color::Black());
+  renderer->DrawTexture(*texture, Matrix2D::Translation({20, 15}) * Matrix2D::Scaling({1000, 1}) *
+                                      Matrix2D::Translation({-5, 0}),
+                        Rect(-20, -20, 40, 40), Color::White());
+  render_test::TempDir dir;
+  ASSERT_TRUE(renderer->SaveScreenshot(dir / "shot.png"));
+  const Picture shot(dir / "shot.png");
+  EXPECT_EQ(shot.At(0, 10), kBlue);
+  EXPECT_EQ(shot.At(39, 10), kBlue);
+}
+
+}  // namespace
+}  // namespace platform::render
