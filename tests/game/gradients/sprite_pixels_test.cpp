@@ -95,6 +95,9 @@ TEST_F(SpritePixelsTest, TheHighlightBakesThroughTheRendererIntoOneBakedRenderer
   platform::scene::Transform* bakedNode = root.transform().Find("Baked");
   ASSERT_NE(bakedNode, nullptr);
   EXPECT_NE(bakedNode->gameObject().GetComponent<SpriteRenderer>()->sprite(), nullptr);
+  // The flattened picture holds it all: the gradient lets go of its copy of the item's pixels.
+  EXPECT_EQ(gradientNode.GetComponent<GradientScript>()->PictureKey(), "");
+  EXPECT_EQ(gradientNode.GetComponent<GradientScript>()->Bake(), nullptr);
 }
 
 }  // namespace

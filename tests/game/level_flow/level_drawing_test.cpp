@@ -49,11 +49,17 @@ TEST_F(LevelDrawingTest, AFoundItemBakesItsHighlightOnceAndNothingAfterwards) {
   LevelItem* item = Items().front();
   const auto point = TapPointOf(*item);
   ASSERT_TRUE(point);
+  using platform::render::RasterKind;
   const int64_t before = RasterCount::Pictures();
+  const int64_t gradients = RasterCount::Of(RasterKind::GradientBake);
+  const int64_t masks = RasterCount::Of(RasterKind::MaskBake);
   TapWorld(*point);
   game.Step();
   ASSERT_TRUE(item->IsCollected());
-  EXPECT_GT(RasterCount::Pictures(), before) << "the highlight is baked when the item is found";
+  // The gradient composite inside the item's shape, then the flattened highlight: nothing else.
+  EXPECT_EQ(RasterCount::Of(RasterKind::GradientBake) - gradients, 1);
+  EXPECT_EQ(RasterCount::Of(RasterKind::MaskBake) - masks, 1);
+  EXPECT_EQ(RasterCount::Pictures() - before, 2);
   StepSeconds(1.0);  // the found animation plays out
   EXPECT_EQ(PicturesOver(60), 0);
 }
