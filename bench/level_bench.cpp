@@ -21,8 +21,9 @@ void BM_LevelFrameWithoutDrawing(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelFrameWithoutDrawing);
 
+// Level `state.range(0)`: 1 the meadow, 6 the hillside, whose picture is mirrored.
 void BM_LevelFrameDrawnOffscreen(benchmark::State& state) {
-  RunningLevel level(1, "level");
+  RunningLevel level(static_cast<int>(state.range(0)), "level");
   auto& stack = level.Host().Stack();
   const auto& device = stack.Engine().Device();
   auto renderer = platform::render::Renderer::CreateOffscreen(device.screenWidth, device.screenHeight);
@@ -39,7 +40,7 @@ void BM_LevelFrameDrawnOffscreen(benchmark::State& state) {
   state.counters["text_lines"] =
       static_cast<double>(RasterCount::Of(platform::render::RasterKind::TextLine) - textLines);
 }
-BENCHMARK(BM_LevelFrameDrawnOffscreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelFrameDrawnOffscreen)->Arg(1)->Arg(6)->Unit(benchmark::kMillisecond);
 
 void BM_TapHitTestOverTheLargestPicture(benchmark::State& state) {
   RunningLevel level(4, "level");  // the orchard: the most birds

@@ -82,6 +82,8 @@ std::unique_ptr<Renderer> Renderer::CreateOffscreen(int width, int height) {
 Renderer::Renderer(std::shared_ptr<SdlContext> sdl, SDL_Window* window, SDL_Renderer* native, SurfacePtr surface)
     : _sdl(std::move(sdl)), _window(window), _native(native), _surface(std::move(surface)) {
   SDL_SetRenderDrawBlendMode(_native, SDL_BLENDMODE_BLEND);
+  SDL_RendererInfo info{};
+  _software = SDL_GetRendererInfo(_native, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   _textures = std::make_unique<TextureCache>(*this);
   _text = std::make_unique<TextCache>(*this, std::make_shared<FontLibrary>());
 }
@@ -91,6 +93,7 @@ Renderer::~Renderer() {
   // told the renderer is gone before SDL frees them with it.
   _text.reset();
   _textures.reset();
+  _scratch.reset();
   MarkDestroyed();
   SDL_DestroyRenderer(_native);
   if (_window) SDL_DestroyWindow(_window);
@@ -260,6 +263,9 @@ CutAxis Cut(float d0, float d1, float limit, int texels) {
 }  // namespace
 
 void Renderer::Copy(const Texture& texture, SDL_FRect dst, bool mirrorX, bool mirrorY) {
+  // Pixels stored mirrored are mirrored back by the draw, so a picture drawn as it was stored is a
+  // plain copy.
+  if (texture.IsStoredMirroredX()) mirrorX = !mirrorX;
   // SDL's software renderer scales a texture that reaches past the target through a temporary
   // surface of the whole drawn size, and mirrors through two more: a zoomed-in picture would cost
   // several screens of memory and passes each frame. So only the texels over the target are drawn.
@@ -287,13 +293,53 @@ void Renderer::Copy(const Texture& texture, SDL_FRect dst, bool mirrorX, bool mi
   const bool replace = texture.IsOpaque() && alpha == 255;
   if (replace) SDL_SetTextureBlendMode(texture.Native(), SDL_BLENDMODE_NONE);
   if (!mirrorX && !mirrorY) {
-    SDL_RenderCopyF(_native, texture.Native(), &src, &dst);
+    if (replace || !StretchThenBlend(texture, src, dst)) SDL_RenderCopyF(_native, texture.Native(), &src, &dst);
   } else {
     const int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
     SDL_RenderCopyExF(_native, texture.Native(), &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
   }
   if (replace) SDL_SetTextureBlendMode(texture.Native(), SDL_BLENDMODE_BLEND);
 }
+bool Renderer::StretchThenBlend(const Texture& texture, const SDL_Rect& src, const SDL_FRect& dst) {
+  // SDL's software renderer scales and blends in one slow per-pixel loop, but blends an unscaled
+  // copy with its fast one: a large scaled picture is stretched into a scratch texture first.
+  if (!_software) return false;
+  // As SDL's software renderer places a float rectangle.
+  const SDL_Rect place{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
+  if (place.w == src.w && place.h == src.h) return false;
+  if (place.w * place.h < kMinStretchPixels || place.w <= 0 || place.h <= 0) return false;
+  if (!_scratch || _scratchWidth < place.w || _scratchHeight < place.h) {
+    const int w = std::max({place.w, _scratchWidth, Width()});
+    const int h = std::max({place.h, _scratchHeight, Height()});
+    SDL_Texture* scratch = SDL_CreateTexture(_native, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!scratch) return false;
+    _scratch = std::make_shared<Texture>(scratch, *this);
+    _scratchWidth = w;
+    _scratchHeight = h;
+  }
+  SDL_Texture* source = texture.Native();
+  SDL_Texture* scratch = _scratch->Native();
+  SDL_Texture* target = SDL_GetRenderTarget(_native);
+  Uint8 r = 255, g = 255, b = 255, a = 255;
+  SDL_GetTextureColorMod(source, &r, &g, &b);
+  SDL_GetTextureAlphaMod(source, &a);
+  if (SDL_SetRenderTarget(_native, scratch) != 0) return false;
+  SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(source, 255, 255, 255);
+  SDL_SetTextureAlphaMod(source, 255);
+  const SDL_Rect at{0, 0, place.w, place.h};
+  SDL_RenderCopy(_native, source, &src, &at);
+  SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureColorMod(source, r, g, b);
+  SDL_SetTextureAlphaMod(source, a);
+  SDL_SetRenderTarget(_native, target);
+  SDL_SetTextureBlendMode(scratch, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureColorMod(scratch, r, g, b);
+  SDL_SetTextureAlphaMod(scratch, a);
+  SDL_RenderCopy(_native, scratch, &at, &place);
+  return true;
+}
+
 void Renderer::DrawGeometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) {
   if (vertices.empty() || IsClippedAway()) return;
   SDL_Texture* native = nullptr;
@@ -306,8 +352,10 @@ void Renderer::DrawGeometry(const Texture* texture, std::span<const Vertex> vert
   }
   std::vector<SDL_Vertex> sdlVertices;
   sdlVertices.reserve(vertices.size());
+  const bool storedMirrored = texture && texture->IsStoredMirroredX();
   for (const Vertex& v : vertices) {
-    sdlVertices.push_back(SDL_Vertex{SDL_FPoint{v.position.x, SdlY(v.position.y)}, ToSdl(v.color), SDL_FPoint{v.uv.x, v.uv.y}});
+    const float u = storedMirrored ? 1.0f - v.uv.x : v.uv.x;
+    sdlVertices.push_back(SDL_Vertex{SDL_FPoint{v.position.x, SdlY(v.position.y)}, ToSdl(v.color), SDL_FPoint{u, v.uv.y}});
   }
   SDL_RenderGeometry(_native, native, sdlVertices.data(), static_cast<int>(sdlVertices.size()),
                      indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));

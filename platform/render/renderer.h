@@ -39,6 +39,7 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_FRect;
+struct SDL_Rect;
 
 namespace platform::render {
 
@@ -109,6 +110,10 @@ class Renderer : public Trackable {
   float SdlY(float y) const { return static_cast<float>(Height()) - y; }
   // The texture on `dst` (SDL pixels, y down), mirrored as asked, cut to the target.
   void Copy(const Texture& texture, SDL_FRect dst, bool mirrorX, bool mirrorY);
+  // A scaled, blended copy in two passes through the scratch texture; false when it does not pay.
+  bool StretchThenBlend(const Texture& texture, const SDL_Rect& src, const SDL_FRect& dst);
+  // Below this many drawn pixels the second pass costs more than it saves.
+  static constexpr int kMinStretchPixels = 96 * 96;
   bool IsClippedAway() const;
 
   std::shared_ptr<SdlContext> _sdl;
@@ -119,6 +124,10 @@ class Renderer : public Trackable {
   std::unique_ptr<TextCache> _text;
   std::optional<std::filesystem::path> _pendingScreenshot;
   std::optional<Rect> _clip;
+  bool _software = false;
+  std::shared_ptr<Texture> _scratch;  // the stretch pass's target, grown on demand
+  int _scratchWidth = 0;
+  int _scratchHeight = 0;
 };
 
 }  // namespace platform::render

@@ -36,6 +36,9 @@ inline constexpr float kDefaultPixelsPerUnit = 100.0f;
 struct SpriteImageOptions {
   float svgPixelsPerUnit = kDefaultPixelsPerUnit;
   float pngPixelsPerUnit = kDefaultPixelsPerUnit;
+  // Store the pixels mirrored (a picture that will be drawn mirrored draws faster so); it still
+  // draws the right way round.
+  bool storeMirroredX = false;
 };
 
 struct SpriteImage {

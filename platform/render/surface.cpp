@@ -46,6 +46,16 @@ SurfacePtr LoadImageSurface(const std::filesystem::path& file, std::optional<Pix
   return SurfacePtr(surface);
 }
 
+void MirrorRowsInPlace(SDL_Surface& surface) {
+  if (surface.format->BytesPerPixel != 4) return;
+  if (SDL_MUSTLOCK(&surface) && SDL_LockSurface(&surface) != 0) return;
+  for (int y = 0; y < surface.h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) + y * surface.pitch);
+    std::reverse(row, row + surface.w);
+  }
+  if (SDL_MUSTLOCK(&surface)) SDL_UnlockSurface(&surface);
+}
+
 SurfacePtr CreateRgbaSurface(int width, int height) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32,
                                                         SDL_PIXELFORMAT_RGBA32);

@@ -48,6 +48,10 @@ class Texture {
   // Every pixel at full alpha (known for textures made from surfaces): drawn untinted, it may
   // replace what lies below instead of blending, the same picture for less work.
   bool IsOpaque() const { return _opaque; }
+  // The pixels are stored mirrored left to right (a picture first drawn mirrored is rasterised so);
+  // the renderer's draws undo it, so callers draw it as any other texture.
+  bool IsStoredMirroredX() const { return _storedMirroredX; }
+  void SetStoredMirroredX(bool mirrored) { _storedMirroredX = mirrored; }
   // The renderer that made it, or null once that renderer is gone.
   const Renderer* Owner() const { return _owner.Get(); }
 
@@ -57,6 +61,7 @@ class Texture {
   int _width = 0;
   int _height = 0;
   bool _opaque = false;
+  bool _storedMirroredX = false;
   std::optional<Vector2> _sourceSize;
 };
 

@@ -6,15 +6,17 @@
 namespace platform::render {
 
 std::shared_ptr<Texture> TextureCache::Load(const std::string& key, const std::filesystem::path& file,
-                                            std::optional<PixelSize> svgSize) {
+                                            std::optional<PixelSize> svgSize, bool storeMirroredX) {
   if (auto it = _entries.find(key); it != _entries.end()) {
     ++it->second.refs;
     return it->second.texture;
   }
   SurfacePtr surface = LoadImageSurface(file, svgSize);
   if (!surface) return nullptr;
+  if (storeMirroredX) MirrorRowsInPlace(*surface);
   std::shared_ptr<Texture> texture = Texture::FromSurface(_renderer, std::move(surface));
   if (!texture) return nullptr;
+  texture->SetStoredMirroredX(storeMirroredX);
   _entries[key] = Entry{texture, 1};
   return texture;
 }

@@ -30,9 +30,10 @@ class TextureCache {
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
 
-  // PNG at its own size; SVG at `svgSize` when given. A key already held is shared as it was loaded.
+  // PNG at its own size; SVG at `svgSize` when given; stored mirrored left to right when asked
+  // (Texture::IsStoredMirroredX). A key already held is shared as it was loaded.
   std::shared_ptr<Texture> Load(const std::string& key, const std::filesystem::path& file,
-                                std::optional<PixelSize> svgSize = std::nullopt);
+                                std::optional<PixelSize> svgSize = std::nullopt, bool storeMirroredX = false);
   // Holds a texture made elsewhere (a bake) under `key` and takes one reference; an entry already
   // there gets the new texture.
   std::shared_ptr<Texture> Add(const std::string& key, std::shared_ptr<Texture> texture);

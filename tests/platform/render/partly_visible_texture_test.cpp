@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "platform/render/renderer.h"
 #include "platform/render/surface.h"
 #include "platform/render/texture.h"
+#include "platform/render/texture_cache.h"
 #include "render_test_support.h"
 
 namespace platform::render {
@@ -107,6 +109,46 @@ TEST(PartlyVisibleTexture, APictureFarLargerThanTheTargetDrawsOnlyItsVisibleTexe
   const Picture shot(dir / "shot.png");
   EXPECT_EQ(shot.At(0, 10), kBlue);
   EXPECT_EQ(shot.At(39, 10), kBlue);
+}
+
+// A picture rasterised mirrored (as a sprite first drawn mirrored is) draws the right way round
+// whichever way it is drawn: upright, mirrored, turned, and on the software renderer's two-pass
+// stretch for large scaled draws.
+TEST(StoredMirroredTexture, DrawsAsTheUnmirroredPictureWouldEveryWay) {
+  render_test::TempDir dir;
+  // Left half red, right half blue.
+  std::ofstream(dir / "halves.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="2">)"
+                                    << R"(<rect width="2" height="2" fill="#ff0000"/><rect x="2" width="2" height="2" fill="#0000ff"/></svg>)";
+  struct Case {
+    std::string name;
+    bool mirrored;
+    float turn;  // radians
+  } cases[] = {{"upright", false, 0.0f}, {"mirrored", true, 0.0f}, {"turned half a turn", false, 3.14159265f}};
+  // The larger target's draws are big enough for the two-pass stretch.
+  for (const int scale : {1, 5}) {
+    const int w = 40 * scale, h = 30 * scale;
+    for (const bool stored : {false, true}) {
+      for (const Case& c : cases) {
+        auto renderer = Renderer::CreateOffscreen(w, h);
+        ASSERT_NE(renderer, nullptr);
+        auto texture = renderer->Textures().Load("halves", dir / "halves.svg", PixelSize{4, 2}, stored);
+        ASSERT_NE(texture, nullptr);
+        EXPECT_EQ(texture->IsStoredMirroredX(), stored);
+        SDL_SetTextureScaleMode(texture->Native(), SDL_ScaleModeNearest);
+        renderer->BeginFrame(Color::Black());
+        const Matrix2D toScreen = Matrix2D::Translation({w / 2.0f, h / 2.0f}) * Matrix2D::Rotation(c.turn) *
+                                  Matrix2D::Scaling({c.mirrored ? -1.0f : 1.0f, 1.0f});
+        renderer->DrawTexture(*texture, toScreen, Rect(-w / 2.0f, -h / 2.0f, static_cast<float>(w), static_cast<float>(h)),
+                              Color::White());
+        ASSERT_TRUE(renderer->SaveScreenshot(dir / "shot.png"));
+        const Picture shot(dir / "shot.png");
+        const bool flipped = c.mirrored || c.turn != 0.0f;
+        const std::string what = c.name + (stored ? ", stored mirrored" : "") + " at " + std::to_string(w);
+        EXPECT_EQ(shot.At(5 * scale, h / 2), flipped ? kBlue : kRed) << what;
+        EXPECT_EQ(shot.At(w - 5 * scale, h / 2), flipped ? kRed : kBlue) << what;
+      }
+    }
+  }
 }
 
 }  // namespace
