@@ -18,6 +18,11 @@
 // game sees them; the flip to SDL's y-down happens inside. A texture's top row is drawn at the top
 // (largest y) of its rectangle.
 //
+// Speed on SDL's software renderer (offscreen, and windows on machines without graphics hardware):
+// a texture is cut to the texels over the target before it is scaled, an opaque one at full alpha
+// replaces rather than blends, a large scaled blended one is stretched into a scratch texture and
+// blended unscaled, and colour ramps fill whole rows; each keeps the picture the same.
+//
 // Lifetime: the renderer owns its SDL window when windowed; textures made by it may outlive it
 // (they then free nothing). Take a window screenshot before EndFrame (or ask for it with
 // RequestScreenshot) since a presented window buffer is undefined; the offscreen surface keeps its

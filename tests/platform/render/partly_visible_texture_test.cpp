@@ -111,6 +111,25 @@ TEST(PartlyVisibleTexture, APictureFarLargerThanTheTargetDrawsOnlyItsVisibleTexe
   EXPECT_EQ(shot.At(39, 10), kBlue);
 }
 
+TEST(PartlyVisibleTexture, ALargeScaledDrawKeepsToTheClipRectangleAndItsTint) {
+  // Large enough for the software renderer's two-pass stretch.
+  auto renderer = Renderer::CreateOffscreen(200, 150);
+  ASSERT_NE(renderer, nullptr);
+  auto texture = Bands(*renderer, false, 1);
+  renderer->BeginFrame(Color::Black());
+  renderer->SetClipRect(Rect(0, 0, 100, 150));
+  renderer->DrawTexture(*texture, Matrix2D::Translation({100, 75}), Rect(-100, -75, 200, 150), Color(1, 1, 1, 0.5f));
+  renderer->SetClipRect(std::nullopt);
+  render_test::TempDir dir;
+  ASSERT_TRUE(renderer->SaveScreenshot(dir / "shot.png"));
+  const Picture shot(dir / "shot.png");
+  EXPECT_NEAR(shot.At(20, 75).r, 128, 2);  // red band at half alpha over black
+  EXPECT_EQ(shot.At(20, 75).g, 0);
+  EXPECT_NEAR(shot.At(70, 75).g, 128, 2);  // green band
+  EXPECT_EQ(shot.At(120, 75), kBlack) << "outside the clip";
+  EXPECT_EQ(shot.At(170, 75), kBlack) << "outside the clip";
+}
+
 // A picture rasterised mirrored (as a sprite first drawn mirrored is) draws the right way round
 // whichever way it is drawn: upright, mirrored, turned, and on the software renderer's two-pass
 // stretch for large scaled draws.
