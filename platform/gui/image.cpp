@@ -6,7 +6,9 @@
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/content/content_store.h"
+#include "platform/gui/canvas_scaler.h"
 #include "platform/render/renderer.h"
+#include "platform/render/sprite_image.h"
 #include "platform/render/texture.h"
 #include "platform/render/texture_cache.h"
 #include "platform/scene/game_object.h"
@@ -56,14 +58,24 @@ ImageMesh Image::BuildMesh(Vector2 spriteSize) const {
 
 namespace {
 
-// UI sprites load on first use from the current content (an SVG at its own size: one user unit is
-// one canvas unit) and stay in the renderer's cache, shared by every image that shows them.
+// UI sprites load on first use from the current content and stay in the renderer's cache, shared by
+// every image that shows them. An SVG is one canvas unit per user unit, rasterised at the pixels a
+// canvas unit covers on this screen (the larger of the reference's two ratios), so a phone-sized
+// screen holds a quarter of the pixels of the reference; it keeps its user size as its sprite size.
 std::shared_ptr<render::Texture> LoadUiSprite(render::Renderer& renderer, const std::string& key) {
   const auto* library = scene::SpriteLibrary::Current();
   if (!library || !library->Store()) return nullptr;
   const auto file = library->Store()->Resolve(key, {".svg", ".png"});
   if (!file) return nullptr;
-  return renderer.Textures().Load(key, *file);
+  if (file->extension() != ".svg") return renderer.Textures().Load(key, *file);
+  const std::optional<Vector2> userSize = render::ReadSvgSize(*file);
+  if (!userSize) return renderer.Textures().Load(key, *file);
+  const Vector2 reference = CanvasScaler::kDefaultReference;
+  const float pixelsPerUnit = std::max(renderer.Width() / reference.x, renderer.Height() / reference.y);
+  const render::PixelSize raster = render::SvgRasterSize(*userSize, pixelsPerUnit * render::kSvgUserUnitsPerWorldUnit);
+  std::shared_ptr<render::Texture> texture = renderer.Textures().Load(key, *file, raster);
+  if (texture) texture->SetSourceSize(*userSize);
+  return texture;
 }
 
 }  // namespace
@@ -85,7 +97,7 @@ void Image::Draw(const GraphicDrawContext& context) {
   }
   Vector2 spriteSize = _spriteSize;
   if (texture && (spriteSize.x <= 0.0f || spriteSize.y <= 0.0f)) {
-    spriteSize = {static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
+    spriteSize = texture->SourceSize();
   }
   if (!texture) spriteSize = {};
   const ImageMesh mesh = BuildMesh(spriteSize);

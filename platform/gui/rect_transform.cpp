@@ -74,17 +74,24 @@ bool RectTransform::IsDrivenByParent() const {
   return parent->gameObject().GetComponent<RectTransform>() != nullptr || CameraRootCanvasOn(parent->gameObject());
 }
 
-platform::Rect RectTransform::ParentRect() const {
+std::optional<platform::Rect> RectTransform::DrivingParentRect(bool checkSelf) const {
   const scene::Transform* parent = transform().Parent();
-  if (!parent || CameraRootCanvasOn(gameObject())) return {};
+  if (!parent || (checkSelf && CameraRootCanvasOn(gameObject()))) return std::nullopt;
   if (Canvas* canvas = CameraRootCanvasOn(parent->gameObject())) return canvas->RootRect();
-  if (const auto* rt = parent->gameObject().GetComponent<RectTransform>()) return rt->Rect();
-  return {};
+  const auto* rt = parent->gameObject().GetComponent<RectTransform>();
+  if (!rt) return std::nullopt;
+  // The parent was just found to hold no root canvas, so its own rectangle needs no second look.
+  return rt->RectWithin(rt->DrivingParentRect(false).value_or(platform::Rect()));
 }
+
+platform::Rect RectTransform::ParentRect() const { return DrivingParentRect(true).value_or(platform::Rect()); }
 
 platform::Rect RectTransform::Rect() const {
   if (Canvas* canvas = CameraRootCanvasOn(gameObject())) return canvas->RootRect();
-  const platform::Rect parent = ParentRect();
+  return RectWithin(DrivingParentRect(false).value_or(platform::Rect()));
+}
+
+platform::Rect RectTransform::RectWithin(const platform::Rect& parent) const {
   const Vector2 anchorLow = parent.Min() + Vector2::Scale(parent.Size(), _anchorMin);
   const Vector2 anchorHigh = parent.Min() + Vector2::Scale(parent.Size(), _anchorMax);
   const Vector2 size = anchorHigh - anchorLow + _sizeDelta;
@@ -93,8 +100,11 @@ platform::Rect RectTransform::Rect() const {
 }
 
 Vector2 RectTransform::LayoutPosition() const {
-  if (!IsDrivenByParent()) return transform().LocalPosition().XY();
-  const platform::Rect parent = ParentRect();
+  const std::optional<platform::Rect> driving = DrivingParentRect(true);
+  return driving ? PositionWithin(*driving) : transform().LocalPosition().XY();
+}
+
+Vector2 RectTransform::PositionWithin(const platform::Rect& parent) const {
   const Vector2 anchorLow = parent.Min() + Vector2::Scale(parent.Size(), _anchorMin);
   const Vector2 anchorHigh = parent.Min() + Vector2::Scale(parent.Size(), _anchorMax);
   return anchorLow + Vector2::Scale(anchorHigh - anchorLow, _pivot) + _anchoredPosition;
@@ -139,8 +149,9 @@ Canvas* RectTransform::RootCanvas() const {
 }
 
 void RectTransform::ApplyLayout() {
-  if (!IsDrivenByParent()) return;
-  const Vector2 position = LayoutPosition();
+  const std::optional<platform::Rect> driving = DrivingParentRect(true);
+  if (!driving) return;
+  const Vector2 position = PositionWithin(*driving);
   const Vector3 current = transform().LocalPosition();
   if (current.x != position.x || current.y != position.y) {
     transform().SetLocalPosition({position.x, position.y, current.z});

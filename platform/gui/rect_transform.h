@@ -24,6 +24,7 @@
 // Everything here is computed on demand from the current camera, screen and layout, so code that
 // moves the camera and reads a UI point at once gets current values.
 #include <array>
+#include <optional>
 
 #include "platform/base/matrix.h"
 #include "platform/base/rect.h"
@@ -77,6 +78,12 @@ class RectTransform : public scene::Component {
   void OnTransformParentChanged() override { ApplyLayout(); }
 
  private:
+  // The rectangle of the parent that lays this node out, or nothing when none does; `checkSelf`
+  // false when the caller already knows this node holds no camera-space root canvas. Each level of
+  // the chain looks its components up once: layout runs this for every node every frame.
+  std::optional<platform::Rect> DrivingParentRect(bool checkSelf) const;
+  platform::Rect RectWithin(const platform::Rect& parent) const;
+  Vector2 PositionWithin(const platform::Rect& parent) const;
   void Changed();
 
   Vector2 _anchorMin{0.5f, 0.5f};

@@ -52,6 +52,9 @@ EngineStack::EngineStack(EngineStackOptions options) {
   _touch = MakeTracked<touch::TouchInput>(*_engine, *_input);
   _sprites = MakeTracked<scene::SpriteLayer>(*_gui);
   _spriteLibrary = std::make_unique<scene::SpriteLibrary>(std::make_shared<content::ContentStore>(options.contentDir));
+  // Level sprites are rasterised for the screen the game runs on, not the 1920-pixel reference.
+  _spriteLibrary->SetPixelsPerUnit(
+      scene::WorldPixelsPerUnitFor(static_cast<float>(_engine->Device().screenHeight)));
   scene::SpriteLibrary::SetCurrent(_spriteLibrary.get());
   _audio = MakeTracked<audio::AudioSystem>(*_engine);
   _world = MakeTracked<scene::World>(*_engine);

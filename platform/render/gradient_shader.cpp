@@ -10,6 +10,7 @@
 
 #include "platform/app/log.h"
 #include "platform/base/format.h"
+#include "platform/render/raster_count.h"
 
 namespace platform::render {
 
@@ -81,6 +82,7 @@ float GradientShaderTime(GradientModeEnum mode, float angle, bool reflect, float
 }
 
 SurfacePtr ComposeGradient(const SDL_Surface& source, const GradientMaterial& material) {
+  RasterCount::Add(RasterKind::GradientBake);
   // SDL takes a non-const pointer but only reads the source while converting it.
   SurfacePtr input(SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(&source), SDL_PIXELFORMAT_RGBA32, 0));
   if (!input) {

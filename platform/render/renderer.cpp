@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <system_error>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/render/font_library.h"
+#include "platform/render/graphics_accelerator.h"
 #include "platform/render/sdl_context.h"
 #include "platform/render/text_cache.h"
 #include "platform/render/texture.h"
@@ -42,13 +44,20 @@ TrackedPtr<Renderer> Renderer::CreateWindowed(const std::string& title, int widt
     Log::Error(Format("[Renderer] cannot open a {0}x{1} window: {2}", width, height, SDL_GetError()));
     return nullptr;
   }
-  SDL_Renderer* native = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  const bool accelerated = HasGraphicsAccelerator();
+  // A software window must not have SDL put its frame through a GL texture: that loads the GL driver.
+  if (!accelerated) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_Renderer* native = accelerated ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
   if (!native) native = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!native) {
     Log::Error(Format("[Renderer] cannot make a renderer for the window: {0}", SDL_GetError()));
     SDL_DestroyWindow(window);
     return nullptr;
   }
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(native, &info);
+  Log::Info(Format("[Renderer] the window draws with SDL's '{0}' renderer ({1})", info.name ? info.name : "?",
+                   (info.flags & SDL_RENDERER_ACCELERATED) ? "accelerated" : "software"));
   return TrackedPtr<Renderer>(new Renderer(std::move(sdl), window, native, nullptr));
 }
 
@@ -73,6 +82,8 @@ TrackedPtr<Renderer> Renderer::CreateOffscreen(int width, int height) {
 Renderer::Renderer(std::shared_ptr<SdlContext> sdl, SDL_Window* window, SDL_Renderer* native, SurfacePtr surface)
     : _sdl(std::move(sdl)), _window(window), _native(native), _surface(std::move(surface)) {
   SDL_SetRenderDrawBlendMode(_native, SDL_BLENDMODE_BLEND);
+  SDL_RendererInfo info{};
+  _software = SDL_GetRendererInfo(_native, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   _textures = std::make_unique<TextureCache>(*this);
   _text = std::make_unique<TextCache>(*this, std::make_shared<FontLibrary>());
 }
@@ -82,6 +93,7 @@ Renderer::~Renderer() {
   // frees them all with the renderer.
   _text.reset();
   _textures.reset();
+  _scratch.reset();
   SDL_DestroyRenderer(_native);
   if (_window) SDL_DestroyWindow(_window);
   _surface.reset();
@@ -139,8 +151,7 @@ void Renderer::DrawTexture(const Texture& texture, const Rect& screen, Color tin
   if (!native || tint.a <= 0.0f) return;
   SDL_SetTextureColorMod(native, tint.R8(), tint.G8(), tint.B8());
   SDL_SetTextureAlphaMod(native, tint.A8());
-  const SDL_FRect dst{screen.x, SdlY(screen.YMax()), screen.width, screen.height};
-  SDL_RenderCopyF(_native, native, nullptr, &dst);
+  Copy(texture, SDL_FRect{screen.x, SdlY(screen.YMax()), screen.width, screen.height}, false, false);
 }
 
 void Renderer::DrawTexture(const Texture& texture, const Matrix2D& toScreen, const Rect& local, Color tint) {
@@ -149,13 +160,10 @@ void Renderer::DrawTexture(const Texture& texture, const Matrix2D& toScreen, con
   if (!native || tint.a <= 0.0f) return;
   if (IsAxisAligned(toScreen)) {
     const Rect screen = MapAxisAligned(toScreen, local);
-    int flip = SDL_FLIP_NONE;
-    if (toScreen.a < 0.0f) flip |= SDL_FLIP_HORIZONTAL;
-    if (toScreen.d < 0.0f) flip |= SDL_FLIP_VERTICAL;
     SDL_SetTextureColorMod(native, tint.R8(), tint.G8(), tint.B8());
     SDL_SetTextureAlphaMod(native, tint.A8());
-    const SDL_FRect dst{screen.x, SdlY(screen.YMax()), screen.width, screen.height};
-    SDL_RenderCopyExF(_native, native, nullptr, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    Copy(texture, SDL_FRect{screen.x, SdlY(screen.YMax()), screen.width, screen.height}, toScreen.a < 0.0f,
+         toScreen.d < 0.0f);
     return;
   }
   const Vertex quad[4] = {{toScreen.Apply({local.XMin(), local.YMax()}), tint, {0, 0}},
@@ -164,6 +172,171 @@ void Renderer::DrawTexture(const Texture& texture, const Matrix2D& toScreen, con
                           {toScreen.Apply({local.XMin(), local.YMin()}), tint, {0, 1}}};
   static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
   DrawGeometry(&texture, quad, kIndices);
+}
+
+void Renderer::FillRamp(const Matrix2D& toScreen, const Rect& local, std::span<const RampStop> stops, RampAxis axis) {
+  if (IsClippedAway() || stops.empty() || local.width <= 0.0f || local.height <= 0.0f) return;
+  const bool vertical = axis == RampAxis::Vertical;
+  const auto timeAt = [&](Vector2 p) {
+    return vertical ? (local.YMax() - p.y) / local.height : (p.x - local.XMin()) / local.width;
+  };
+  if (!IsAxisAligned(toScreen)) {
+    // Two triangles per span between stops, coloured at their ends: exact for linear spans.
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+    const auto at = [&](float t, float s) -> Vector2 {
+      if (vertical) return {local.x + s * local.width, local.YMax() - t * local.height};
+      return {local.x + t * local.width, local.y + s * local.height};
+    };
+    for (size_t i = 0; i + 1 < stops.size(); ++i) {
+      const int base = static_cast<int>(vertices.size());
+      const RampStop& from = stops[i];
+      const RampStop& to = stops[i + 1];
+      vertices.push_back({toScreen.Apply(at(from.time, 0.0f)), from.color, {}});
+      vertices.push_back({toScreen.Apply(at(from.time, 1.0f)), from.color, {}});
+      vertices.push_back({toScreen.Apply(at(to.time, 1.0f)), to.color, {}});
+      vertices.push_back({toScreen.Apply(at(to.time, 0.0f)), to.color, {}});
+      for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(base + k);
+    }
+    DrawGeometry(nullptr, vertices, indices);
+    return;
+  }
+  // Pixels whose centres lie inside, as triangles fill them; rows in SDL's y-down order.
+  const Rect screen = MapAxisAligned(toScreen, local);
+  const int width = Width(), height = Height();
+  const int x0 = std::max(0, static_cast<int>(std::ceil(screen.XMin() - 0.5f)));
+  const int x1 = std::min(width, static_cast<int>(std::ceil(screen.XMax() - 0.5f)));
+  const int y0 = std::max(0, static_cast<int>(std::ceil(SdlY(screen.YMax()) - 0.5f)));
+  const int y1 = std::min(height, static_cast<int>(std::ceil(SdlY(screen.YMin()) - 0.5f)));
+  if (x1 <= x0 || y1 <= y0) return;
+  const Matrix2D toLocal = toScreen.Inverse();
+  // One fill per run of lines that share their 8-bit colour.
+  const int lines = vertical ? y1 - y0 : x1 - x0;
+  int runStart = 0;
+  SDL_Color runColor{};
+  const auto fill = [&](int from, int to, SDL_Color c) {
+    if (c.a == 0) return;
+    SDL_SetRenderDrawBlendMode(_native, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(_native, c.r, c.g, c.b, c.a);
+    const SDL_Rect rect = vertical ? SDL_Rect{x0, y0 + from, x1 - x0, to - from} : SDL_Rect{x0 + from, y0, to - from, y1 - y0};
+    SDL_RenderFillRect(_native, &rect);
+  };
+  for (int i = 0; i < lines; ++i) {
+    const float centre = static_cast<float>((vertical ? y0 : x0) + i) + 0.5f;
+    const Vector2 p = vertical ? toLocal.Apply({screen.Center().x, SdlY(centre)}) : toLocal.Apply({centre, screen.Center().y});
+    const SDL_Color c = ToSdl(RampColorAt(stops, std::clamp(timeAt(p), 0.0f, 1.0f)));
+    if (i > 0 && (c.r != runColor.r || c.g != runColor.g || c.b != runColor.b || c.a != runColor.a)) {
+      fill(runStart, i, runColor);
+      runStart = i;
+    }
+    runColor = c;
+  }
+  fill(runStart, lines, runColor);
+  SDL_SetRenderDrawBlendMode(_native, SDL_BLENDMODE_BLEND);
+}
+
+namespace {
+
+// One axis of a texture drawn over [d0, d1) of a target [0, limit): the whole texels [t0, t1) that
+// cover the visible part and where they land. A texel smaller than a pixel is squeezed into the
+// target (less than a pixel off); a larger one keeps its exact place, reaching past the target by
+// less than a texel.
+struct CutAxis {
+  int t0, t1;
+  float o0, o1;
+};
+
+CutAxis Cut(float d0, float d1, float limit, int texels) {
+  const float texelsPerPixel = static_cast<float>(texels) / (d1 - d0);
+  const int t0 = std::clamp(static_cast<int>(std::floor((std::max(d0, 0.0f) - d0) * texelsPerPixel)), 0, texels - 1);
+  const int t1 = std::clamp(static_cast<int>(std::ceil((std::min(d1, limit) - d0) * texelsPerPixel)), t0 + 1, texels);
+  float o0 = d0 + static_cast<float>(t0) / texelsPerPixel;
+  float o1 = d0 + static_cast<float>(t1) / texelsPerPixel;
+  if (texelsPerPixel >= 1.0f) {
+    o0 = std::max(o0, 0.0f);
+    o1 = std::min(o1, limit);
+  }
+  return {t0, t1, o0, o1};
+}
+
+}  // namespace
+
+void Renderer::Copy(const Texture& texture, SDL_FRect dst, bool mirrorX, bool mirrorY) {
+  // Pixels stored mirrored are mirrored back by the draw, so a picture drawn as it was stored is a
+  // plain copy.
+  if (texture.IsStoredMirroredX()) mirrorX = !mirrorX;
+  // SDL's software renderer scales a texture that reaches past the target through a temporary
+  // surface of the whole drawn size, and mirrors through two more: a zoomed-in picture would cost
+  // several screens of memory and passes each frame. So only the texels over the target are drawn.
+  const int texW = texture.Width();
+  const int texH = texture.Height();
+  const float width = static_cast<float>(Width());
+  const float height = static_cast<float>(Height());
+  const float x0 = dst.x, y0 = dst.y, x1 = dst.x + dst.w, y1 = dst.y + dst.h;
+  if (dst.w <= 0.0f || dst.h <= 0.0f || x1 <= 0.0f || y1 <= 0.0f || x0 >= width || y0 >= height || texW <= 0 || texH <= 0) {
+    return;
+  }
+  SDL_Rect src{0, 0, texW, texH};
+  if (x0 < 0.0f || y0 < 0.0f || x1 > width || y1 > height) {
+    const CutAxis columns = Cut(x0, x1, width, texW);
+    const CutAxis rows = Cut(y0, y1, height, texH);
+    // Columns and rows count on screen; a mirrored picture reads them from the texture's other side.
+    src = SDL_Rect{mirrorX ? texW - columns.t1 : columns.t0, mirrorY ? texH - rows.t1 : rows.t0, columns.t1 - columns.t0,
+                   rows.t1 - rows.t0};
+    dst = SDL_FRect{columns.o0, rows.o0, columns.o1 - columns.o0, rows.o1 - rows.o0};
+  }
+  // An opaque picture at full alpha replaces what lies below: the same pixels, and SDL scales it
+  // without blending.
+  Uint8 alpha = 255;
+  SDL_GetTextureAlphaMod(texture.Native(), &alpha);
+  const bool replace = texture.IsOpaque() && alpha == 255;
+  if (replace) SDL_SetTextureBlendMode(texture.Native(), SDL_BLENDMODE_NONE);
+  if (!mirrorX && !mirrorY) {
+    if (replace || !StretchThenBlend(texture, src, dst)) SDL_RenderCopyF(_native, texture.Native(), &src, &dst);
+  } else {
+    const int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(_native, texture.Native(), &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  }
+  if (replace) SDL_SetTextureBlendMode(texture.Native(), SDL_BLENDMODE_BLEND);
+}
+bool Renderer::StretchThenBlend(const Texture& texture, const SDL_Rect& src, const SDL_FRect& dst) {
+  // SDL's software renderer scales and blends in one slow per-pixel loop, but blends an unscaled
+  // copy with its fast one: a large scaled picture is stretched into a scratch texture first.
+  if (!_software) return false;
+  // As SDL's software renderer places a float rectangle.
+  const SDL_Rect place{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
+  if (place.w == src.w && place.h == src.h) return false;
+  if (place.w * place.h < kMinStretchPixels || place.w <= 0 || place.h <= 0) return false;
+  if (!_scratch || _scratchWidth < place.w || _scratchHeight < place.h) {
+    const int w = std::max({place.w, _scratchWidth, Width()});
+    const int h = std::max({place.h, _scratchHeight, Height()});
+    SDL_Texture* scratch = SDL_CreateTexture(_native, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!scratch) return false;
+    _scratch = std::make_shared<Texture>(scratch, *this);
+    _scratchWidth = w;
+    _scratchHeight = h;
+  }
+  SDL_Texture* source = texture.Native();
+  SDL_Texture* scratch = _scratch->Native();
+  SDL_Texture* target = SDL_GetRenderTarget(_native);
+  Uint8 r = 255, g = 255, b = 255, a = 255;
+  SDL_GetTextureColorMod(source, &r, &g, &b);
+  SDL_GetTextureAlphaMod(source, &a);
+  if (SDL_SetRenderTarget(_native, scratch) != 0) return false;
+  SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(source, 255, 255, 255);
+  SDL_SetTextureAlphaMod(source, 255);
+  const SDL_Rect at{0, 0, place.w, place.h};
+  SDL_RenderCopy(_native, source, &src, &at);
+  SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureColorMod(source, r, g, b);
+  SDL_SetTextureAlphaMod(source, a);
+  SDL_SetRenderTarget(_native, target);
+  SDL_SetTextureBlendMode(scratch, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureColorMod(scratch, r, g, b);
+  SDL_SetTextureAlphaMod(scratch, a);
+  SDL_RenderCopy(_native, scratch, &at, &place);
+  return true;
 }
 
 void Renderer::DrawGeometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) {
@@ -178,8 +351,10 @@ void Renderer::DrawGeometry(const Texture* texture, std::span<const Vertex> vert
   }
   std::vector<SDL_Vertex> sdlVertices;
   sdlVertices.reserve(vertices.size());
+  const bool storedMirrored = texture && texture->IsStoredMirroredX();
   for (const Vertex& v : vertices) {
-    sdlVertices.push_back(SDL_Vertex{SDL_FPoint{v.position.x, SdlY(v.position.y)}, ToSdl(v.color), SDL_FPoint{v.uv.x, v.uv.y}});
+    const float u = storedMirrored ? 1.0f - v.uv.x : v.uv.x;
+    sdlVertices.push_back(SDL_Vertex{SDL_FPoint{v.position.x, SdlY(v.position.y)}, ToSdl(v.color), SDL_FPoint{u, v.uv.y}});
   }
   SDL_RenderGeometry(_native, native, sdlVertices.data(), static_cast<int>(sdlVertices.size()),
                      indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));

@@ -100,6 +100,11 @@ std::optional<Vector2> ParseSvgSize(std::string_view svgText) {
   return std::nullopt;
 }
 
+std::optional<Vector2> ReadSvgSize(const std::filesystem::path& file) {
+  const std::optional<std::string> text = ReadFile(file);
+  return text ? ParseSvgSize(*text) : std::nullopt;
+}
+
 PixelSize SvgRasterSize(Vector2 userSize, float pixelsPerUnit) {
   float width = userSize.x / kSvgUserUnitsPerWorldUnit * pixelsPerUnit;
   float height = userSize.y / kSvgUserUnitsPerWorldUnit * pixelsPerUnit;
@@ -119,7 +124,7 @@ SpriteImage LoadSpriteImage(Renderer& renderer, const std::string& key, const st
   if (!IsSvgFile(file)) {
     image.cacheKey = key;
     image.pixelsPerUnit = options.pngPixelsPerUnit > 0.0f ? options.pngPixelsPerUnit : kDefaultPixelsPerUnit;
-    image.texture = renderer.Textures().Load(key, file);
+    image.texture = renderer.Textures().Load(key, file, std::nullopt, options.storeMirroredX);
     return image;
   }
   const std::optional<std::string> text = ReadFile(file);
@@ -136,7 +141,7 @@ SpriteImage LoadSpriteImage(Renderer& renderer, const std::string& key, const st
   const float density = options.svgPixelsPerUnit > 0.0f ? options.svgPixelsPerUnit : kDefaultPixelsPerUnit;
   const PixelSize raster = SvgRasterSize(*userSize, density);
   image.cacheKey = Format("{0}@{1}x{2}", key, raster.width, raster.height);
-  image.texture = renderer.Textures().Load(image.cacheKey, file, raster);
+  image.texture = renderer.Textures().Load(image.cacheKey, file, raster, options.storeMirroredX);
   // The world size is fixed by the SVG, so a clamped or rounded raster changes the density instead.
   image.pixelsPerUnit = static_cast<float>(raster.height) / (userSize->y / kSvgUserUnitsPerWorldUnit);
   return image;

@@ -36,6 +36,9 @@ inline constexpr float kDefaultPixelsPerUnit = 100.0f;
 struct SpriteImageOptions {
   float svgPixelsPerUnit = kDefaultPixelsPerUnit;
   float pngPixelsPerUnit = kDefaultPixelsPerUnit;
+  // Store the pixels mirrored (a picture that will be drawn mirrored draws faster so); it still
+  // draws the right way round.
+  bool storeMirroredX = false;
 };
 
 struct SpriteImage {
@@ -47,6 +50,8 @@ struct SpriteImage {
 // The root element's size in user units: `width` and `height` (px or unitless), else the last two
 // numbers of `viewBox`. Nothing when neither gives a positive size.
 std::optional<Vector2> ParseSvgSize(std::string_view svgText);
+// The size of the SVG file `file` as ParseSvgSize reads it; nothing when unreadable.
+std::optional<Vector2> ReadSvgSize(const std::filesystem::path& file);
 // The raster size of an SVG of `userSize` user units at `pixelsPerUnit`, at least 1 x 1, no side
 // above kMaxSvgSide.
 PixelSize SvgRasterSize(Vector2 userSize, float pixelsPerUnit);

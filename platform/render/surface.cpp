@@ -9,6 +9,7 @@
 
 #include "platform/app/log.h"
 #include "platform/base/format.h"
+#include "platform/render/raster_count.h"
 #include "platform/render/sdl_context.h"
 
 namespace platform::render {
@@ -27,7 +28,9 @@ SurfacePtr LoadImageSurface(const std::filesystem::path& file, std::optional<Pix
   // Image loading needs SDL_image started, even when nothing else of SDL is up yet.
   const auto sdl = SdlContext::Acquire();
   SDL_Surface* surface = nullptr;
-  if (IsSvg(file) && svgSize) {
+  const bool svg = IsSvg(file);
+  RasterCount::Add(svg ? RasterKind::SvgImage : RasterKind::BitmapImage);
+  if (svg && svgSize) {
     SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb");
     if (rw) {
       surface = IMG_LoadSizedSVG_RW(rw, std::max(0, svgSize->width), std::max(0, svgSize->height));
@@ -41,6 +44,16 @@ SurfacePtr LoadImageSurface(const std::filesystem::path& file, std::optional<Pix
     return nullptr;
   }
   return SurfacePtr(surface);
+}
+
+void MirrorRowsInPlace(SDL_Surface& surface) {
+  if (surface.format->BytesPerPixel != 4) return;
+  if (SDL_MUSTLOCK(&surface) && SDL_LockSurface(&surface) != 0) return;
+  for (int y = 0; y < surface.h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) + y * surface.pitch);
+    std::reverse(row, row + surface.w);
+  }
+  if (SDL_MUSTLOCK(&surface)) SDL_UnlockSurface(&surface);
 }
 
 SurfacePtr CreateRgbaSurface(int width, int height) {

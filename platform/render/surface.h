@@ -27,6 +27,9 @@ struct PixelSize {
 
 SurfacePtr LoadImageSurface(const std::filesystem::path& file, std::optional<PixelSize> svgSize = std::nullopt);
 
+// Reverses every row of a 32-bit surface in place (a mirror left to right).
+void MirrorRowsInPlace(SDL_Surface& surface);
+
 // A blank 32-bit RGBA surface (byte order R, G, B, A in memory), fully transparent.
 SurfacePtr CreateRgbaSurface(int width, int height);
 

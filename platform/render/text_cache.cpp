@@ -7,6 +7,7 @@
 #include "platform/base/exceptions.h"
 #include "platform/base/format.h"
 #include "platform/base/rect.h"
+#include "platform/render/raster_count.h"
 #include "platform/render/renderer.h"
 #include "platform/render/surface.h"
 
@@ -26,6 +27,7 @@ std::shared_ptr<Texture> TextCache::Render(std::string_view utf8, int pixelSize,
   }
   Font* font = _fonts->Get(pixelSize, weight);
   if (!font) return nullptr;
+  RasterCount::Add(RasterKind::TextLine);
   SurfacePtr surface(TTF_RenderUTF8_Blended(font->Native(), std::get<0>(key).c_str(), SDL_Color{255, 255, 255, 255}));
   if (!surface) {
     Log::Error(Format("[TextCache] cannot render text '{0}': {1}", std::get<0>(key), TTF_GetError()));

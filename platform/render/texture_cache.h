@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/render/surface.h"
 #include "platform/render/texture.h"
@@ -29,9 +30,10 @@ class TextureCache {
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
 
-  // PNG at its own size; SVG at `svgSize` when given. A key already held is shared as it was loaded.
+  // PNG at its own size; SVG at `svgSize` when given; stored mirrored left to right when asked
+  // (Texture::IsStoredMirroredX). A key already held is shared as it was loaded.
   std::shared_ptr<Texture> Load(const std::string& key, const std::filesystem::path& file,
-                                std::optional<PixelSize> svgSize = std::nullopt);
+                                std::optional<PixelSize> svgSize = std::nullopt, bool storeMirroredX = false);
   // Holds a texture made elsewhere (a bake) under `key` and takes one reference; an entry already
   // there gets the new texture.
   std::shared_ptr<Texture> Add(const std::string& key, std::shared_ptr<Texture> texture);
@@ -41,6 +43,8 @@ class TextureCache {
   std::shared_ptr<Texture> Find(std::string_view key) const;
   int RefCount(std::string_view key) const;
   size_t Count() const { return _entries.size(); }
+  // The keys held, in key order.
+  std::vector<std::string> Keys() const;
   void Clear() { _entries.clear(); }
 
  private:

@@ -16,8 +16,9 @@ namespace platform::scene {
 
 void OutlineRenderer::Draw(render::Renderer& renderer, const Matrix2D& worldToScreen) const {
   const float width = _parameters.width;
-  if (!_sprite || _parameters.color.a <= 0.0f || width <= 0.0f || !_sprite->EnsureTexture(renderer)) return;
+  if (!_sprite || _parameters.color.a <= 0.0f || width <= 0.0f) return;
   const Matrix2D toScreen = worldToScreen * transform().WorldMatrix();
+  if (!_sprite->EnsureTexture(renderer, toScreen.a < 0.0f)) return;
   for (int i = 0; i < kCopies; ++i) {
     const float angle = static_cast<float>(i) * 2.0f * std::numbers::pi_v<float> / kCopies;
     // The offset is in the sprite's local space, so the rim scales and turns with the node.

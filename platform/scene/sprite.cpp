@@ -48,7 +48,7 @@ std::shared_ptr<Sprite> Sprite::Deferred(DeferredSpriteSource source, Vector2 pi
 
 Sprite::Sprite(DeferredTag, float pixelsPerUnit, Vector2 pivot) : _pixelsPerUnit(pixelsPerUnit), _pivot(pivot) {}
 
-bool Sprite::EnsureTexture(render::Renderer& renderer) {
+bool Sprite::EnsureTexture(render::Renderer& renderer, bool drawnMirroredX) {
   if (!_deferred) return _texture && _texture->IsValid();
   if (_texture && _cacheOwner && _texture->IsValid()) return true;
   if (_rasterFailed) return false;
@@ -56,7 +56,7 @@ bool Sprite::EnsureTexture(render::Renderer& renderer) {
   _texture.reset();
   _cacheKey.clear();
   render::SpriteImage image = render::LoadSpriteImage(renderer, _deferred->key, _deferred->file,
-                                                      {_deferred->pixelsPerUnit, _deferred->pixelsPerUnit});
+                                                      {_deferred->pixelsPerUnit, _deferred->pixelsPerUnit, drawnMirroredX});
   if (!image.texture) {
     _rasterFailed = true;
     return false;

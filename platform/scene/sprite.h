@@ -67,8 +67,9 @@ class Sprite {
 
   // Rasterises a deferred sprite through `renderer` the first time (again when the renderer that
   // holds its texture has gone); false when there is no texture to draw (a failed raster is logged
-  // once and not retried).
-  bool EnsureTexture(render::Renderer& renderer);
+  // once and not retried). `drawnMirroredX`: the first draw is mirrored left to right, so the pixels
+  // are stored that way round (SDL's software renderer mirrors through two extra copies per draw).
+  bool EnsureTexture(render::Renderer& renderer, bool drawnMirroredX = false);
   bool IsDeferred() const { return _deferred != nullptr; }
 
   // Null for a deferred sprite that has not been drawn yet.

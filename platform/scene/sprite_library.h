@@ -4,7 +4,7 @@
 // IHDR); its texture is rasterised the first time a SpriteRenderer draws it, through that renderer.
 //
 //   SpriteLibrary sprites(store);
-//   sprites.SetPixelsPerUnit(3.0f * 1920.0f / 12.0f);          // raster density of world SVGs
+//   sprites.SetPixelsPerUnit(WorldPixelsPerUnitFor(960));   // raster density of world SVGs
 //   SpriteLibrary::SetCurrent(&sprites);                         // what template readers use
 //   std::string problem;
 //   std::shared_ptr<Sprite> cat = sprites.Load({.key = "sprites/pond/frog"}, &problem);
@@ -34,6 +34,11 @@ class ContentStore;
 
 namespace platform::scene {
 
+// A level picture is this many world units tall, and the closest zoom shows a third of it.
+inline constexpr float kLevelPictureHeight = 12.0f;
+// The density of world sprites that is sharp at the closest zoom on a screen `screenHeight` pixels tall.
+constexpr float WorldPixelsPerUnitFor(float screenHeight) { return 3.0f * screenHeight / kLevelPictureHeight; }
+
 struct SpriteRequest {
   std::string key;
   Vector2 pivot{0.5f, 0.5f};
@@ -42,7 +47,7 @@ struct SpriteRequest {
 
 class SpriteLibrary {
  public:
-  static constexpr float kDefaultWorldPixelsPerUnit = 3.0f * 1920.0f / 12.0f;
+  static constexpr float kDefaultWorldPixelsPerUnit = WorldPixelsPerUnitFor(1920.0f);
 
   explicit SpriteLibrary(std::shared_ptr<const content::ContentStore> store);
   ~SpriteLibrary();

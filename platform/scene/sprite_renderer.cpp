@@ -23,8 +23,10 @@ Matrix2D SpriteRenderer::LocalToWorld() const {
 Rect SpriteRenderer::LocalBounds() const { return _sprite ? _sprite->Bounds() : Rect(); }
 
 void SpriteRenderer::Draw(render::Renderer& renderer, const Matrix2D& worldToScreen) const {
-  if (!_sprite || _color.a <= 0.0f || !_sprite->EnsureTexture(renderer)) return;
-  renderer.DrawTexture(*_sprite->Texture(), worldToScreen * LocalToWorld(), _sprite->Bounds(), _color);
+  if (!_sprite || _color.a <= 0.0f) return;
+  const Matrix2D toScreen = worldToScreen * LocalToWorld();
+  if (!_sprite->EnsureTexture(renderer, toScreen.a < 0.0f)) return;
+  renderer.DrawTexture(*_sprite->Texture(), toScreen, _sprite->Bounds(), _color);
 }
 
 const std::vector<SpriteRenderer*>& SpriteRenderer::All() { return Registry(); }

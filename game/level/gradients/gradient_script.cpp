@@ -136,6 +136,11 @@ const SDL_Surface* GradientScript::Bake() {
   return _bakes.Surface(*_material);
 }
 
+void GradientScript::ReleasePixels() {
+  SetPicture("", nullptr);
+  _bakes.Clear();
+}
+
 void GradientScript::Show(platform::render::Renderer& renderer) {
   platform::scene::SpriteRenderer* target = _renderer.Get();
   if (!target || !_material) return;

@@ -78,6 +78,9 @@ class GradientScript : public platform::scene::Component {
   // material or a picture. Valid until the next property change.
   const SDL_Surface* Bake();
   int BakeCount() const { return _bakes.BakeCount(); }
+  // Lets go of the picture and the kept bakes (a texture made from one lives on where it is shown);
+  // a later bake needs a picture again. For a script whose bake was flattened into another picture.
+  void ReleasePixels();
   // Writes every property, then shows the current bake through `renderer` (the frame does this).
   void Refresh(platform::render::Renderer* renderer);
 

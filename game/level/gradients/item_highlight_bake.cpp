@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "game/level/gradients/sprite_mask.h"
+#include "platform/render/raster_count.h"
 
 namespace game {
 
@@ -49,6 +50,7 @@ Uint8 Byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.
 }  // namespace
 
 platform::render::SurfacePtr BakeItemHighlight(const SDL_Surface& mask, const std::vector<HighlightLayer>& layers) {
+  platform::render::RasterCount::Add(platform::render::RasterKind::MaskBake);
   const int w = mask.w;
   const int h = mask.h;
   platform::render::SurfacePtr out = platform::render::CreateRgbaSurface(w, h);

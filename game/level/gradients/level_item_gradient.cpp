@@ -163,6 +163,8 @@ void LevelItemGradient::Show(platform::render::Renderer& renderer) {
   if (_gradient) {
     _gradient->SetEnabled(false);
     if (platform::scene::SpriteRenderer* own = _gradient->TargetRenderer()) own->SetEnabled(false);
+    // The flattened picture holds all of it now; the item's pixels are read again for a new gradient.
+    _gradient->ReleasePixels();
   }
 }
 

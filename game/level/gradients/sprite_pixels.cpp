@@ -38,7 +38,9 @@ SurfacePtr ReadSpritePixels(platform::render::Renderer& renderer, platform::scen
   SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
   SDL_SetTextureColorMod(source, 255, 255, 255);
   SDL_SetTextureAlphaMod(source, 255);
-  ok = ok && SDL_RenderCopy(native, source, nullptr, nullptr) == 0;
+  // A picture stored mirrored is read back the right way round.
+  const SDL_RendererFlip flip = sprite.Texture()->IsStoredMirroredX() ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+  ok = ok && SDL_RenderCopyEx(native, source, nullptr, nullptr, 0.0, nullptr, flip) == 0;
   ok = ok && pixels && SDL_RenderReadPixels(native, nullptr, SDL_PIXELFORMAT_RGBA32, pixels->pixels, pixels->pitch) == 0;
 
   SDL_SetTextureBlendMode(source, previousBlend);

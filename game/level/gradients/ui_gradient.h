@@ -7,10 +7,10 @@
 //   g.SetDirection(UIGradientDirection::Vertical);   // time 0 at the top
 //   g.SetIntensity(1.0f);                           // 0: the graphic's own colour, 1: the gradient
 //
-// The rectangle is cut into strips at every key time and drawn as coloured triangles, each corner
-// coloured lerp(colour, gradient(t) * colour, intensity) with the groups' alpha, which is exact for
-// Blend keys. Fixed gradients draw each strip in the one colour of its key. Horizontal runs from
-// left (time 0) to right.
+// The rectangle is cut into strips at every key time, each end coloured lerp(colour, gradient(t) *
+// colour, intensity) and linear between, which is exact for Blend keys; Fixed gradients draw each
+// strip in the one colour of its key, with the groups' alpha. Horizontal runs from left (time 0) to
+// right. The renderer fills it as a colour ramp (color_ramp.h).
 #include <vector>
 
 #include "platform/gui/graphic.h"

@@ -48,6 +48,21 @@ TEST_F(SpritePixelsTest, ReadsBackExactlyThePixelsTheSpriteDraws) {
   EXPECT_EQ(At(*copy, 3, 0).a, 0);
 }
 
+TEST_F(SpritePixelsTest, APictureStoredMirroredIsReadBackTheRightWayRound) {
+  ASSERT_NE(renderer, nullptr);
+  auto pixels = Picture(4, 4, {10, 20, 30, 255});
+  Put(*pixels, 0, 1, {200, 100, 50, 255});
+  // As a sprite first drawn mirrored keeps it: the rows reversed, and the texture says so.
+  auto stored = Picture(4, 4, {10, 20, 30, 255});
+  Put(*stored, 3, 1, {200, 100, 50, 255});
+  auto sprite = SpriteOf(stored);
+  sprite->Texture()->SetStoredMirroredX(true);
+  platform::render::SurfacePtr copy = ReadSpritePixels(*renderer, *sprite);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(At(*copy, 0, 1), (Rgba{200, 100, 50, 255}));
+  EXPECT_EQ(At(*copy, 3, 1), (Rgba{10, 20, 30, 255}));
+}
+
 TEST_F(SpritePixelsTest, AGradientScriptShowsItsBakeAndGivesThePlainSpriteBackWhenDisabled) {
   auto& node = GameObject::Create("Gradient");
   auto& target = node.AddComponent<SpriteRenderer>();
@@ -95,6 +110,9 @@ TEST_F(SpritePixelsTest, TheHighlightBakesThroughTheRendererIntoOneBakedRenderer
   platform::scene::Transform* bakedNode = root.transform().Find("Baked");
   ASSERT_NE(bakedNode, nullptr);
   EXPECT_NE(bakedNode->gameObject().GetComponent<SpriteRenderer>()->sprite(), nullptr);
+  // The flattened picture holds it all: the gradient lets go of its copy of the item's pixels.
+  EXPECT_EQ(gradientNode.GetComponent<GradientScript>()->PictureKey(), "");
+  EXPECT_EQ(gradientNode.GetComponent<GradientScript>()->Bake(), nullptr);
 }
 
 }  // namespace
