@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "game/services/analytics/analytic_event_with_parameters.h"
-#include "game/services/analytics/base_analytics_parameters_service.h"
 #include "game/services/analytics/corvane_analytics_service.h"
 #include "platform/app/log.h"
 #include "services_fixture.h"
@@ -11,13 +10,19 @@ namespace {
 
 using Journal = std::vector<std::string>;
 
+// The queue and the loop are what these tests watch: the base parameters leave the events as they are.
+class OwnParametersOnly : public IBaseAnalyticsParametersService {
+ public:
+  AnalyticParameters ApplyBaseParameters(const std::shared_ptr<IAnalyticEvent>& e) override { return e->Parameters(); }
+};
+
 class AnalyticsPipelineTest : public ServicesFixture {
  protected:
   std::unique_ptr<CorvaneAnalyticsService> MakeService(bool attributionThrows = false) {
     std::vector<std::shared_ptr<IAnalyticsAdapter>> adapters{
         std::make_shared<RecordingAdapter>("attribution", journal, attributionThrows),
         std::make_shared<RecordingAdapter>("product", journal)};
-    return std::make_unique<CorvaneAnalyticsService>(adapters, std::make_shared<BaseAnalyticsParametersService>());
+    return std::make_unique<CorvaneAnalyticsService>(adapters, std::make_shared<OwnParametersOnly>());
   }
   void Send(CorvaneAnalyticsService& service, const std::string& name) {
     service.SendEvent(std::make_shared<TestEvent>(name), true);
@@ -172,14 +177,6 @@ TEST_F(AnalyticsPipelineTest, BaseParametersAreAppliedOnlyWhenAsked) {
   EXPECT_TRUE(seen[0]->Parameters().Contains("stamped"));
   EXPECT_NE(AnalyticEventAs<IProductAnalyticsEvent>(*seen[0]), nullptr) << "the stamped event keeps its kind";
   EXPECT_FALSE(seen[1]->Parameters().Contains("stamped"));
-}
-
-TEST(BaseAnalyticsParametersService, ReturnsTheEventsOwnParametersAndRefusesANullEvent) {
-  AnalyticParameters own;
-  own.Add("level_number", int32_t{3});
-  BaseAnalyticsParametersService service;
-  EXPECT_EQ(service.ApplyBaseParameters(std::make_shared<TestEvent>("e", false, own)), own);
-  EXPECT_THROW(service.ApplyBaseParameters(nullptr), platform::ArgumentNullException);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/core/storage/game_play_data_service.h"
 #include "game/economy/ads/ad_system.h"
 #include "game/economy/ads/ads_installer.h"
 #include "game/services/analytics/adapters/attribution_adapter.h"
@@ -9,6 +10,7 @@
 #include "game/services/analytics/analytics_services_installer.h"
 #include "game/services/analytics/events/technical_analytic_events.h"
 #include "game/services/analytics/i_analytics_service.h"
+#include "game/services/analytics/i_regular_level_progress.h"
 #include "game/services/sdk_init/i_sdk_initializer_service.h"
 #include "game/services/sdk_init/backend_sdk_system.h"
 #include "game/services/sdk_init/backend_sdk_system_installer.h"
@@ -17,15 +19,27 @@
 #include "game/services/sdk_init/social_sdk_manager_installer.h"
 #include "platform/app/log.h"
 #include "platform/di/container.h"
+#include "platform/storage/memory_preference_store.h"
 #include "services_fixture.h"
 
 namespace game::testing {
 namespace {
 
-// The bindings these installers expect from the app: the SDK pieces as instances and the log service.
+class NoProgress : public IRegularLevelProgress {
+ public:
+  float GetProgressPercent() const override { return 0.0f; }
+  bool IsHasProgress() const override { return false; }
+};
+
+// The bindings these installers expect from the app: the SDK pieces as instances, the log service, and
+// what the base parameters read (the saved data, the character progress).
 class InstallersTest : public ServicesFixture {
  protected:
   void InstallAll() {
+    auto store = std::make_shared<platform::storage::MemoryPreferenceStore>();
+    container.Bind<GamePlayDataService>().FromInstance(std::make_shared<GamePlayDataService>(
+        std::make_shared<GameFastData>(store), std::make_shared<GamePlayData>(store)));
+    container.Bind<IRegularLevelProgress>().FromInstance(std::make_shared<NoProgress>());
     container.Bind<ILogService>().FromInstance(logService);
     container.Bind<platform::sdk::SdkEnvironment>().FromInstance(sdks.Environment());
     container.Bind<platform::sdk::ProductAnalyticsSdk>().FromInstance(sdks.ProductAnalytics());
