@@ -127,6 +127,54 @@ TEST_F(AnalyticsPipelineTest, AnAdapterThatThrowsIsLoggedAndTheNextAdapterStillG
   EXPECT_TRUE(logs.Contains(platform::LogLevel::Error, "[AnalyticsEventSender]"));
 }
 
+// An SDK may throw what is no std::exception; the loop must not die of it.
+struct SdkFault {};
+class FaultyAdapter : public IAnalyticsAdapter {
+ public:
+  explicit FaultyAdapter(std::shared_ptr<Journal> journal) : _journal(std::move(journal)) {}
+  void SendEvent(const std::shared_ptr<IAnalyticEvent>& analyticEvent) override {
+    _journal->push_back("faulty:" + analyticEvent->Name());
+    throw SdkFault{};
+  }
+
+ private:
+  std::shared_ptr<Journal> _journal;
+};
+
+TEST_F(AnalyticsPipelineTest, AnAdapterThrowingAnythingIsLoggedPerAdapterAndSendingGoesOn) {
+  CorvaneAnalyticsService service({std::make_shared<FaultyAdapter>(journal), std::make_shared<RecordingAdapter>("product", journal)},
+                                  std::make_shared<OwnParametersOnly>());
+  platform::LogCapture logs;
+  Send(service, "a");
+  Send(service, "b");
+  service.SetSendingActive(true);
+  EXPECT_EQ(TakeJournal(), (Journal{"faulty:a", "product:a"}));
+  Frame();
+  EXPECT_EQ(TakeJournal(), (Journal{"faulty:b", "product:b"}));
+  Frame(2);
+  EXPECT_FALSE(service.Package().Sender().IsSending()) << "the loop ended normally";
+
+  Send(service, "c");  // a fresh loop starts
+  EXPECT_EQ(TakeJournal(), (Journal{"faulty:c", "product:c"}));
+  EXPECT_EQ(logs.Count("FaultyAdapter failed to send 'a'"), 1u);
+  EXPECT_EQ(logs.Count("FaultyAdapter failed to send 'c'"), 1u);
+  EXPECT_FALSE(logs.Contains("[Task] Unobserved exception"));
+}
+
+TEST_F(AnalyticsPipelineTest, DisposeWithAThrowingAdapterStillHandsOutEveryEvent) {
+  CorvaneAnalyticsService service({std::make_shared<FaultyAdapter>(journal), std::make_shared<RecordingAdapter>("product", journal)},
+                                  std::make_shared<OwnParametersOnly>());
+  platform::LogCapture logs;
+  Send(service, "a");
+  Send(service, "b");
+  Send(service, "c");
+  service.SetSendingActive(true);
+  TakeJournal();
+  EXPECT_NO_THROW(service.Dispose());
+  EXPECT_EQ(TakeJournal(), (Journal{"faulty:b", "product:b", "faulty:c", "product:c"}));
+  EXPECT_EQ(logs.Count("[AnalyticsEventSender]"), 3u);
+}
+
 TEST_F(AnalyticsPipelineTest, QuittingEndsTheLoopAndTheForcedFlushStillHandsOutTheRest) {
   auto service = MakeService();
   Send(*service, "a");
