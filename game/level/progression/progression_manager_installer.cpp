@@ -15,7 +15,8 @@ void ProgressionManagerInstaller::InstallBindings(platform::di::Container& conta
       .FromInstance(std::make_shared<ProgressionSettings>(settings->RegularLevelSettings))
       .WhenInjectedInto<RegularLevelProgressionService>();
   container
-      .BindInterfacesAndSelfTo<RegularLevelProgressionService, platform::di::IInitializable, platform::di::IDisposable>()
+      .BindInterfacesAndSelfTo<RegularLevelProgressionService, IRegularLevelProgress, platform::di::IInitializable,
+                               platform::di::IDisposable>()
       .AsSingle()
       .NonLazy();
   container.Bind<StuffProgressionSettings>()

@@ -26,6 +26,7 @@
 #include "game/core/states/game_manager.h"
 #include "game/core/storage/game_play_data_service.h"
 #include "game/level/progression/progression_settings.h"
+#include "game/services/analytics/i_regular_level_progress.h"
 #include "platform/base/event.h"
 #include "platform/base/ref.h"
 #include "platform/di/deps.h"
@@ -33,7 +34,9 @@
 
 namespace game {
 
-class RegularLevelProgressionService final : public platform::di::IInitializable, public platform::di::IDisposable,
+class RegularLevelProgressionService final : public IRegularLevelProgress,
+                                             public platform::di::IInitializable,
+                                             public platform::di::IDisposable,
                                              public platform::Trackable {
  public:
   using Inject = platform::di::Deps<ProgressionSettings, GamePlayDataService, GameManager>;
@@ -47,13 +50,13 @@ class RegularLevelProgressionService final : public platform::di::IInitializable
   // The stored level number as stored: not wrapped to the level list.
   int32_t CurrentLevel() const;
 
-  bool IsHasProgress() const { return _currentProgress >= 0; }
+  bool IsHasProgress() const override { return _currentProgress >= 0; }
   int32_t CurrentProgress() const;
   int32_t MaxProgress() const;
   bool IsProgressCompleted() const;
   float GetProgress01() const;
   float GetLastProgress01() const;
-  float GetProgressPercent() const;
+  float GetProgressPercent() const override;
   int GetProgressIndex() const { return _currentProgress; }
 
   // Keeps the bar of the current range as the last one, then looks the range up again.

@@ -23,6 +23,11 @@ std::string AdapterName(const IAnalyticsAdapter& adapter) {
   std::free(name);
   return text;
 }
+
+void LogFailure(const IAnalyticsAdapter& adapter, const IAnalyticEvent& analyticEvent, const std::string& reason) {
+  platform::Log::Error("[AnalyticsEventSender] " + AdapterName(adapter) + " failed to send '" + analyticEvent.Name() +
+                       "': " + reason);
+}
 }  // namespace
 
 AnalyticsEventSender::AnalyticsEventSender(std::shared_ptr<EventContainer> eventContainer,
@@ -61,11 +66,14 @@ void AnalyticsEventSender::ForcingSendEvents() {
 void AnalyticsEventSender::SendEventToAllAdapters(const std::shared_ptr<IAnalyticEvent>& analyticEvent) {
   for (const auto& adapter : _adapters) {
     if (!adapter) continue;
+    // An SDK may throw anything; one failing adapter must neither stop the loop nor cost the others
+    // the event.
     try {
       adapter->SendEvent(analyticEvent);
     } catch (const std::exception& e) {
-      platform::Log::Error("[AnalyticsEventSender] " + AdapterName(*adapter) + " failed to send '" +
-                           analyticEvent->Name() + "': " + e.what());
+      LogFailure(*adapter, *analyticEvent, e.what());
+    } catch (...) {
+      LogFailure(*adapter, *analyticEvent, "an exception of unknown type");
     }
   }
 }

@@ -8,7 +8,8 @@
 //   sender.StopSending();        // cancels the loop; it also ends at quit (bound to the quit token)
 //
 // IsSending() is true exactly while a loop runs (its cancellation source is present). An adapter that
-// throws is logged and the next adapter still gets the event. The loop holds a weak handle to the sender,
+// throws, whatever it throws, is logged with its name and the next adapter still gets the event; the
+// loop and a forced flush go on. The loop holds a weak handle to the sender,
 // and the sender's destruction cancels it, so the loop never outlives its sender.
 #include <deque>
 #include <memory>

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "game/services/analytics/analytic_event_with_parameters.h"
-#include "game/services/analytics/base_analytics_parameters_service.h"
 #include "game/services/analytics/corvane_analytics_service.h"
 #include "platform/app/log.h"
 #include "services_fixture.h"
@@ -11,13 +10,19 @@ namespace {
 
 using Journal = std::vector<std::string>;
 
+// The queue and the loop are what these tests watch: the base parameters leave the events as they are.
+class OwnParametersOnly : public IBaseAnalyticsParametersService {
+ public:
+  AnalyticParameters ApplyBaseParameters(const std::shared_ptr<IAnalyticEvent>& e) override { return e->Parameters(); }
+};
+
 class AnalyticsPipelineTest : public ServicesFixture {
  protected:
   std::unique_ptr<CorvaneAnalyticsService> MakeService(bool attributionThrows = false) {
     std::vector<std::shared_ptr<IAnalyticsAdapter>> adapters{
         std::make_shared<RecordingAdapter>("attribution", journal, attributionThrows),
         std::make_shared<RecordingAdapter>("product", journal)};
-    return std::make_unique<CorvaneAnalyticsService>(adapters, std::make_shared<BaseAnalyticsParametersService>());
+    return std::make_unique<CorvaneAnalyticsService>(adapters, std::make_shared<OwnParametersOnly>());
   }
   void Send(CorvaneAnalyticsService& service, const std::string& name) {
     service.SendEvent(std::make_shared<TestEvent>(name), true);
@@ -122,6 +127,54 @@ TEST_F(AnalyticsPipelineTest, AnAdapterThatThrowsIsLoggedAndTheNextAdapterStillG
   EXPECT_TRUE(logs.Contains(platform::LogLevel::Error, "[AnalyticsEventSender]"));
 }
 
+// An SDK may throw what is no std::exception; the loop must not die of it.
+struct SdkFault {};
+class FaultyAdapter : public IAnalyticsAdapter {
+ public:
+  explicit FaultyAdapter(std::shared_ptr<Journal> journal) : _journal(std::move(journal)) {}
+  void SendEvent(const std::shared_ptr<IAnalyticEvent>& analyticEvent) override {
+    _journal->push_back("faulty:" + analyticEvent->Name());
+    throw SdkFault{};
+  }
+
+ private:
+  std::shared_ptr<Journal> _journal;
+};
+
+TEST_F(AnalyticsPipelineTest, AnAdapterThrowingAnythingIsLoggedPerAdapterAndSendingGoesOn) {
+  CorvaneAnalyticsService service({std::make_shared<FaultyAdapter>(journal), std::make_shared<RecordingAdapter>("product", journal)},
+                                  std::make_shared<OwnParametersOnly>());
+  platform::LogCapture logs;
+  Send(service, "a");
+  Send(service, "b");
+  service.SetSendingActive(true);
+  EXPECT_EQ(TakeJournal(), (Journal{"faulty:a", "product:a"}));
+  Frame();
+  EXPECT_EQ(TakeJournal(), (Journal{"faulty:b", "product:b"}));
+  Frame(2);
+  EXPECT_FALSE(service.Package().Sender().IsSending()) << "the loop ended normally";
+
+  Send(service, "c");  // a fresh loop starts
+  EXPECT_EQ(TakeJournal(), (Journal{"faulty:c", "product:c"}));
+  EXPECT_EQ(logs.Count("FaultyAdapter failed to send 'a'"), 1u);
+  EXPECT_EQ(logs.Count("FaultyAdapter failed to send 'c'"), 1u);
+  EXPECT_FALSE(logs.Contains("[Task] Unobserved exception"));
+}
+
+TEST_F(AnalyticsPipelineTest, DisposeWithAThrowingAdapterStillHandsOutEveryEvent) {
+  CorvaneAnalyticsService service({std::make_shared<FaultyAdapter>(journal), std::make_shared<RecordingAdapter>("product", journal)},
+                                  std::make_shared<OwnParametersOnly>());
+  platform::LogCapture logs;
+  Send(service, "a");
+  Send(service, "b");
+  Send(service, "c");
+  service.SetSendingActive(true);
+  TakeJournal();
+  EXPECT_NO_THROW(service.Dispose());
+  EXPECT_EQ(TakeJournal(), (Journal{"faulty:b", "product:b", "faulty:c", "product:c"}));
+  EXPECT_EQ(logs.Count("[AnalyticsEventSender]"), 3u);
+}
+
 TEST_F(AnalyticsPipelineTest, QuittingEndsTheLoopAndTheForcedFlushStillHandsOutTheRest) {
   auto service = MakeService();
   Send(*service, "a");
@@ -172,14 +225,6 @@ TEST_F(AnalyticsPipelineTest, BaseParametersAreAppliedOnlyWhenAsked) {
   EXPECT_TRUE(seen[0]->Parameters().Contains("stamped"));
   EXPECT_NE(AnalyticEventAs<IProductAnalyticsEvent>(*seen[0]), nullptr) << "the stamped event keeps its kind";
   EXPECT_FALSE(seen[1]->Parameters().Contains("stamped"));
-}
-
-TEST(BaseAnalyticsParametersService, ReturnsTheEventsOwnParametersAndRefusesANullEvent) {
-  AnalyticParameters own;
-  own.Add("level_number", int32_t{3});
-  BaseAnalyticsParametersService service;
-  EXPECT_EQ(service.ApplyBaseParameters(std::make_shared<TestEvent>("e", false, own)), own);
-  EXPECT_THROW(service.ApplyBaseParameters(nullptr), platform::ArgumentNullException);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/core/storage/game_play_data_service.h"
 #include "game/economy/ads/ad_system.h"
 #include "game/economy/ads/ads_installer.h"
 #include "game/services/analytics/adapters/attribution_adapter.h"
@@ -9,6 +10,8 @@
 #include "game/services/analytics/analytics_services_installer.h"
 #include "game/services/analytics/events/technical_analytic_events.h"
 #include "game/services/analytics/i_analytics_service.h"
+#include "game/services/analytics/i_attribution_event.h"
+#include "game/services/analytics/i_regular_level_progress.h"
 #include "game/services/sdk_init/i_sdk_initializer_service.h"
 #include "game/services/sdk_init/backend_sdk_system.h"
 #include "game/services/sdk_init/backend_sdk_system_installer.h"
@@ -17,15 +20,28 @@
 #include "game/services/sdk_init/social_sdk_manager_installer.h"
 #include "platform/app/log.h"
 #include "platform/di/container.h"
+#include "platform/storage/memory_preference_store.h"
 #include "services_fixture.h"
 
 namespace game::testing {
 namespace {
 
-// The bindings these installers expect from the app: the SDK pieces as instances and the log service.
+class NoProgress : public IRegularLevelProgress {
+ public:
+  float GetProgressPercent() const override { return 0.0f; }
+  bool IsHasProgress() const override { return false; }
+};
+
+// The bindings these installers expect from the app: the SDK pieces as instances, the log service, and
+// what the base parameters read (the saved data, the character progress).
 class InstallersTest : public ServicesFixture {
  protected:
-  void InstallAll() {
+  void InstallAll(ProductAnalyticsInitSettings productAnalytics = {.ApiKey = "pa-key"},
+                  AttributionInitSettings attribution = {"dev", "app"}) {
+    auto store = std::make_shared<platform::storage::MemoryPreferenceStore>();
+    container.Bind<GamePlayDataService>().FromInstance(std::make_shared<GamePlayDataService>(
+        std::make_shared<GameFastData>(store), std::make_shared<GamePlayData>(store)));
+    container.Bind<IRegularLevelProgress>().FromInstance(std::make_shared<NoProgress>());
     container.Bind<ILogService>().FromInstance(logService);
     container.Bind<platform::sdk::SdkEnvironment>().FromInstance(sdks.Environment());
     container.Bind<platform::sdk::ProductAnalyticsSdk>().FromInstance(sdks.ProductAnalytics());
@@ -34,8 +50,7 @@ class InstallersTest : public ServicesFixture {
     container.Bind<platform::sdk::IMediationSdk>().FromInstance(sdks.Mediation());
     container.Bind<platform::sdk::SocialSdk>().FromInstance(sdks.Social());
     container.Install<BackendSdkSystemInstaller>();
-    container.Install<SDKInitializerServicesInstaller>(ProductAnalyticsInitSettings{.ApiKey = "pa-key"},
-                                                       AttributionInitSettings{"dev", "app"});
+    container.Install<SDKInitializerServicesInstaller>(productAnalytics, attribution);
     container.Install<AdsInstaller>();
     container.Install<AnalyticsServicesInstaller>();
     container.Install<SocialSdkManagerInstaller>();
@@ -90,6 +105,36 @@ TEST_F(InstallersTest, TheConsentGateOrderDeliversQueuedEventsToTheFileAndDispos
   EXPECT_EQ(steps, (std::vector<std::string>{"01_app_start", "02_init_start", "06_main_screen_shown"}));
   EXPECT_EQ(sdks.ProductAnalytics()->CallLog().Count("SendEventsBuffer"), 3u) << "technical events are forced";
   EXPECT_TRUE(container.Resolve<BackendSdkSystem>()->IsInitialized());
+}
+
+TEST_F(InstallersTest, NoKeyOrAppIdReachesALogLineOrACallRecordOnTheWholeRoad) {
+  class Purchase : public TestEvent, public IAttributionEvent {
+   public:
+    Purchase() : TestEvent("purchase", /*forced=*/true) {}
+    std::string AttributionEventName() const override { return "purchase"; }
+    std::map<std::string, std::string> AttributionParameters() const override { return {{"revenue", "1.99"}}; }
+  };
+  const std::vector<std::string> secrets{"pa-3f9c1d-secret", "dev-8b2e77-secret", "id4711-secret"};
+  platform::LogCapture logs;
+  InstallAll({.ApiKey = secrets[0], .Logs = true}, {secrets[1], secrets[2]});
+  auto analytics = container.Resolve<IAnalyticsService>();
+  analytics->SendEvent(std::make_shared<Purchase>(), false);
+  container.Resolve<BackendSdkSystem>()->Initialize();
+  container.Resolve<ISDKInitializerService>()->InitializeAdapters();
+  analytics->SetSendingActive(true);
+  analytics->SendEvent(std::make_shared<TestEvent>("level_start"), false);
+  Frame(3);
+  container.Dispose();
+
+  ASSERT_EQ(AnalyticsLines().size(), 3u) << "both SDKs ran: the purchase to each, then level_start";
+  ASSERT_FALSE(logs.Texts(platform::LogLevel::Info).empty());
+  for (const auto& secret : secrets) {
+    EXPECT_FALSE(logs.Contains(secret)) << secret;
+    for (const auto* calls : {&sdks.ProductAnalytics()->CallLog(), &sdks.Attribution()->CallLog()}) {
+      for (const auto& call : calls->Calls()) EXPECT_EQ(call.arguments.find(secret), std::string::npos) << call.name;
+    }
+    for (const auto& line : AnalyticsLines()) EXPECT_EQ(line.find(secret), std::string::npos) << line;
+  }
 }
 
 }  // namespace
