@@ -21,6 +21,8 @@
 #include "game/ui/ux/dialog_view_model_stand_ins.h"
 #include "game/ui/views/view_service.h"
 #include "game/ui/vm/view_model_service.h"
+#include "game/core/storage/game_play_data_service.h"
+#include "platform/app/log.h"
 #include "platform/base/exceptions.h"
 #include "platform/json/json_text.h"
 #include "platform/storage/memory_preference_store.h"
@@ -180,6 +182,40 @@ TEST_F(ApplicationManagerTest, FocusLossStoresTheFlagThenFlushesTheRecordThenSav
   EXPECT_GT(savesAtRecord, savesBeforeRecord) << "the flag and the record are flushed as they are written";
   EXPECT_GT(store->WriteCount(), writesAtRecord) << "the document is saved after the record";
   EXPECT_GT(store->SaveCount(), savesAtRecord);
+}
+
+TEST_F(ApplicationManagerTest, AStoreWriteThatFailsOnFocusLossKeepsTheLaterWritesTheSaveAndThePause) {
+  struct Case {
+    const char* failingKey;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"is_first_launch", "[ApplicationManager] Cannot store the first-launch flag on focus loss"},
+      {"close_params", "[ApplicationManager] Cannot store the close record on focus loss"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.failingKey);
+    StartRun();
+    StartRegularLevelUntil(GameState::Gameplay);
+    // Changed in memory only: this focus loss is the save that has to carry it.
+    auto stats = game->Resolve<GamePlayDataService>()->GamePlayData()->StorageData().PlayerStatistics().GetData();
+    stats->ADSRewardedLives = 42;
+    store->SetString("close_params", "{}");
+    platform::LogCapture log;
+    store->SetFailingKeys({c.failingKey});
+
+    SetFocused(false);
+    store->SetFailingKeys({});
+
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, c.logged));
+    const Json saved = platform::json::ParseText(store->GetString("data"), "data");
+    EXPECT_EQ(saved.at("player_statistics").at("ADSRewardedLives").get<int>(), 42) << "the document was saved";
+    if (std::string(c.failingKey) != "close_params") {
+      EXPECT_TRUE(StoredClose().at("isInterruptGameProcess").get<bool>()) << "the close record was written";
+    }
+    EXPECT_TRUE(IsSettingsDialogShowing()) << "the level was paused";
+    SetFocused(true);
+  }
 }
 
 TEST_F(ApplicationManagerTest, AnOpenSettingsDialogIsNotOpenedTwiceAndTheRecordStillMarksTheInterruption) {
