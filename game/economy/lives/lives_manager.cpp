@@ -93,8 +93,9 @@ void LivesManager::OnLivesChanged() {
   const float countAsFloat = static_cast<float>(count);
 
   if (countAsFloat < _lastLifesCount) {
-    // A life lost below the maximum leaves the running countdown alone.
-    if (_lastLifesCount == static_cast<float>(_livesSettings->MaxLives)) StartCountdown();
+    // A life lost below the maximum leaves the running countdown alone; one lost from above it
+    // starts the countdown only once the count is no longer full.
+    if (_lastLifesCount >= static_cast<float>(_livesSettings->MaxLives) && !isFull) StartCountdown();
     _isCountdown = !isFull;
   } else if (countAsFloat > _lastLifesCount) {
     if (isFull) {

@@ -163,6 +163,41 @@ TEST_F(LivesManagerTest, AnInterruptedLevelCostsALifeBeforeTheRecovery) {
   }
 }
 
+TEST_F(LivesManagerTest, LivesAboveTheMaximumCountAsFullAndNeitherRefillNorCountDown) {
+  struct Case {
+    const char* name;
+    int32_t maxLives;
+    int32_t lives;
+  };
+  const Case cases[] = {
+      {"a damaged save holds seven of five", 5, 7},
+      {"the maximum was lowered to three", 3, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    settings->MaxLives = c.maxLives;
+    Prepare(c.lives, 200.0f, /*closedSeconds=*/1000.0);
+    Start();
+    EXPECT_TRUE(service->IsLivesFull());
+    EXPECT_FALSE(manager->IsCountdown());
+    EXPECT_FLOAT_EQ(LivesTimer(), 0.0f);
+    Run(2.0 * settings->RecoveryTime);
+    service->IncreaseLives(LivesReasons::REWARDED);
+    service->RestoreLives(LivesReasons::IAP);
+    EXPECT_EQ(LivesCount(), c.lives);
+    EXPECT_TRUE(analytics->sent.empty()) << "no recovery, no refill, no zero-value event";
+    EXPECT_EQ(SaveCount(), 0u);
+
+    // Spending down to the maximum stays full; the first life below it starts the countdown.
+    for (int32_t count = c.lives; count > c.maxLives; --count) service->DecreaseLives(LivesReasons::GIVE_UP);
+    EXPECT_FALSE(manager->IsCountdown());
+    service->DecreaseLives(LivesReasons::GIVE_UP);
+    EXPECT_TRUE(manager->IsCountdown());
+    EXPECT_FLOAT_EQ(LivesTimer(), static_cast<float>(settings->RecoveryTime));
+    manager->Dispose();
+  }
+}
+
 TEST_F(LivesManagerTest, InfiniteLivesPauseTheCountdownAndExpireOnce) {
   Prepare(3, 100.0f, 0.0, false, 2.5f);
   Start();
