@@ -117,9 +117,17 @@ void LivesManager::StartCountdown() {
 }
 
 void LivesManager::InterruptedGameProcessPenalty() {
-  const storage::CloseData close = _gamePlayDataService->GameFastData()->CloseParams()->GetData();
+  auto closeParams = _gamePlayDataService->GameFastData()->CloseParams();
+  storage::CloseData close = closeParams->GetData();
   // Infinite lives are not consulted: the close record marks an interrupted level only when none ran.
-  if (!close.isInterruptGameProcess || _data->LivesCount() <= 0) return;
+  // The record stays until the next focus loss, so every start until then (a crash loop among them)
+  // would take the life again without the charged mark.
+  if (!close.isInterruptGameProcess || close.isInterruptCharged) return;
+  // Marked before the life is saved: a crash between the two forgives the life instead of taking it
+  // twice. With no life to take the interruption is settled all the same.
+  close.isInterruptCharged = true;
+  closeParams->SetData(close);
+  if (_data->LivesCount() <= 0) return;
   _data->SetLivesCount(_data->LivesCount() - 1);
   _gamePlayDataService->Save();
   SendLifeFlow(-1, LivesReasons::INTERRUPTED_GAME_PROCESS);

@@ -260,7 +260,8 @@ TEST_F(ApplicationManagerTest, TheStoredPromptIsSentAtTheNextStartUntilAFocusLos
   const int32_t lives = game->Resolve<LivesService>()->LivesCount();
   SetFocused(false);
   const Json prompt = StoredClose().at("promptLevelFinish");
-  const std::string recordText = store->GetString("close_params");
+  Json chargedRecord = StoredClose();
+  chargedRecord["isInterruptCharged"] = true;
 
   // Killed in the background: the next start is the first thing that happens.
   StartRun();
@@ -270,7 +271,7 @@ TEST_F(ApplicationManagerTest, TheStoredPromptIsSentAtTheNextStartUntilAFocusLos
   for (const auto& line : replayed) {
     EXPECT_EQ(line.at("params"), prompt) << "sent as stored, without base parameters added again";
   }
-  EXPECT_EQ(store->GetString("close_params"), recordText) << "the start leaves the record alone";
+  EXPECT_EQ(StoredClose(), chargedRecord) << "the replay leaves the record alone; the lives only mark it charged";
   EXPECT_EQ(game->Resolve<LivesService>()->LivesCount(), lives - 1) << "the interrupted level costs its life";
 
   // This run ends in the menu: its shut-down replaces the record, so the next start sends nothing.

@@ -163,6 +163,45 @@ TEST_F(LivesManagerTest, AnInterruptedLevelCostsALifeBeforeTheRecovery) {
   }
 }
 
+TEST_F(LivesManagerTest, AnInterruptionCostsOneLifeHoweverManyStartsFollowIt) {
+  struct Case {
+    const char* name;
+    const char* storedRecord;  // null: the record the world writes
+  };
+  const Case cases[] = {
+      {"a record of this version", nullptr},
+      {"a record written before the charged mark existed",
+       R"({"appCloseTimestampUTC":1800000000,"appCloseTimestampLocal":0,"isInterruptGameProcess":true,)"
+       R"("promptLevelFinishName":"level_finish","promptLevelFinish":{"result":"interrupted"},"IsPromptValid":true})"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Prepare(3, 300.0f, 0.0, /*interrupted=*/true);
+    if (c.storedRecord) store->SetString("close_params", c.storedRecord);
+    Start();
+    EXPECT_EQ(LivesCount(), 2);
+    EXPECT_EQ(analytics->sent, (std::vector<LifeFlow>{{-1, "interrupted_game_process"}}));
+    const storage::CloseData charged = fastData->CloseParams()->GetData();
+    EXPECT_TRUE(charged.isInterruptCharged);
+    EXPECT_TRUE(charged.isInterruptGameProcess) << "the rest of the record stays";
+    manager->Dispose();
+
+    // The run crashes before any focus loss: the next starts read the same record.
+    for (int start = 0; start < 2; ++start) {
+      Start();
+      EXPECT_EQ(LivesCount(), 2);
+      EXPECT_TRUE(analytics->sent.empty());
+      manager->Dispose();
+    }
+
+    // A later interruption is a new record and costs its own life.
+    WriteCloseRecord(utcNow, /*interrupted=*/true);
+    Start();
+    EXPECT_EQ(LivesCount(), 1);
+    manager->Dispose();
+  }
+}
+
 TEST_F(LivesManagerTest, LivesAboveTheMaximumCountAsFullAndNeitherRefillNorCountDown) {
   struct Case {
     const char* name;
