@@ -43,10 +43,6 @@ class LivesService {
   void IncreaseLives(const std::string& reason);
   void DecreaseLives(const std::string& reason);
   void RestoreLives(const std::string& reason);
-  // The lives side of the infinite-lives bonus (BonusManager::UseInfiniteLives forwards here): one
-  // more use, the seconds added to any time already left, then a refill. The bonus record is saved by
-  // that refill when it adds lives, else by the next save of the document.
-  void UseInfiniteLives(const std::string& reason, float seconds);
 
  private:
   void ChangeLives(int32_t newCount, int32_t value, const std::string& reason);

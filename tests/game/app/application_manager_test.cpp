@@ -14,6 +14,7 @@
 #include "game/core/states/game_manager.h"
 #include "game/core/storage/game_fast_data.h"
 #include "game/core/transitions/transition_manager.h"
+#include "game/economy/bonus/bonus_manager.h"
 #include "game/economy/lives/lives_service.h"
 #include "game/level/flow/game_service.h"
 #include "game/level/flow/level_manager.h"
@@ -121,7 +122,7 @@ TEST_P(FocusLossTest, WritesTheCloseRecordOfTheMomentAndPausesOnlyAPlainRunningL
       break;
     }
     case Moment::InfiniteLives:
-      game->Resolve<LivesService>()->UseInfiniteLives("test", 300.0f);
+      game->Resolve<BonusManager>()->UseInfiniteLives("test", 300.0f);
       StartRegularLevelUntil(GameState::Gameplay);
       break;
   }

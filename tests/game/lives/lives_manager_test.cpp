@@ -268,7 +268,7 @@ TEST_F(LivesManagerTest, TheTimerTextFollowsInfiniteLivesWhileTheyRun) {
 TEST_F(LivesManagerTest, BoughtInfiniteLivesRunOutAndLeaveTheRefilledLives) {
   Prepare(2, 300.0f);
   Start();
-  service->UseInfiniteLives(LivesReasons::IAP, 300.0f);
+  bonusManager->UseInfiniteLives(LivesReasons::IAP, 300.0f);
   service->DecreaseLives(LivesReasons::GIVE_UP);  // refused while infinite
   Run(300.0);
   EXPECT_FALSE(service->IsInfiniteLives());
