@@ -35,9 +35,9 @@ class LivesService {
   int32_t MaxLives() const { return _livesSettings->MaxLives; }
   int32_t LivesCount() const { return _livesData->LivesCount(); }
   // At or above the maximum: a damaged save or a lowered MaxLives can leave more, and those must
-  // neither refill nor count down.
+  // neither refill nor count down. Likewise a damaged count below zero is empty.
   bool IsLivesFull() const { return LivesCount() >= MaxLives(); }
-  bool IsLivesEmpty() const { return LivesCount() == 0; }
+  bool IsLivesEmpty() const { return LivesCount() <= 0; }
   bool IsInfiniteLives() const { return _infinityLivesData->remainingTime > 0.0f; }
 
   void IncreaseLives(const std::string& reason);

@@ -48,6 +48,8 @@ TEST_F(LivesServiceTest, QueriesFollowTheSavedCountAndTheBonusTime) {
       {0, 0.0f, false, true, false},
       {3, 0.0f, false, false, false},
       {5, 0.5f, true, false, true},
+      {7, 0.0f, true, false, false},   // a damaged save above the maximum is full
+      {-2, 0.0f, false, true, false},  // and one below zero is empty: no start on a debt
   };
   for (const Case& c : cases) {
     Prepare(c.lives, 0.0f, 0.0, false, c.infinite);
