@@ -14,8 +14,11 @@
 // - If the event itself is destroyed mid-raise, the raise stops after the running handler returns.
 // - The handler is moved into a local copy before it runs, so a handler that unsubscribes itself keeps
 //   its captures alive until it returns.
+// - A handler that throws ends a Raise and the error reaches the caller. RaiseIsolated instead hands
+//   the error to its callback and runs the remaining handlers.
 #include <algorithm>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -115,17 +118,19 @@ class Event {
   void Unsubscribe(Connection&& c) { c.Disconnect(); }
 
   void Raise(Args... args) {
-    // Keep the core alive even if the owner (and this event) is destroyed by a handler.
-    std::shared_ptr<Core> core = _core;
-    const size_t count = core->handlers.size();
-    // A throwing handler must still end the raise, or removed handlers would never be pruned again.
-    const RaiseScope scope(*core);
-    for (size_t i = 0; i < count && i < core->handlers.size(); ++i) {
-      std::shared_ptr<Handler> h = core->handlers[i].fn;
-      if (!h) continue;
-      (*h)(args...);
-      if (!core->alive) break;
-    }
+    Run([&](Handler& h) { h(args...); });
+  }
+
+  // For a source that must keep going whatever its listeners do (a clock): a handler that throws is
+  // handed to onError with its exception, and the raise goes on with the next handler.
+  void RaiseIsolated(const std::function<void(std::exception_ptr)>& onError, Args... args) {
+    Run([&](Handler& h) {
+      try {
+        h(args...);
+      } catch (...) {
+        onError(std::current_exception());
+      }
+    });
   }
 
   void operator()(Args... args) { Raise(std::forward<Args>(args)...); }
@@ -165,6 +170,21 @@ class Event {
                      handlers.end());
     }
   };
+  template <typename Invoke>
+  void Run(const Invoke& invoke) {
+    // Keep the core alive even if the owner (and this event) is destroyed by a handler.
+    std::shared_ptr<Core> core = _core;
+    const size_t count = core->handlers.size();
+    // A throwing handler must still end the raise, or removed handlers would never be pruned again.
+    const RaiseScope scope(*core);
+    for (size_t i = 0; i < count && i < core->handlers.size(); ++i) {
+      std::shared_ptr<Handler> h = core->handlers[i].fn;
+      if (!h) continue;
+      invoke(*h);
+      if (!core->alive) break;
+    }
+  }
+
   struct RaiseScope {
     Core& core;
     explicit RaiseScope(Core& c) : core(c) { ++core.raiseDepth; }

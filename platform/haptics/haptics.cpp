@@ -32,7 +32,9 @@ std::string_view HapticTypeName(HapticType type) {
 }
 
 void Haptics::Play(HapticType type) {
+  if (_played.size() == kPlayedLogCapacity) _played.pop_front();
   _played.push_back(HapticRecord{type, platform::app::Time::FrameCount()});
+  ++_playedCount;
   Log::Info("[Haptics] " + std::string(HapticTypeName(type)));
 }
 

@@ -5,16 +5,19 @@
 //   auto haptics = std::make_shared<platform::haptics::Haptics>();
 //   haptics->Play(HapticType::HeavyImpact);
 //   haptics->PlayedLog().back().type;   // HapticType::HeavyImpact
+//   haptics->PlayedCount();              // every haptic of the run, also those the log dropped
 //
 // Implemented:
 //   [x] every haptic type, with the library's default strength for each
-//   [x] a log of what was played, with the frame it was played on
+//   [x] a log of the last kPlayedLogCapacity haptics, with the frame each was played on, and a
+//       count of all; the log is bounded since every tap and find of a long run plays one
 //   [ ] a motor: desktop builds have none (HasMotor() is false), so nothing is felt
 //
 // An instance is plain state with no engine hooks; main thread only.
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <string_view>
-#include <vector>
 
 namespace platform::haptics {
 
@@ -47,11 +50,19 @@ class Haptics {
   void Play(HapticType type);
   bool HasMotor() const { return false; }
 
-  const std::vector<HapticRecord>& PlayedLog() const { return _played; }
-  void ClearPlayedLog() { _played.clear(); }
+  static constexpr size_t kPlayedLogCapacity = 64;
+
+  // The most recent haptics, oldest first.
+  const std::deque<HapticRecord>& PlayedLog() const { return _played; }
+  int64_t PlayedCount() const { return _playedCount; }
+  void ClearPlayedLog() {
+    _played.clear();
+    _playedCount = 0;
+  }
 
  private:
-  std::vector<HapticRecord> _played;
+  std::deque<HapticRecord> _played;
+  int64_t _playedCount = 0;
 };
 
 }  // namespace platform::haptics

@@ -35,7 +35,7 @@ std::vector<std::string> MemoryPreferenceStore::Keys() const {
 }
 
 void MemoryPreferenceStore::ThrowIfFailing(const std::string& action, const std::string& key) const {
-  if (!_failWrites) return;
+  if (!_failWrites && !_failingKeys.contains(key)) return;
   const std::string message =
       Format("[PreferenceStore] Cannot {0} key '{1}': writes are switched off in this memory store", action, key);
   Log::Error(message);

@@ -11,7 +11,9 @@
 // WriteCount() counts every SetString and DeleteKey call that succeeded, even one that changes
 // nothing, because the question a test asks is "did the code write", not "did the text change".
 #include <map>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/storage/preference_store.h"
@@ -36,6 +38,8 @@ class MemoryPreferenceStore final : public IPreferenceStore {
   int SaveCount() const { return _saveCount; }
   // While set, SetString and DeleteKey log and throw as a failed disk write does, and change nothing.
   void SetFailWrites(bool fail) { _failWrites = fail; }
+  // The same failure for these keys only (empty: none), as a write that loses a lock race does.
+  void SetFailingKeys(std::set<std::string> keys) { _failingKeys = std::move(keys); }
   const Entries& Snapshot() const { return _entries; }
 
  private:
@@ -45,6 +49,7 @@ class MemoryPreferenceStore final : public IPreferenceStore {
   int _writeCount = 0;
   int _saveCount = 0;
   bool _failWrites = false;
+  std::set<std::string> _failingKeys;
 };
 
 }  // namespace platform::storage

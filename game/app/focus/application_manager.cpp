@@ -1,5 +1,6 @@
 #include "game/app/focus/application_manager.h"
 
+#include <exception>
 #include <string>
 #include <type_traits>
 #include <variant>
@@ -13,7 +14,9 @@
 #include "game/services/analytics/level_finish_analytic_event.h"
 #include "game/ui/ux/dialog_view_model_stand_ins.h"
 #include "platform/app/engine.h"
+#include "platform/app/log.h"
 #include "platform/base/bind_weak.h"
+#include "platform/base/format.h"
 
 namespace game {
 
@@ -108,7 +111,7 @@ void ApplicationManager::ApplicationFocusChangedHandler(bool hasFocus) {
 
 void ApplicationManager::ApplicationFocusLost() {
   auto fastData = _gamePlayDataService->GameFastData();
-  fastData->SetIsFirstLaunch(false);
+  StoreGuarded("the first-launch flag", [&] { fastData->SetIsFirstLaunch(false); });
 
   storage::CloseData close;
   close.appCloseTimestampUTC = Timestamp::GetTimestamp(_ntpService->UtcNow());
@@ -121,10 +124,20 @@ void ApplicationManager::ApplicationFocusLost() {
     PreparePrompt(*level, close);
   }
 
-  fastData->CloseParams()->SetData(close);
-  _gamePlayDataService->Save();
+  StoreGuarded("the close record", [&] { fastData->CloseParams()->SetData(close); });
+  StoreGuarded("the game document", [&] { _gamePlayDataService->Save(); });
 
   if (CanPause()) ShowPause();
+}
+
+void ApplicationManager::StoreGuarded(const char* what, const std::function<void()>& write) {
+  // This may be the last save before the game is killed in the background: a write that fails must
+  // not keep the ones after it, or the pause, from being tried.
+  try {
+    write();
+  } catch (const std::exception& e) {
+    platform::Log::Error(platform::Format("[ApplicationManager] Cannot store {0} on focus loss: {1}", what, e.what()));
+  }
 }
 
 bool ApplicationManager::IsInsideLevel() const { return _levelManager->CurrentLevel() && _gameManager->IsGame(); }

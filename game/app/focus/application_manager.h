@@ -12,12 +12,14 @@
 // - Focus loss, in order: "is_first_launch" false; a new record (never a patch of the old one); inside
 //   a level (a current level and the state PreGameplay or Gameplay) the interrupted flag, unless a
 //   safe dialog shows or infinite lives run, and in any case the "interrupted" level-finish prompt
-//   with the base parameters applied; the record stored; the document saved; the pause dialog.
+//   with the base parameters applied; the record stored; the document saved; the pause dialog. A
+//   write the store refuses is logged and the steps after it still run.
 // - Focus gained only keeps "is_first_launch" true during the first run; the lives and the game
 //   controller react to the same event themselves.
 // - The replay at start sends the stored prompt as it is (no base parameters added again) and leaves
 //   the record alone, so it repeats at every start until a later focus loss replaces it.
 // Lifetime: owned by the container; Dispose drops the focus subscription. Main thread only.
+#include <functional>
 #include <memory>
 
 #include "game/core/states/game_manager.h"
@@ -65,6 +67,7 @@ class ApplicationManager final : public platform::di::IInitializable,
  private:
   void ApplicationFocusChangedHandler(bool hasFocus);
   void ApplicationFocusLost();
+  static void StoreGuarded(const char* what, const std::function<void()>& write);
   void ReplayPrompt();
   bool IsInsideLevel() const;
   bool IsInterruptGameProcess(const ILevel& level) const;

@@ -9,7 +9,8 @@ struct BlockContentSettings {
   int minLevel = 30;
   int levelMod = 3;
 
-  // Read-only text for tools: "Time after Install: " and the delay as a timer text.
+  // Read-only text for tools: "Time after Install: " and the delay in the settings timer format
+  // (TimeUtils::GetTimeFormat: "Days 1 - 00:00" for a day).
   std::string Time() const;
 };
 

@@ -77,6 +77,8 @@ void CloseData::WriteMembers(JsonTextWriter& writer) const {
   }
   writer.Name("IsPromptValid");
   writer.Bool(IsPromptValid());
+  writer.Name("isInterruptCharged");
+  writer.Bool(isInterruptCharged);
 }
 
 CloseData CloseData::Read(const RecordReader& reader) {
@@ -86,6 +88,7 @@ CloseData CloseData::Read(const RecordReader& reader) {
   data.isInterruptGameProcess = reader.Bool("isInterruptGameProcess", data.isInterruptGameProcess);
   data.promptLevelFinishName = reader.NullableString("promptLevelFinishName", data.promptLevelFinishName);
   data.promptLevelFinish = ReadPrompt(reader);
+  data.isInterruptCharged = reader.Bool("isInterruptCharged", data.isInterruptCharged);
   return data;
 }
 

@@ -12,7 +12,8 @@
 // JSON members in order: "appCloseTimestampUTC", "appCloseTimestampLocal" (int Unix seconds: the
 // trusted clock, the local wall clock), "isInterruptGameProcess", "promptLevelFinishName" (text or
 // null), "promptLevelFinish" (object or null), "IsPromptValid" (written from IsPromptValid(), ignored
-// on reading). A stored value of the prompt map reads back keeping integer versus fraction (int64 or
+// on reading), "isInterruptCharged" (the life of the interrupted level was taken; a record written
+// before the member existed lacks it and reads as not charged). A stored value of the prompt map reads back keeping integer versus fraction (int64 or
 // double), so a replayed event keeps its kinds; entries whose value is null, an object or an array
 // are left out, since no event parameter can hold them.
 #include <cstdint>
@@ -38,6 +39,9 @@ struct CloseData {
   bool isInterruptGameProcess = false;
   std::optional<std::string> promptLevelFinishName;
   std::optional<PromptParameters> promptLevelFinish;
+  // Set by the start that took the interrupted level's life, so that the starts after it, until the
+  // next focus loss writes a new record, do not take it again.
+  bool isInterruptCharged = false;
 
   // A name that is not blank and a map with at least one entry.
   bool IsPromptValid() const;

@@ -2,7 +2,8 @@
 // The game's shared clock: OnUpdate every frame, OnSecondsTick every second of scaled game time,
 // both for the life of the process. Both loops raise their first event inside the constructor,
 // before anyone subscribed; a tick comes one second after the previous tick's handlers ended,
-// rounded up to a frame, and time scale 0 stalls the seconds.
+// rounded up to a frame, and time scale 0 stalls the seconds. A handler that throws is logged and
+// skipped: the other handlers of that tick run, and so do the later ticks.
 #include "platform/async/cancellation.h"
 #include "platform/async/task.h"
 #include "platform/base/event.h"

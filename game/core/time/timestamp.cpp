@@ -1,11 +1,12 @@
 #include "game/core/time/timestamp.h"
 
-#include <cmath>
+#include "game/core/storage/serialization/number_conversions.h"
 
 namespace game {
 
 int32_t Timestamp::GetTimestamp(const DateTime& date) {
-  return static_cast<int32_t>(std::nearbyint(date.SecondsSinceEpoch()));  // the default mode rounds ties to even
+  // Dates past 2038 or before 1902 stop at the int32 limits; a plain cast would be undefined there.
+  return storage::SaturatingToInt32(date.SecondsSinceEpoch());
 }
 
 DateTime Timestamp::GetDateTimeLocal(int32_t seconds) { return DateTime::FromSeconds(seconds, DateTimeKind::Local); }

@@ -1,10 +1,10 @@
 #include "game/core/utils/device_info.h"
 
-#include <malloc.h>
 #include <unistd.h>
 
 #include "platform/app/device.h"
 #include "platform/app/engine.h"
+#include "platform/app/system_facts.h"
 
 namespace game {
 
@@ -56,10 +56,10 @@ int32_t DeviceInfo::GetRAM() {
 }
 
 int64_t DeviceInfo::GetAvailableReservedMegabytes() {
-  const auto info = ::mallinfo2();
-  return (static_cast<int64_t>(info.fordblks) >> 10) / 1024;
+  const auto bytes = platform::app::SystemFacts::AvailableMemoryBytes();
+  return bytes ? (*bytes >> 10) / 1024 : 0;
 }
 
-float DeviceInfo::GetBatteryLevel() { return 1.0f; }
+float DeviceInfo::GetBatteryLevel() { return platform::app::SystemFacts::BatteryLevel().value_or(kUnknownBatteryLevel); }
 
 }  // namespace game

@@ -11,8 +11,9 @@
 // without an engine, from that struct's desktop defaults. Every call reads them again.
 // ANDROID() is the Android build facts, made once at first use on Android; this build has no bridge
 // to the Android platform classes, so it stays absent and GetApiLevel() gives "-".
-// Two engine facts the technical events also report sit here as well: the allocator's reserved
-// but free memory and the battery level.
+// Two engine facts the technical events also report sit here as well: the memory available to
+// programs ("MemAvailable" of /proc/meminfo) and the battery level (the machine's batteries under
+// /sys/class/power_supply), both read afresh on every call.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -47,9 +48,12 @@ class DeviceInfo {
 
   // The OS description cut before its first "/", the blank before it included; whole without one.
   static std::string CutOperatingSystem(std::string_view description);
-  // The allocator's reserved but free memory: bytes shifted right by 10, then divided by 1024.
+  // A level the machine does not report: no battery, or none that can be read.
+  static constexpr float kUnknownBatteryLevel = -1.0f;
+
+  // The available memory: bytes shifted right by 10, then divided by 1024; 0 when unreadable.
   static int64_t GetAvailableReservedMegabytes();
-  // 0 to 1; a desktop reports 1.
+  // 0 to 1; kUnknownBatteryLevel on a machine without a battery.
   static float GetBatteryLevel();
 };
 

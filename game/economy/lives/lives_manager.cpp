@@ -93,8 +93,9 @@ void LivesManager::OnLivesChanged() {
   const float countAsFloat = static_cast<float>(count);
 
   if (countAsFloat < _lastLifesCount) {
-    // A life lost below the maximum leaves the running countdown alone.
-    if (_lastLifesCount == static_cast<float>(_livesSettings->MaxLives)) StartCountdown();
+    // A life lost below the maximum leaves the running countdown alone; one lost from above it
+    // starts the countdown only once the count is no longer full.
+    if (_lastLifesCount >= static_cast<float>(_livesSettings->MaxLives) && !isFull) StartCountdown();
     _isCountdown = !isFull;
   } else if (countAsFloat > _lastLifesCount) {
     if (isFull) {
@@ -116,9 +117,17 @@ void LivesManager::StartCountdown() {
 }
 
 void LivesManager::InterruptedGameProcessPenalty() {
-  const storage::CloseData close = _gamePlayDataService->GameFastData()->CloseParams()->GetData();
+  auto closeParams = _gamePlayDataService->GameFastData()->CloseParams();
+  storage::CloseData close = closeParams->GetData();
   // Infinite lives are not consulted: the close record marks an interrupted level only when none ran.
-  if (!close.isInterruptGameProcess || _data->LivesCount() <= 0) return;
+  // The record stays until the next focus loss, so every start until then (a crash loop among them)
+  // would take the life again without the charged mark.
+  if (!close.isInterruptGameProcess || close.isInterruptCharged) return;
+  // Marked before the life is saved: a crash between the two forgives the life instead of taking it
+  // twice. With no life to take the interruption is settled all the same.
+  close.isInterruptCharged = true;
+  closeParams->SetData(close);
+  if (_data->LivesCount() <= 0) return;
   _data->SetLivesCount(_data->LivesCount() - 1);
   _gamePlayDataService->Save();
   SendLifeFlow(-1, LivesReasons::INTERRUPTED_GAME_PROCESS);

@@ -1,8 +1,8 @@
 #pragma once
 // LivesManager: the clocks of lives. It counts down the next life and the infinite-lives bonus every
 // frame (scaled time, so both stall while game time is stopped), credits the time the app was closed
-// at start and whenever focus returns, takes the life of a level interrupted by closing the app, and
-// raises OnLivesStateChanged for the lives indicator.
+// at start and whenever focus returns, takes the life of a level interrupted by closing the app (once:
+// the close record is then marked as charged), and raises OnLivesStateChanged for the lives indicator.
 //
 //   auto c = livesManager->OnLivesStateChanged.Subscribe([&] { RefreshLivesIndicator(); });
 //   label->SetText(livesManager->GetRemainingTime());      // "09:59", read every second by the HUD

@@ -50,12 +50,6 @@ void LivesService::RestoreLives(const std::string& reason) {
   ChangeLives(MaxLives(), added, reason);
 }
 
-void LivesService::UseInfiniteLives(const std::string& reason, float seconds) {
-  _infinityLivesData->useCount += 1;
-  _infinityLivesData->remainingTime += seconds;
-  RestoreLives(reason);
-}
-
 void LivesService::ChangeLives(int32_t newCount, int32_t value, const std::string& reason) {
   _livesData->SetLivesCount(newCount);
   _gamePlayDataService->Save();

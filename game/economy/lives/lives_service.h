@@ -34,17 +34,15 @@ class LivesService {
 
   int32_t MaxLives() const { return _livesSettings->MaxLives; }
   int32_t LivesCount() const { return _livesData->LivesCount(); }
-  bool IsLivesFull() const { return LivesCount() == MaxLives(); }
-  bool IsLivesEmpty() const { return LivesCount() == 0; }
+  // At or above the maximum: a damaged save or a lowered MaxLives can leave more, and those must
+  // neither refill nor count down. Likewise a damaged count below zero is empty.
+  bool IsLivesFull() const { return LivesCount() >= MaxLives(); }
+  bool IsLivesEmpty() const { return LivesCount() <= 0; }
   bool IsInfiniteLives() const { return _infinityLivesData->remainingTime > 0.0f; }
 
   void IncreaseLives(const std::string& reason);
   void DecreaseLives(const std::string& reason);
   void RestoreLives(const std::string& reason);
-  // The lives side of the infinite-lives bonus (BonusManager::UseInfiniteLives forwards here): one
-  // more use, the seconds added to any time already left, then a refill. The bonus record is saved by
-  // that refill when it adds lives, else by the next save of the document.
-  void UseInfiniteLives(const std::string& reason, float seconds);
 
  private:
   void ChangeLives(int32_t newCount, int32_t value, const std::string& reason);

@@ -14,6 +14,7 @@
 #include "game/core/states/game_manager.h"
 #include "game/core/storage/game_fast_data.h"
 #include "game/core/transitions/transition_manager.h"
+#include "game/economy/bonus/bonus_manager.h"
 #include "game/economy/lives/lives_service.h"
 #include "game/level/flow/game_service.h"
 #include "game/level/flow/level_manager.h"
@@ -21,6 +22,8 @@
 #include "game/ui/ux/dialog_view_model_stand_ins.h"
 #include "game/ui/views/view_service.h"
 #include "game/ui/vm/view_model_service.h"
+#include "game/core/storage/game_play_data_service.h"
+#include "platform/app/log.h"
 #include "platform/base/exceptions.h"
 #include "platform/json/json_text.h"
 #include "platform/storage/memory_preference_store.h"
@@ -119,7 +122,7 @@ TEST_P(FocusLossTest, WritesTheCloseRecordOfTheMomentAndPausesOnlyAPlainRunningL
       break;
     }
     case Moment::InfiniteLives:
-      game->Resolve<LivesService>()->UseInfiniteLives("test", 300.0f);
+      game->Resolve<BonusManager>()->UseInfiniteLives("test", 300.0f);
       StartRegularLevelUntil(GameState::Gameplay);
       break;
   }
@@ -182,6 +185,40 @@ TEST_F(ApplicationManagerTest, FocusLossStoresTheFlagThenFlushesTheRecordThenSav
   EXPECT_GT(store->SaveCount(), savesAtRecord);
 }
 
+TEST_F(ApplicationManagerTest, AStoreWriteThatFailsOnFocusLossKeepsTheLaterWritesTheSaveAndThePause) {
+  struct Case {
+    const char* failingKey;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"is_first_launch", "[ApplicationManager] Cannot store the first-launch flag on focus loss"},
+      {"close_params", "[ApplicationManager] Cannot store the close record on focus loss"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.failingKey);
+    StartRun();
+    StartRegularLevelUntil(GameState::Gameplay);
+    // Changed in memory only: this focus loss is the save that has to carry it.
+    auto stats = game->Resolve<GamePlayDataService>()->GamePlayData()->StorageData().PlayerStatistics().GetData();
+    stats->ADSRewardedLives = 42;
+    store->SetString("close_params", "{}");
+    platform::LogCapture log;
+    store->SetFailingKeys({c.failingKey});
+
+    SetFocused(false);
+    store->SetFailingKeys({});
+
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, c.logged));
+    const Json saved = platform::json::ParseText(store->GetString("data"), "data");
+    EXPECT_EQ(saved.at("player_statistics").at("ADSRewardedLives").get<int>(), 42) << "the document was saved";
+    if (std::string(c.failingKey) != "close_params") {
+      EXPECT_TRUE(StoredClose().at("isInterruptGameProcess").get<bool>()) << "the close record was written";
+    }
+    EXPECT_TRUE(IsSettingsDialogShowing()) << "the level was paused";
+    SetFocused(true);
+  }
+}
+
 TEST_F(ApplicationManagerTest, AnOpenSettingsDialogIsNotOpenedTwiceAndTheRecordStillMarksTheInterruption) {
   StartRun();
   StartRegularLevelUntil(GameState::Gameplay);
@@ -224,7 +261,8 @@ TEST_F(ApplicationManagerTest, TheStoredPromptIsSentAtTheNextStartUntilAFocusLos
   const int32_t lives = game->Resolve<LivesService>()->LivesCount();
   SetFocused(false);
   const Json prompt = StoredClose().at("promptLevelFinish");
-  const std::string recordText = store->GetString("close_params");
+  Json chargedRecord = StoredClose();
+  chargedRecord["isInterruptCharged"] = true;
 
   // Killed in the background: the next start is the first thing that happens.
   StartRun();
@@ -234,7 +272,7 @@ TEST_F(ApplicationManagerTest, TheStoredPromptIsSentAtTheNextStartUntilAFocusLos
   for (const auto& line : replayed) {
     EXPECT_EQ(line.at("params"), prompt) << "sent as stored, without base parameters added again";
   }
-  EXPECT_EQ(store->GetString("close_params"), recordText) << "the start leaves the record alone";
+  EXPECT_EQ(StoredClose(), chargedRecord) << "the replay leaves the record alone; the lives only mark it charged";
   EXPECT_EQ(game->Resolve<LivesService>()->LivesCount(), lives - 1) << "the interrupted level costs its life";
 
   // This run ends in the menu: its shut-down replaces the record, so the next start sends nothing.

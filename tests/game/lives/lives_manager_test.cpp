@@ -163,6 +163,80 @@ TEST_F(LivesManagerTest, AnInterruptedLevelCostsALifeBeforeTheRecovery) {
   }
 }
 
+TEST_F(LivesManagerTest, AnInterruptionCostsOneLifeHoweverManyStartsFollowIt) {
+  struct Case {
+    const char* name;
+    const char* storedRecord;  // null: the record the world writes
+  };
+  const Case cases[] = {
+      {"a record of this version", nullptr},
+      {"a record written before the charged mark existed",
+       R"({"appCloseTimestampUTC":1800000000,"appCloseTimestampLocal":0,"isInterruptGameProcess":true,)"
+       R"("promptLevelFinishName":"level_finish","promptLevelFinish":{"result":"interrupted"},"IsPromptValid":true})"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Prepare(3, 300.0f, 0.0, /*interrupted=*/true);
+    if (c.storedRecord) store->SetString("close_params", c.storedRecord);
+    Start();
+    EXPECT_EQ(LivesCount(), 2);
+    EXPECT_EQ(analytics->sent, (std::vector<LifeFlow>{{-1, "interrupted_game_process"}}));
+    const storage::CloseData charged = fastData->CloseParams()->GetData();
+    EXPECT_TRUE(charged.isInterruptCharged);
+    EXPECT_TRUE(charged.isInterruptGameProcess) << "the rest of the record stays";
+    manager->Dispose();
+
+    // The run crashes before any focus loss: the next starts read the same record.
+    for (int start = 0; start < 2; ++start) {
+      Start();
+      EXPECT_EQ(LivesCount(), 2);
+      EXPECT_TRUE(analytics->sent.empty());
+      manager->Dispose();
+    }
+
+    // A later interruption is a new record and costs its own life.
+    WriteCloseRecord(utcNow, /*interrupted=*/true);
+    Start();
+    EXPECT_EQ(LivesCount(), 1);
+    manager->Dispose();
+  }
+}
+
+TEST_F(LivesManagerTest, LivesAboveTheMaximumCountAsFullAndNeitherRefillNorCountDown) {
+  struct Case {
+    const char* name;
+    int32_t maxLives;
+    int32_t lives;
+  };
+  const Case cases[] = {
+      {"a damaged save holds seven of five", 5, 7},
+      {"the maximum was lowered to three", 3, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    settings->MaxLives = c.maxLives;
+    Prepare(c.lives, 200.0f, /*closedSeconds=*/1000.0);
+    Start();
+    EXPECT_TRUE(service->IsLivesFull());
+    EXPECT_FALSE(manager->IsCountdown());
+    EXPECT_FLOAT_EQ(LivesTimer(), 0.0f);
+    Run(2.0 * settings->RecoveryTime);
+    service->IncreaseLives(LivesReasons::REWARDED);
+    service->RestoreLives(LivesReasons::IAP);
+    EXPECT_EQ(LivesCount(), c.lives);
+    EXPECT_TRUE(analytics->sent.empty()) << "no recovery, no refill, no zero-value event";
+    EXPECT_EQ(SaveCount(), 0u);
+
+    // Spending down to the maximum stays full; the first life below it starts the countdown.
+    for (int32_t count = c.lives; count > c.maxLives; --count) service->DecreaseLives(LivesReasons::GIVE_UP);
+    EXPECT_FALSE(manager->IsCountdown());
+    service->DecreaseLives(LivesReasons::GIVE_UP);
+    EXPECT_TRUE(manager->IsCountdown());
+    EXPECT_FLOAT_EQ(LivesTimer(), static_cast<float>(settings->RecoveryTime));
+    manager->Dispose();
+  }
+}
+
 TEST_F(LivesManagerTest, InfiniteLivesPauseTheCountdownAndExpireOnce) {
   Prepare(3, 100.0f, 0.0, false, 2.5f);
   Start();
@@ -194,7 +268,7 @@ TEST_F(LivesManagerTest, TheTimerTextFollowsInfiniteLivesWhileTheyRun) {
 TEST_F(LivesManagerTest, BoughtInfiniteLivesRunOutAndLeaveTheRefilledLives) {
   Prepare(2, 300.0f);
   Start();
-  service->UseInfiniteLives(LivesReasons::IAP, 300.0f);
+  bonusManager->UseInfiniteLives(LivesReasons::IAP, 300.0f);
   service->DecreaseLives(LivesReasons::GIVE_UP);  // refused while infinite
   Run(300.0);
   EXPECT_FALSE(service->IsInfiniteLives());

@@ -48,6 +48,8 @@ TEST_F(LivesServiceTest, QueriesFollowTheSavedCountAndTheBonusTime) {
       {0, 0.0f, false, true, false},
       {3, 0.0f, false, false, false},
       {5, 0.5f, true, false, true},
+      {7, 0.0f, true, false, false},   // a damaged save above the maximum is full
+      {-2, 0.0f, false, true, false},  // and one below zero is empty: no start on a debt
   };
   for (const Case& c : cases) {
     Prepare(c.lives, 0.0f, 0.0, false, c.infinite);
@@ -150,27 +152,6 @@ TEST_F(LivesServiceTest, ChangesOfTheCountReachTheTimersBeforeTheSave) {
   service->IncreaseLives(LivesReasons::REWARDED);
   EXPECT_EQ(LivesCount(), 5);
   EXPECT_FALSE(manager->IsCountdown());
-}
-
-TEST_F(LivesServiceTest, InfiniteLivesStackOntoTimeAlreadyLeftAndRefill) {
-  Prepare(2, 300.0f, 0.0, false, 200.0f);
-  Start();
-  service->UseInfiniteLives(LivesReasons::IAP, 300.0f);
-  EXPECT_FLOAT_EQ(Bonus()->remainingTime, 500.0f);
-  EXPECT_EQ(Bonus()->useCount, 1);
-  EXPECT_EQ(LivesCount(), 5);
-  EXPECT_EQ(analytics->sent, (std::vector<LifeFlow>{{3, "iap"}}));
-  // The refill's save carries the bonus record too.
-  EXPECT_FLOAT_EQ(SavedBonus().at("remainingTime").get<float>(), 500.0f);
-  EXPECT_EQ(SavedBonus().at("useCount"), 1);
-
-  // While full, a second use only extends the time; nothing is saved until the next save.
-  service->UseInfiniteLives(LivesReasons::IAP, 300.0f);
-  EXPECT_FLOAT_EQ(Bonus()->remainingTime, 800.0f);
-  EXPECT_EQ(Bonus()->useCount, 2);
-  EXPECT_EQ(SaveCount(), 1u);
-  EXPECT_EQ(analytics->sent.size(), 1u);
-  EXPECT_TRUE(service->IsInfiniteLives());
 }
 
 TEST_F(LivesServiceTest, MissingCollaboratorsAreNamed) {

@@ -1,8 +1,8 @@
 #pragma once
 // A lives world: the saved document over a memory store, a recording analytics service, a trusted
 // clock at a manual UTC time, a headless engine for the focus event, and LivesService with
-// LivesManager built and initialised the way the container does. Each test prepares the saved state
-// first (lives, timers, the close record), then starts.
+// LivesManager and the BonusManager built and initialised the way the container does. Each test
+// prepares the saved state first (lives, timers, the close record), then starts.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,6 +13,7 @@
 #include "game/core/storage/game_fast_data.h"
 #include "game/core/storage/game_play_data.h"
 #include "game/core/storage/game_play_data_service.h"
+#include "game/economy/bonus/bonus_manager.h"
 #include "game/economy/lives/life_flow_analytics_event.h"
 #include "game/economy/lives/lives_manager.h"
 #include "game/economy/lives/lives_service.h"
@@ -87,6 +88,7 @@ class LivesWorld : public ::testing::Test {
   void Start() {
     service = std::make_shared<LivesService>(settings, dataService, analytics);
     manager = std::make_shared<LivesManager>(service, settings, dataService, analytics, ntp);
+    bonusManager = std::make_shared<BonusManager>(service, dataService);
     logs.Clear();
     analytics->sent.clear();
     stateChanges = 0;
@@ -133,6 +135,7 @@ class LivesWorld : public ::testing::Test {
   std::shared_ptr<DeviceTimeService> ntp;
   std::shared_ptr<LivesService> service;
   std::shared_ptr<LivesManager> manager;
+  std::shared_ptr<BonusManager> bonusManager;
   int stateChanges = 0;
   platform::ScopedConnection stateConnection;
 };

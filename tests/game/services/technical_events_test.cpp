@@ -26,7 +26,8 @@ TEST_F(TechnicalEventsTest, EachStepHasItsNameOwnParametersFirstAndTheDeviceTail
     std::string step;
     std::string ownPrefix;
   };
-  const std::string tail = R"(device_available_ram:\d+/bootstrap_time:0\.5/device_battery:1)";
+  // The battery is the machine's: -1 without one, else its level from 0 to 1.
+  const std::string tail = R"(device_available_ram:\d+/bootstrap_time:0\.5/device_battery:(-1|1|0|0\.\d+))";
   const std::vector<Case> cases = {
       {std::make_shared<AppStartTechnicalAnalyticEvent>(true), "01_app_start",
        "device_oc:Linux/device_api:-/device_orientation:Portrait/device_resolution:2400:1080/device_ram:\\d+/"},

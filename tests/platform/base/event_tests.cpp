@@ -285,4 +285,45 @@ TEST(Event, AThrowingHandlerLeavesTheEventUsable) {
   EXPECT_EQ(later, 103);
 }
 
+TEST(Event, RaiseIsolatedHandsEachFailureToItsCallbackAndRunsTheRest) {
+  Event<int> e;
+  std::vector<std::string> calls;
+  std::vector<std::string> errors;
+  Connection a = e.Subscribe([&](int v) { calls.push_back("a" + std::to_string(v)); });
+  Connection b = e.Subscribe([](int) { throw std::runtime_error("b failed"); });
+  Connection c = e.Subscribe([](int) { throw 7; });
+  Connection d = e.Subscribe([&](int v) { calls.push_back("d" + std::to_string(v)); });
+  const auto record = [&](std::exception_ptr error) {
+    try {
+      std::rethrow_exception(error);
+    } catch (const std::runtime_error& failure) {
+      errors.push_back(failure.what());
+    } catch (int code) {
+      errors.push_back(std::to_string(code));
+    }
+  };
+
+  e.RaiseIsolated(record, 1);
+  e.RaiseIsolated(record, 2);
+
+  EXPECT_EQ(calls, (std::vector<std::string>{"a1", "d1", "a2", "d2"}));
+  EXPECT_EQ(errors, (std::vector<std::string>{"b failed", "7", "b failed", "7"}));
+
+  // A handler that removes a later one and then throws: the removed one stays out of the raise.
+  a.Disconnect();
+  b.Disconnect();
+  c.Disconnect();
+  Connection tail;
+  Connection remover = e.Subscribe([&](int) {
+    tail.Disconnect();
+    throw std::runtime_error("after removing tail");
+  });
+  tail = e.Subscribe([&](int v) { calls.push_back("tail" + std::to_string(v)); });
+  calls.clear();
+  errors.clear();
+  e.RaiseIsolated(record, 3);
+  EXPECT_EQ(calls, (std::vector<std::string>{"d3"}));
+  EXPECT_EQ(errors, (std::vector<std::string>{"after removing tail"}));
+}
+
 }  // namespace

@@ -49,6 +49,22 @@ TEST(Haptics, RecordsTheFrameEachHapticPlayedOnAndClears) {
   EXPECT_TRUE(haptics.PlayedLog().empty());
 }
 
+TEST(Haptics, ALongRunKeepsOnlyTheLatestHapticsButCountsThemAll) {
+  Haptics haptics;
+  LogCapture log;
+  const size_t played = Haptics::kPlayedLogCapacity * 3 + 5;
+  for (size_t i = 0; i < played; ++i) {
+    haptics.Play(i + 1 == played ? HapticType::Success : HapticType::HeavyImpact);
+  }
+  EXPECT_EQ(haptics.PlayedLog().size(), Haptics::kPlayedLogCapacity);
+  EXPECT_EQ(haptics.PlayedCount(), static_cast<int64_t>(played));
+  EXPECT_EQ(haptics.PlayedLog().back().type, HapticType::Success);
+  EXPECT_EQ(haptics.PlayedLog().front().type, HapticType::HeavyImpact);
+
+  haptics.ClearPlayedLog();
+  EXPECT_EQ(haptics.PlayedCount(), 0);
+}
+
 TEST(Haptics, ValueOutsideTheEnumIsNamedUnknown) { EXPECT_EQ(HapticTypeName(static_cast<HapticType>(99)), "Unknown"); }
 
 }  // namespace

@@ -50,5 +50,21 @@ TEST(MemoryPreferenceStore, FailedWritesAreNotCountedAndWritesWorkAgainWhenSwitc
   EXPECT_EQ(store.Snapshot().size(), 1u);
 }
 
+TEST(MemoryPreferenceStore, FailingKeysFailAloneWhileOtherKeysStillWrite) {
+  MemoryPreferenceStore store(MemoryPreferenceStore::Entries{{"close_params", "{}"}});
+  store.SetFailingKeys({"close_params"});
+  storage_tests::QuietLogCapture log;
+  EXPECT_THROW(store.SetString("close_params", "1"), InvalidOperationException);
+  EXPECT_THROW(store.DeleteKey("close_params"), InvalidOperationException);
+  store.SetString("data", "{}");
+  EXPECT_EQ(store.GetString("close_params"), "{}");
+  EXPECT_EQ(store.GetString("data"), "{}");
+  EXPECT_EQ(store.WriteCount(), 1);
+
+  store.SetFailingKeys({});
+  store.SetString("close_params", "2");
+  EXPECT_EQ(store.GetString("close_params"), "2");
+}
+
 }  // namespace
 }  // namespace platform::storage

@@ -120,7 +120,8 @@ TEST(SingleKeys, AnAbsentCloseRecordIsWrittenAsZerosAndReadBackWithItsKinds) {
   EXPECT_FALSE(absent.IsPromptValid());
   EXPECT_EQ(world.store->GetString("close_params"),
             "{\n  \"appCloseTimestampUTC\": 0,\n  \"appCloseTimestampLocal\": 0,\n  \"isInterruptGameProcess\": false,\n"
-            "  \"promptLevelFinishName\": null,\n  \"promptLevelFinish\": null,\n  \"IsPromptValid\": false\n}");
+            "  \"promptLevelFinishName\": null,\n  \"promptLevelFinish\": null,\n  \"IsPromptValid\": false,\n"
+            "  \"isInterruptCharged\": false\n}");
 
   storage::CloseData close;
   close.appCloseTimestampUTC = 1723456789;
@@ -135,6 +136,7 @@ TEST(SingleKeys, AnAbsentCloseRecordIsWrittenAsZerosAndReadBackWithItsKinds) {
   const storage::CloseData back = fast->CloseParams()->GetData();
   EXPECT_EQ(back.appCloseTimestampUTC, 1723456789);
   EXPECT_TRUE(back.isInterruptGameProcess);
+  EXPECT_FALSE(back.isInterruptCharged);
   ASSERT_TRUE(back.promptLevelFinish.has_value());
   const auto& prompt = *back.promptLevelFinish;
   EXPECT_EQ(std::get<int64_t>(prompt.at("level")), 3);  // an integer stays an integer

@@ -51,6 +51,23 @@ TEST_F(GameControllerTest, PlayTimeGrowsOnceASecondOfGameTimeAndStopsAtTimeScale
   controller->Dispose();
 }
 
+TEST_F(GameControllerTest, PlayTimeThatCannotBeWrittenIsLostOnlyForThoseSeconds) {
+  platform::LogCapture log;
+  auto controller = MakeController();
+  layers.Step(60 * 2 + 1);
+  ASSERT_EQ(data->GameFastData()->PlayTime(), 2);
+
+  store->SetFailWrites(true);  // a full disk: the store throws on every write
+  layers.Step(60 * 2);
+  store->SetFailWrites(false);
+  EXPECT_EQ(data->GameFastData()->PlayTime(), 2);
+  EXPECT_EQ(log.Count("[TickableService] An OnSecondsTick handler failed"), 2u);
+
+  layers.Step(60 * 3);
+  EXPECT_EQ(data->GameFastData()->PlayTime(), 5) << "the seconds tick went on once the store took writes again";
+  controller->Dispose();
+}
+
 TEST_F(GameControllerTest, TheFirstTickOfAFirstLaunchResetsTheDayOnce) {
   platform::LogCapture log;
   auto controller = MakeController();

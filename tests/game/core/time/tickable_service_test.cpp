@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
+#include "platform/app/log.h"
 #include "platform/app/time.h"
 #include "platform/async/runtime.h"
 #include "tests/support/engine_layers.h"
@@ -42,6 +45,28 @@ TEST(TickableService, TimeScaleZeroStallsOnlyTheSeconds) {
   platform::app::Time::SetTimeScale(1.0f);
   EXPECT_EQ(frames, 300);
   EXPECT_EQ(seconds, 0);
+}
+
+TEST(TickableService, AThrowingHandlerIsLoggedAndNeitherTheOtherHandlersNorTheClockStop) {
+  testing_support::EngineLayers layers;
+  platform::LogCapture log;
+  TickableService tick;
+  int frames = 0, seconds = 0, framesAfter = 0, secondsAfter = 0;
+  auto a = tick.OnUpdate.Subscribe([&] { ++frames; });
+  auto b = tick.OnUpdate.Subscribe([] { throw std::runtime_error("frame write failed"); });
+  auto c = tick.OnUpdate.Subscribe([&] { ++framesAfter; });
+  auto d = tick.OnSecondsTick.Subscribe([&] { ++seconds; });
+  auto e = tick.OnSecondsTick.Subscribe([] { throw std::runtime_error("disk full"); });
+  auto f = tick.OnSecondsTick.Subscribe([&] { ++secondsAfter; });
+
+  layers.Step(181);  // three seconds and a frame
+
+  EXPECT_EQ(frames, 181);
+  EXPECT_EQ(framesAfter, 181);
+  EXPECT_EQ(seconds, 3);
+  EXPECT_EQ(secondsAfter, 3);
+  EXPECT_EQ(log.Count("[TickableService] An OnSecondsTick handler failed: disk full"), 3u);
+  EXPECT_EQ(log.Count("[TickableService] An OnUpdate handler failed: frame write failed"), 181u);
 }
 
 TEST(TickableService, QuitEndsBothLoops) {

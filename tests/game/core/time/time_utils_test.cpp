@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "game/core/time/timestamp.h"
 
 namespace game {
@@ -75,6 +77,25 @@ TEST(Timestamp, RoundsToTheNearestSecondWithTiesToEven) {
   EXPECT_EQ(Timestamp::GetTimestamp(Timestamp::Epoch() + std::chrono::milliseconds(2500)), 2);
   EXPECT_EQ(Timestamp::GetTimestamp(Timestamp::Epoch() + std::chrono::milliseconds(2600)), 3);
   EXPECT_EQ(Timestamp::GetDateTimeLocal(42), Timestamp::GetDateTimeUTC(42.0));
+}
+
+TEST(Timestamp, DatesBeyondTheInt32RangeStopAtItsLimits) {
+  struct Case {
+    const char* name;
+    double seconds;
+    int32_t stamp;
+  };
+  const Case cases[] = {
+      {"the last second of 2038-01-19 03:14", 2147483647.0, INT32_MAX},
+      {"half a second later still rounds into range", 2147483647.4, INT32_MAX},
+      {"one second past the range", 2147483648.0, INT32_MAX},
+      {"a clock set to 2100", 4102444800.0, INT32_MAX},
+      {"the first second of the range", -2147483648.0, INT32_MIN},
+      {"1900, before the range", -2208988800.0, INT32_MIN},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Timestamp::GetTimestamp(Timestamp::GetDateTimeUTC(c.seconds)), c.stamp) << c.name;
+  }
 }
 
 }  // namespace

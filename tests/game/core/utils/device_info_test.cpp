@@ -30,8 +30,10 @@ TEST(DeviceInfo, WithoutAnEngineTheDesktopDefaultsAreUsed) {
   EXPECT_EQ(DeviceInfo::GetOrientation(), ScreenOrientation::Portrait);
   EXPECT_EQ(DeviceInfo::GetOC(), "Linux");
   EXPECT_GT(DeviceInfo::GetRAM(), 0);
-  EXPECT_GE(DeviceInfo::GetAvailableReservedMegabytes(), 0);
-  EXPECT_EQ(DeviceInfo::GetBatteryLevel(), 1.0f);
+  EXPECT_GT(DeviceInfo::GetAvailableReservedMegabytes(), 0) << "every Linux kernel the game runs on has MemAvailable";
+  EXPECT_LE(DeviceInfo::GetAvailableReservedMegabytes(), DeviceInfo::GetRAM());
+  const float battery = DeviceInfo::GetBatteryLevel();
+  EXPECT_TRUE(battery == DeviceInfo::kUnknownBatteryLevel || (battery >= 0.0f && battery <= 1.0f)) << battery;
 }
 
 TEST(DeviceInfo, TheRunningEnginesScreenAndSystemAreRead) {
