@@ -81,7 +81,11 @@ void GameService::RestartGame() { _levelManager->RestartLevel(); }
 
 void GameService::LeaveGame(bool withFine) {
   const auto& level = _levelManager->CurrentLevel();
-  if (withFine && level && dynamic_cast<IUseLives*>(&level->Presenter())) _livesService->DecreaseLives("level_leaved");
+  // A leave the manager refuses costs nothing.
+  const bool leaves = !_levelManager->IsMoveUnderWay();
+  if (withFine && leaves && level && dynamic_cast<IUseLives*>(&level->Presenter())) {
+    _livesService->DecreaseLives("level_leaved");
+  }
   _levelManager->LeaveLevel();
 }
 
