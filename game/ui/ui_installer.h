@@ -70,7 +70,8 @@ class UIInstaller final : public platform::di::IInstaller {
         })
         .AsSingle();
     container.Bind<ViewEffectService>().AsSingle();
-    container.Bind<ViewService>().AsSingle();
+    // The level's shapes read the banner strip through the level-side interface.
+    container.BindInterfacesAndSelfTo<ViewService, IDynamicBottomSource>().AsSingle();
     auto runtime = std::make_shared<RuntimeViewModels>();
     runtime->types.push_back(ViewModelType::Of<EffectScreenViewModel>());
     runtime->types.push_back(ViewModelType::Of<NavigationScreenViewModel>());

@@ -32,8 +32,9 @@ RegularLevelResource::RegularLevelResource(
     std::shared_ptr<LevelRegularService> levelRegularService,
     std::shared_ptr<TouchLevelController> touchLevelController, std::shared_ptr<MissClickSettings> missClickSettings,
     std::shared_ptr<RegularContainerTemplate> regularContainer, std::shared_ptr<ResourcesManager> resourcesManager,
-    std::shared_ptr<GradientScheme> gradientScheme)
-    : _createManager(ClassExtensions::ThrowIfNull(createManager)),
+    std::shared_ptr<GradientScheme> gradientScheme, std::shared_ptr<IDynamicBottomSource> dynamicBottomSource)
+    : LevelResource(std::move(dynamicBottomSource)),
+      _createManager(ClassExtensions::ThrowIfNull(createManager)),
       _levelRegularTypeFactory(ClassExtensions::ThrowIfNull(levelRegularTypeFactory)),
       _gamePlaySettings(ClassExtensions::ThrowIfNull(gamePlaySettings)),
       _gameFastData(ClassExtensions::ThrowIfNull(gameFastData)),
@@ -63,7 +64,7 @@ platform::async::Task<std::shared_ptr<LevelRegularPresenter>> RegularLevelResour
 platform::async::Task<std::shared_ptr<LevelRegularViewModel>> RegularLevelResource::CreateViewModel(
     std::shared_ptr<const LevelRegularConfig> config) {
   std::shared_ptr<LevelRegularEnvironment> environment = co_await CreateEnvironment(config);
-  auto shape = std::make_shared<LevelShape>(_imageSize, GetImageRect());
+  auto shape = CreateShape(_imageSize, GetImageRect());
   co_return std::make_shared<LevelRegularViewModel>(environment, shape);
 }
 
