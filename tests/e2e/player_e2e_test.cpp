@@ -32,6 +32,7 @@
 #include "game/ui/kit/ui_button_component.h"
 #include "game/ui/tabs/regular/ui_regular_tab.h"
 #include "platform/gui/button.h"
+#include "platform/gui/gui_system.h"
 #include "platform/host/engine_stack.h"
 #include "platform/json/json_text.h"
 #include "tests/e2e/binary_run.h"
@@ -67,10 +68,12 @@ class PlayerRun : public e2e::BinaryRun {
     const auto& device = game.Host().Stack().Engine().Device();
     return {static_cast<float>(device.screenWidth), static_cast<float>(device.screenHeight)};
   }
-  // Clear of the HUD at the top and of the screen's edges.
+  // Clear of the screen's edges and of any UI that takes the tap (the HUD at the top, the banner).
   bool InPlayArea(Vector2 point) {
     const Vector2 size = Screen();
-    return point.x > 40 && point.x < size.x - 40 && point.y > 60 && point.y < size.y - 190;
+    const auto* gui = platform::gui::GuiSystem::TryCurrent();
+    const bool onScreen = point.x > 40 && point.x < size.x - 40 && point.y > 60 && point.y < size.y - 60;
+    return onScreen && !(gui && gui->Raycast(point));
   }
 
   // The menu after its curtain, once its animations (a star flying into the polaroid, a completed
