@@ -55,6 +55,7 @@ platform::async::Task<std::shared_ptr<LevelRegularPresenter>> RegularLevelResour
   const int itemsCount = static_cast<int>(viewModel->Environment().LevelImage->levelItems.size());
   auto model = std::make_shared<LevelRegularModel>(number, config, typeSettings, itemsCount);
   auto camera = platform::MakeSharedTracked<LevelRegularCamera>(viewModel->LevelShape());
+  camera->SetBorders(config->CameraBorders);
   auto selection = std::make_shared<LevelSelection>(_touchLevelController, *_missClickSettings);
   auto timer = platform::MakeSharedTracked<LevelTimer>(static_cast<float>(config->estimatedTime),
                                                        static_cast<float>(_gamePlaySettings->RedZoneTime));

@@ -60,6 +60,7 @@ std::shared_ptr<ILevelPresenter> StuffLevelResource::Create() {
   auto viewModel = std::make_shared<LevelStuffViewModel>(environment, shape);
   auto model = std::make_shared<LevelStuffModel>(index + 1, picture.Id, _searchStuffSettings->LivesCountOnStart);
   auto camera = platform::MakeSharedTracked<LevelStuffCamera>(&CameraController::Ensure(), shape);
+  camera->SetBorders(picture.cameraBorders);
   auto selection = std::make_shared<LevelSelection>(_touchLevelController, *_missClickSettings);
   auto presenter = std::make_shared<LevelStuffPresenter>(model, viewModel, camera, selection);
   guard.Release();
