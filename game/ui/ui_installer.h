@@ -13,6 +13,7 @@
 #include "game/ui/dialogs/gdpr_dialog_opener.h"
 #include "game/ui/hud/hud_screen_view_model.h"
 #include "game/ui/menu/menu_screen_tabs_service.h"
+#include "game/ui/menu/menu_tab_selector.h"
 #include "game/ui/menu/navigation_tab_buttons.h"
 #include "game/ui/menu/screens_canvas_match.h"
 #include "game/ui/screens/goals_service.h"
@@ -70,7 +71,8 @@ class UIInstaller final : public platform::di::IInstaller {
         })
         .AsSingle();
     container.Bind<ViewEffectService>().AsSingle();
-    container.Bind<ViewService>().AsSingle();
+    // The level's shapes read the banner strip through the level-side interface.
+    container.BindInterfacesAndSelfTo<ViewService, IDynamicBottomSource>().AsSingle();
     auto runtime = std::make_shared<RuntimeViewModels>();
     runtime->types.push_back(ViewModelType::Of<EffectScreenViewModel>());
     runtime->types.push_back(ViewModelType::Of<NavigationScreenViewModel>());
@@ -82,6 +84,8 @@ class UIInstaller final : public platform::di::IInstaller {
     container.Bind<NavigationTabButtons>().AsSingle();
     container.BindInterfacesTo<ScreensCanvasMatch, IScreensCanvasMatch>().AsSingle();
     container.BindInterfacesAndSelfTo<MenuScreenTabsService, platform::di::IDisposable>().AsSingle();
+    // The offer redirects select their tab through the level-side interface.
+    container.BindInterfacesTo<MenuTabSelector, IMenuTabSelector>().AsSingle();
     container.Bind<GoalsService>().AsSingle();
     // The rooms tab's room model decides which hidden-stuff level a start builds.
     container.BindInterfacesTo<RoomsTabLevelIndexSource, IStuffLevelIndexSource>().AsSingle();

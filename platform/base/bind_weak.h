@@ -2,8 +2,8 @@
 // BindWeak: a callback that reaches its object only while the object lives, and does nothing after.
 //
 //   _changed = data->OnChanged.Subscribe(platform::BindWeak(weak_from_this(), &LivesManager::OnLivesChanged));
-//   _tap = selector.OnFingerTap.Subscribe(
-//       platform::BindWeak(this, [](TouchLevelController& c, Finger& f) { c.OnTouchFingerTap(f); }));
+//   _press = selector.OnFingerPress.Subscribe(
+//       platform::BindWeak(this, [](TouchLevelController& c, Finger& f) { c.OnTouchFingerPress(f); }));
 //
 // The object is a std::weak_ptr (for objects owned by shared_ptr) or a Ref (for Trackable objects;
 // a Trackable's plain pointer, `this` included, binds through a Ref).

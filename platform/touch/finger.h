@@ -31,7 +31,10 @@ class Finger {
   float Age() const { return _age; }
   bool IsDown() const { return _isDown; }
   bool IsUp() const { return !_isDown; }
-  // Set at the up when the finger was a tap (kTapSeconds, kTapPixels).
+  // Set once the finger has been further than kTapPixels from where it went down: from then on it
+  // is a drag, even if it comes back.
+  bool IsDragged() const { return _dragged; }
+  // Set at the up when the finger was a tap: released within kTapSeconds and never dragged.
   bool Tap() const { return _tap; }
 
  private:
@@ -44,6 +47,7 @@ class Finger {
   bool _startedOverGui = false;
   float _age = 0.0f;
   bool _isDown = false;
+  bool _dragged = false;
   bool _tap = false;
 };
 

@@ -28,17 +28,17 @@ void SelectByFinger::OnEnable() {
   // The connection dies with this component, so the captured handle is only a guard for the
   // destroyed-but-not-yet-freed window.
   _fingerDown = touch->OnFingerDown.Subscribe(BindWeak(this, &SelectByFinger::HandleFingerDown));
-  _fingerTap = touch->OnFingerTap.Subscribe(BindWeak(this, &SelectByFinger::HandleFingerTap));
+  _fingerUp = touch->OnFingerUp.Subscribe(BindWeak(this, &SelectByFinger::HandleFingerUp));
 }
 
 void SelectByFinger::OnDisable() {
   _fingerDown.Disconnect();
-  _fingerTap.Disconnect();
+  _fingerUp.Disconnect();
 }
 
-void SelectByFinger::HandleFingerTap(Finger& finger) {
-  if (finger.StartedOverGui() || !IsActiveAndEnabled()) return;
-  OnFingerTap.Raise(finger);
+void SelectByFinger::HandleFingerUp(Finger& finger) {
+  if (finger.StartedOverGui() || finger.IsDragged() || !IsActiveAndEnabled()) return;
+  OnFingerPress.Raise(finger);
 }
 
 void SelectByFinger::HandleFingerDown(Finger& finger) {

@@ -6,13 +6,15 @@
 //   auto& selector = GameObject::Create("Selector").AddComponent<SelectByFinger>();
 //   auto a = selector.OnSelected.Subscribe([](Selectable& s, Finger& f) { ... });
 //   auto b = selector.OnFingerDown.Subscribe([](Finger& f) { ... });
+//   auto p = selector.OnFingerPress.Subscribe([](Finger& f) { ... });   // lifted, never dragged
 //   selector.DeselectAll();
 //
 // Order for one finger down: Selectable::OnSelected, then this OnSelected (only when something was
 // hit), then OnFingerDown (always, unless a handler switched the selector off or destroyed it). So a
 // listener learns that a tap selected something before it hears of the tap itself.
-// OnFingerTap follows when a finger that did not start over the UI is lifted as a tap (short and
-// still), so a listener can tell a tap on the bare picture from the start of a drag.
+// OnFingerPress follows when a finger that did not start over the UI is lifted without ever having
+// become a drag (Finger::IsDragged), however long it was held, so a listener can tell a press on the
+// bare picture from a drag of it.
 // The point goes to the world through Camera::Main(); the collider order is Physics2D's (newest
 // first). With no main camera nothing is selected and OnFingerDown is still raised.
 //
@@ -37,11 +39,11 @@ class SelectByFinger : public scene::Component {
 
   // The selector's reaction to one finger down, as TouchInput delivers it.
   void HandleFingerDown(Finger& finger);
-  void HandleFingerTap(Finger& finger);
+  void HandleFingerUp(Finger& finger);
 
   Event<Selectable&, Finger&> OnSelected;
   Event<Finger&> OnFingerDown;
-  Event<Finger&> OnFingerTap;
+  Event<Finger&> OnFingerPress;
 
  protected:
   void OnEnable() override;
@@ -52,7 +54,7 @@ class SelectByFinger : public scene::Component {
 
   std::vector<Ref<Selectable>> _selected;
   ScopedConnection _fingerDown;
-  ScopedConnection _fingerTap;
+  ScopedConnection _fingerUp;
 };
 
 }  // namespace platform::touch

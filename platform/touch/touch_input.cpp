@@ -85,7 +85,7 @@ void TouchInput::Apply(const input::PointerEvent& event) {
       FingerDown(event);
       break;
     case input::PointerEvent::Move:
-      if (Finger* finger = FindFinger(event.fingerId)) finger->_screenPosition = event.screen;
+      if (Finger* finger = FindFinger(event.fingerId)) MoveFinger(*finger, event.screen);
       break;
     case input::PointerEvent::Up:
       if (Finger* finger = FindFinger(event.fingerId)) FingerUp(*finger, event.screen);
@@ -110,11 +110,15 @@ void TouchInput::FingerDown(const input::PointerEvent& event) {
   OnFingerDown.Raise(added);
 }
 
-void TouchInput::FingerUp(Finger& finger, Vector2 screen) {
+void TouchInput::MoveFinger(Finger& finger, Vector2 screen) {
   finger._screenPosition = screen;
+  if (Vector2::Distance(screen, finger._startScreenPosition) > Finger::kTapPixels) finger._dragged = true;
+}
+
+void TouchInput::FingerUp(Finger& finger, Vector2 screen) {
+  MoveFinger(finger, screen);
   finger._isDown = false;
-  finger._tap = finger._age <= Finger::kTapSeconds &&
-                Vector2::Distance(screen, finger._startScreenPosition) <= Finger::kTapPixels;
+  finger._tap = finger._age <= Finger::kTapSeconds && !finger._dragged;
   // Out of the list before the handlers run, so they never see it among the live fingers; freed
   // when they are done.
   auto it = std::find_if(_fingers.begin(), _fingers.end(), [&](const auto& f) { return f.get() == &finger; });

@@ -10,6 +10,7 @@
 // Implemented:
 //   [x] pointer finger 0 (mouse left button), 1 (simulated second finger), 2+ (touch screen)
 //   [x] down / update / up / tap events, in the order the pointer events happened
+//   [x] drag: a finger that went further than Finger::kTapPixels from its down stays a drag
 //   [x] "started over the UI": at the down, the GuiSystem's raycast finds a blocking element
 //   [x] two-finger pinch and pan over the fingers that did not start over the UI
 //   [x] wheel: one notch is a pinch step of kWheelPinchStep about the cursor (no fake fingers)
@@ -81,6 +82,7 @@ class TouchInput : public Trackable {
  private:
   void Apply(const input::PointerEvent& event);
   void FingerDown(const input::PointerEvent& event);
+  void MoveFinger(Finger& finger, Vector2 screen);
   void FingerUp(Finger& finger, Vector2 screen);
   void Wheel(const input::PointerEvent& event);
   void MeasureFrame(const std::vector<int>& steadyFingers);

@@ -28,6 +28,7 @@
 #include "game/ui/dialogs/level/level_dialog_views.h"
 #include "game/ui/kit/ui_button_component.h"
 #include "platform/gui/button.h"
+#include "platform/gui/gui_system.h"
 #include "platform/host/engine_stack.h"
 #include "platform/json/json_text.h"
 #include "tests/e2e/binary_run.h"

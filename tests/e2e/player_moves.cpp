@@ -16,6 +16,7 @@
 #include "game/ui/dialogs/level/level_dialog_views.h"
 #include "game/ui/tabs/regular/ui_regular_tab.h"
 #include "platform/gui/button.h"
+#include "platform/gui/gui_system.h"
 #include "platform/host/engine_stack.h"
 #include "tests/support/level_taps.h"
 
@@ -30,9 +31,12 @@ Vector2 PlayerMoves::Screen() {
   return {static_cast<float>(device.screenWidth), static_cast<float>(device.screenHeight)};
 }
 
+// Clear of the screen's edges and of any UI that takes the tap (the HUD at the top, the banner).
 bool PlayerMoves::InPlayArea(Vector2 point) {
   const Vector2 size = Screen();
-  return point.x > 40 && point.x < size.x - 40 && point.y > 60 && point.y < size.y - 190;
+  const auto* gui = platform::gui::GuiSystem::TryCurrent();
+  const bool onScreen = point.x > 40 && point.x < size.x - 40 && point.y > 60 && point.y < size.y - 60;
+  return onScreen && !(gui && gui->Raycast(point));
 }
 
 void PlayerMoves::WaitForTheMenu() {

@@ -339,6 +339,7 @@ class LevelPicture:
         cfg["ItemsKey"] = base + "items"
         ordered = {k: cfg[k] for k in ("BaseName", "id", "name", "BackgroundKey", "ItemsKey",
                                        "estimatedTime", "IsXReflected")}
+        ordered["CameraBorders"] = camera_borders(PIC_W / 100, PIC_H / 100)
         dump_json(os.path.join(pdir, "background.json"), bg)
         dump_json(os.path.join(pdir, "items.json"), items)
         dump_json(os.path.join(ldir, self.level_file), ordered)
@@ -372,6 +373,13 @@ class LevelPicture:
         with open(path, "w") as fh:
             fh.write('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">'
                      '<defs>%s</defs>%s</svg>\n' % (PIC_W, PIC_H, PIC_W, PIC_H, defs, "".join(parts)))
+
+
+def camera_borders(width, height):
+    """A picture's CameraBorders in world units: its rectangle, centred on the origin, and its size."""
+    whole = lambda v: int(v) if float(v).is_integer() else v
+    w, h = whole(width), whole(height)
+    return {"Rect": [whole(-width / 2), whole(-height / 2), w, h], "ImageSize": [w, h]}
 
 
 def dump_json(path, data):
@@ -878,7 +886,8 @@ class DocLevel:
         base = "pictures/regular/%s/" % self.picture
         config = {"BaseName": base_name, "id": level_id, "name": "level_%d" % level_id,
                   "BackgroundKey": base + "background", "ItemsKey": base + "items",
-                  "estimatedTime": estimated_time, "IsXReflected": x_reflected}
+                  "estimatedTime": estimated_time, "IsXReflected": x_reflected,
+                  "CameraBorders": camera_borders(PIC_W / 100, PIC_H / 100)}
         write_file(os.path.join(CONTENT, "levels", "regular", level_file), json_text(config) + "\n")
         pdir = os.path.join(CONTENT, "pictures", "regular", self.picture)
         write_file(os.path.join(pdir, "background.json"), json_text({"layers": self.layers}) + "\n")
@@ -1234,7 +1243,8 @@ class StuffPicture:
                 assert len(g) == 1
         doc = {"Id": pid, "spawnOffset": [0, 0], "isStepByStep": step, "isSilhouette": silhouette,
                "front": {"sprite": "sprites/%sfront" % base}, "mask": {"sprite": "sprites/%smask" % base},
-               "glitter": True, "levelItems": level_items, "goals": goals}
+               "glitter": True, "CameraBorders": camera_borders(self.W / 100, self.H / 100),
+               "levelItems": level_items, "goals": goals}
         write_content("pictures/stuff/%s.json" % pid, json.dumps(doc, indent=2, ensure_ascii=False) + "\n")
         for suffix, items in (("", prev), ("_red", prev_red)):
             svg = ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">%s%s%s</svg>\n'

@@ -8,7 +8,8 @@
 //   std::string where = borders.GetCoordinatesFromImage();   // "512/300"
 //
 // W and H are the main camera's view in world units; without a main camera (or a target) the view
-// and the target read as zero. Rect and ImageSize are data; nothing in the code sets them.
+// and the target read as zero. Rect and ImageSize are the playing picture's, from its content
+// (PictureBorders), set by the level camera when the level is built.
 #include <string>
 
 #include "platform/base/rect.h"

@@ -96,6 +96,13 @@ platform::async::Task<void> LevelCamera::StartZoom(platform::Ref<LevelCamera> se
   } while (elapsed < kStartZoomSeconds);
 }
 
+void LevelCamera::SetBorders(const PictureBorders& borders) {
+  game::CameraController* controller = _cameraController.Get();
+  if (!controller) return;
+  controller->Borders().Rect = borders.Rect;
+  controller->Borders().ImageSize = borders.ImageSize;
+}
+
 std::shared_ptr<platform::tween::Sequence> LevelCamera::DoMoveTo(platform::Vector3 position) {
   game::CameraController* controller = _cameraController.Get();
   if (!controller) return nullptr;

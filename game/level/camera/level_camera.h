@@ -8,6 +8,7 @@
 //   camera->Start();                   // frame loop: zoom limits, pinch, drag, clamp each frame
 //   camera->Pause(); camera->UnPause();   // while paused the loop only clamps
 //   auto move = camera->DoMoveTo({x, y, 0});   // 0.66 s to (x, y, StartPosition.z), clamped
+//   camera->SetBorders(config.CameraBorders);   // the picture's borders on the shared controller
 //   camera->Stop(); camera->Dispose();
 //
 // Order for one level: construction -> Prepare -> Start -> Pause/UnPause any number of times ->
@@ -23,6 +24,7 @@
 
 #include "game/level/camera/camera_drag_logic.h"
 #include "game/level/camera/camera_pinch_logic.h"
+#include "game/level/data/picture_borders.h"
 #include "platform/async/cancellation.h"
 #include "platform/async/task.h"
 #include "platform/base/ref.h"
@@ -59,6 +61,9 @@ class LevelCamera : public platform::Trackable {
   // The given z is not used: the move keeps the controller's StartPosition.z. Null without a
   // controller (it was destroyed).
   std::shared_ptr<platform::tween::Sequence> DoMoveTo(platform::Vector3 position);
+  // The controller's CameraBorders take the picture's Rect and ImageSize; their target stays. The
+  // level resources call it for every level they build, so no borders outlive their picture.
+  void SetBorders(const PictureBorders& borders);
 
   bool IsPaused() const { return _isPaused; }
   bool IsRunning() const { return _cancellation != nullptr; }

@@ -63,6 +63,7 @@ LevelRegularConfig LevelRegularConfig::Read(platform::json::ObjectReader& reader
   c.ItemsKey = reader.Get<std::string>("ItemsKey", c.ItemsKey);
   c.estimatedTime = reader.Get<int32_t>("estimatedTime", c.estimatedTime);
   c.IsXReflected = reader.Get<bool>("IsXReflected", c.IsXReflected);
+  c.CameraBorders = PictureBorders::ReadMember(reader);
   reader.Finish();
   if (c.estimatedTime <= 0) {
     reader.FailAt("estimatedTime", "must be above 0 seconds, got " + std::to_string(c.estimatedTime));

@@ -3,7 +3,8 @@
 //
 //   {"BaseName": "Pond Frog_2", "id": 3, "name": "level_3",
 //    "BackgroundKey": "pictures/regular/pond/background", "ItemsKey": "pictures/regular/pond/items",
-//    "estimatedTime": 150, "IsXReflected": false}
+//    "estimatedTime": 150, "IsXReflected": false,
+//    "CameraBorders": {"Rect": [-10, -6, 20, 12], "ImageSize": [20, 12]}}
 //
 //   config.GetLevelTypeName();       // "frog": what LevelRegularTypeFactory::Create takes
 //   config.GetAlt();                 // "_2"
@@ -17,6 +18,7 @@
 #include <string>
 
 #include "game/level/data/level_config.h"
+#include "game/level/data/picture_borders.h"
 #include "platform/json/object_reader.h"
 
 namespace game {
@@ -26,6 +28,8 @@ struct LevelRegularConfig : LevelConfig {
   std::string ItemsKey;
   int32_t estimatedTime = 300;  // seconds of the countdown
   bool IsXReflected = false;
+  // The picture's camera borders (empty when the file has none).
+  PictureBorders CameraBorders;
 
   std::string GetLevelTypeName() const;
   std::string GetAlt() const;

@@ -13,14 +13,16 @@ GameService::GameService(std::shared_ptr<InterstitialService> interstitialServic
                          std::shared_ptr<GameStateLoader> gameStateLoader, std::shared_ptr<LevelManager> levelManager,
                          std::shared_ptr<ILivesDialogOpener> livesDialogOpener,
                          std::shared_ptr<RateUsManager> rateUsManager,
-                         std::shared_ptr<LivesService> livesService)
+                         std::shared_ptr<LivesService> livesService,
+                         std::shared_ptr<IMenuTabSelector> menuTabSelector)
     : _interstitialService(ClassExtensions::ThrowIfNull(interstitialService)),
       _adsConditionService(ClassExtensions::ThrowIfNull(adsConditionService)),
       _gameStateLoader(ClassExtensions::ThrowIfNull(gameStateLoader)),
       _levelManager(ClassExtensions::ThrowIfNull(levelManager)),
       _livesDialogOpener(ClassExtensions::ThrowIfNull(livesDialogOpener)),
       _rateUsManager(ClassExtensions::ThrowIfNull(rateUsManager)),
-      _livesService(ClassExtensions::ThrowIfNull(livesService)) {}
+      _livesService(ClassExtensions::ThrowIfNull(livesService)),
+      _menuTabSelector(ClassExtensions::ThrowIfNull(menuTabSelector)) {}
 
 void GameService::StartRegularLevel(Action onPrepared, Action onStarted) {
   _interstitialService->ProvideActionThroughAd(
@@ -81,7 +83,11 @@ void GameService::RestartGame() { _levelManager->RestartLevel(); }
 
 void GameService::LeaveGame(bool withFine) {
   const auto& level = _levelManager->CurrentLevel();
-  if (withFine && level && dynamic_cast<IUseLives*>(&level->Presenter())) _livesService->DecreaseLives("level_leaved");
+  // A leave the manager refuses costs nothing.
+  const bool leaves = !_levelManager->IsMoveUnderWay();
+  if (withFine && leaves && level && dynamic_cast<IUseLives*>(&level->Presenter())) {
+    _livesService->DecreaseLives("level_leaved");
+  }
   _levelManager->LeaveLevel();
 }
 
@@ -92,10 +98,11 @@ void GameService::ContinueRegularGame() {
 }
 
 void GameService::RedirectGameToRegular() {
-  // Selecting the regular tab comes with the menu's tabs.
-  StartRegularGame();
+  StartRegularGame(platform::BindWeak(_menuTabSelector, &IMenuTabSelector::SelectRegularTab));
 }
 
-void GameService::RedirectGameToStuff() { _levelManager->StartStuffLevel(); }
+void GameService::RedirectGameToStuff() {
+  _levelManager->StartStuffLevel(platform::BindWeak(_menuTabSelector, &IMenuTabSelector::SelectStuffTab));
+}
 
 }  // namespace game

@@ -1,7 +1,8 @@
 #pragma once
 // GameService: the level moves that menus and dialogs call (start, continue, restart, leave), each
 // passed through the interstitial gate with its placement, plus the redirects of the offer dialogs,
-// which skip the gate.
+// which skip the gate and bring the menu to the tab of the level kind they start (IMenuTabSelector)
+// once the loading curtain is up.
 //
 //   gameService->StartRegularLevel();        // the regular tab's play button
 //   gameService->LeaveLevel(true);           // the exit dialog: a life for leaving a regular level
@@ -13,6 +14,7 @@
 #include "game/economy/ads/interstitial_service.h"
 #include "game/economy/lives/lives_service.h"
 #include "game/level/flow/i_lives_dialog_opener.h"
+#include "game/level/flow/i_menu_tab_selector.h"
 #include "game/level/flow/level_manager.h"
 #include "game/level/play/gameplay_collaborators.h"
 #include "game/services/rate_us/rate_us_manager.h"
@@ -24,13 +26,13 @@ class GameService final : public ICollectLevelItem, public std::enable_shared_fr
  public:
   using Action = std::function<void()>;
   using Inject = platform::di::Deps<InterstitialService, AdsConditionService, GameStateLoader, LevelManager,
-                                    ILivesDialogOpener, RateUsManager, LivesService>;
+                                    ILivesDialogOpener, RateUsManager, LivesService, IMenuTabSelector>;
 
   GameService(std::shared_ptr<InterstitialService> interstitialService,
               std::shared_ptr<AdsConditionService> adsConditionService,
               std::shared_ptr<GameStateLoader> gameStateLoader, std::shared_ptr<LevelManager> levelManager,
               std::shared_ptr<ILivesDialogOpener> livesDialogOpener, std::shared_ptr<RateUsManager> rateUsManager,
-              std::shared_ptr<LivesService> livesService);
+              std::shared_ptr<LivesService> livesService, std::shared_ptr<IMenuTabSelector> menuTabSelector);
 
   void StartRegularLevel(Action onPrepared = {}, Action onStarted = {});
   void StartStuffLevel(Action onPrepared = {}, Action onStarted = {});
@@ -55,6 +57,7 @@ class GameService final : public ICollectLevelItem, public std::enable_shared_fr
   std::shared_ptr<ILivesDialogOpener> _livesDialogOpener;
   std::shared_ptr<RateUsManager> _rateUsManager;
   std::shared_ptr<LivesService> _livesService;
+  std::shared_ptr<IMenuTabSelector> _menuTabSelector;
 };
 
 }  // namespace game

@@ -9,23 +9,36 @@
 #include "platform/app/log.h"
 #include "platform/base/bind_weak.h"
 #include "platform/base/exceptions.h"
+#include "platform/base/format.h"
 
 namespace game {
 
-LevelManager::LevelManager(std::shared_ptr<GameStateLoader> gameStateLoader, std::shared_ptr<PauseService> pauseService,
+LevelManager::LevelManager(std::shared_ptr<GameStateLoader> gameStateLoader,
+                           std::shared_ptr<TransitionManager> transitionManager,
+                           std::shared_ptr<PauseService> pauseService,
                            std::shared_ptr<LevelBuilderService> levelBuilderService,
                            std::shared_ptr<AssetManager> assetManager)
     : _gameStateLoader(ClassExtensions::ThrowIfNull(gameStateLoader)),
+      _transitionManager(ClassExtensions::ThrowIfNull(transitionManager)),
       _pauseService(ClassExtensions::ThrowIfNull(pauseService)),
       _levelBuilderService(ClassExtensions::ThrowIfNull(levelBuilderService)),
       _assetManager(ClassExtensions::ThrowIfNull(assetManager)) {}
 
+bool LevelManager::RefuseWhileMoving(const char* move) const {
+  if (!IsMoveUnderWay()) return false;
+  platform::Log::Warning(platform::Format(
+      "[LevelManager] The {0} is refused: the loading curtain of the move before it is still up", move));
+  return true;
+}
+
 void LevelManager::StartRegularLevel(Action onPrepared, Action onStarted) {
+  if (RefuseWhileMoving("start")) return;
   _currentType = LevelType::Regular;
   StartLevel(_levelBuilderService->Create<RegularLevelBuilder>(), std::move(onPrepared), std::move(onStarted));
 }
 
 void LevelManager::StartStuffLevel(Action onPrepared, Action onStarted) {
+  if (RefuseWhileMoving("start")) return;
   auto builder = _levelBuilderService->Create<StuffLevelBuilder>();
   // Refused before the curtain rises, so nothing of the current state changes.
   if (!builder->HasLevelToBuild()) {
@@ -54,6 +67,7 @@ void LevelManager::StartLevel(std::shared_ptr<ILevelBuilder> builder, Action onP
 }
 
 void LevelManager::RestartLevel(Action onPrepared, Action onStarted) {
+  if (RefuseWhileMoving("restart")) return;
   if (!_lastLevelBuilder) {
     platform::Log::Error("[LevelManager] Restart with no level to restart");
     return;
@@ -98,8 +112,10 @@ platform::async::Task<void> LevelManager::CreateLevel(std::weak_ptr<LevelManager
     co_return;
   }
   if (self->_lastLevelBuilder != builder) {
-    // A newer move replaced this build while it ran; its level is not wanted.
+    // Not the build the curtain waits for: its level is not wanted, and the curtain still has to go
+    // (with no level it leads back to the menu).
     level->Stop();
+    self->_gameStateLoader->Allow();
     co_return;
   }
   self->_currentLevel = level;
@@ -110,6 +126,7 @@ platform::async::Task<void> LevelManager::CreateLevel(std::weak_ptr<LevelManager
 }
 
 void LevelManager::LeaveLevel(Action onShowed, Action onHided) {
+  if (RefuseWhileMoving("leave")) return;
   _lastLevelBuilder.reset();
   auto shown = platform::BindWeak(weak_from_this(), [onShowed = std::move(onShowed)](LevelManager& self) {
     self.OnStartLeaving();

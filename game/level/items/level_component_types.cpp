@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/level/data/picture_borders.h"
 #include "game/level/items/level_container.h"
 #include "game/level/items/level_image.h"
 #include "game/level/items/level_item.h"
@@ -167,6 +168,7 @@ Fields<LevelStuffImage> ReadLevelStuffImage(ComponentFields& f) {
   auto isStepByStep = f.Read<bool>("isStepByStep");
   auto isSilhouette = f.Read<bool>("isSilhouette");
   auto glitter = f.Read<bool>("glitter");
+  const PictureBorders cameraBorders = PictureBorders::ReadMember(f.Reader());
   auto front = f.ReadReference("front");
   auto mask = f.ReadReference("mask");
   auto itemsRoot = f.ReadReference("itemsRoot");
@@ -182,6 +184,7 @@ Fields<LevelStuffImage> ReadLevelStuffImage(ComponentFields& f) {
     if (isStepByStep) image.isStepByStep = *isStepByStep;
     if (isSilhouette) image.isSilhouette = *isSilhouette;
     if (glitter) image.glitter = *glitter;
+    image.cameraBorders = cameraBorders;
     if (front) image.front = &links.Get<platform::scene::SpriteRenderer>(*front);
     if (mask) image.mask = &links.Get<platform::scene::SpriteRenderer>(*mask);
     if (itemsRoot) {

@@ -32,15 +32,17 @@ void LevelItem::SetSortingOrder(bool isCollected, bool isAboveUI) {
   } else if (isCollected) {
     order = LevelSortingOrders::ABOVE_FOREGROUND_ITEMS;
   }
-  if (_isGradient) {
+  if (ShowsHighlight()) {
     if (auto* group = LevelItemGradientLink::SortingGroupOf(itemGradient.Get())) group->SetSortingOrder(order);
   } else if (spriteRenderer) {
     spriteRenderer->SetSortingOrder(order);
   }
 }
 
+bool LevelItem::ShowsHighlight() const { return _isGradient && itemGradient; }
+
 void LevelItem::Coloring() {
-  if (!_isGradient) {
+  if (!ShowsHighlight()) {
     if (spriteRenderer) spriteRenderer->SetColor(itemsColor);
     return;
   }

@@ -9,7 +9,8 @@
 //
 // Sorting (SetSortingOrder): hidden at `id`, collected at ABOVE_FOREGROUND_ITEMS, and above the UI
 // at ABOVE_UI_ITEMS / ABOVE_UI_FOREGROUND_ITEMS; the highlight's sorting group takes the order when
-// IsGradient, else the sprite renderer. The renderer and collider are found on the item's own
+// IsGradient, else the sprite renderer. An item with IsGradient but no highlight (none was made, or
+// it went) is coloured and sorted as without gradient, so a found animal never vanishes. The renderer and collider are found on the item's own
 // object at Awake unless set before; the highlight is set by whoever builds it (the level resource).
 #include <memory>
 
@@ -46,6 +47,8 @@ class LevelItem : public SelectableItem {
 
   bool IsGradient() const { return _isGradient; }
   void SetIsGradient(bool isGradient) { _isGradient = isGradient; }
+  // IsGradient and a highlight to show it with.
+  bool ShowsHighlight() const;
 
   platform::physics::Collider2D* Collider2D() const override;
   void Collect() override;

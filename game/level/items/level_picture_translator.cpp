@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/core/utils/string_information.h"
+#include "game/level/data/picture_borders.h"
 #include "platform/base/format.h"
 #include "platform/base/matrix.h"
 #include "platform/base/rect.h"
@@ -284,6 +285,10 @@ Json TranslateStuffPicture(ObjectReader& root) {
   image["isStepByStep"] = root.Get<bool>("isStepByStep", false);
   image["isSilhouette"] = isSilhouette;
   image["glitter"] = root.Get<bool>("glitter", false);
+  if (root.Has(PictureBorders::kMember)) {
+    PictureBorders::ReadMember(root);  // checked here, so a bad member fails with the picture's path
+    image[PictureBorders::kMember] = root.Object()[PictureBorders::kMember];
+  }
   root.Ignore("levelGoals");
   root.Ignore("levelSets");
 

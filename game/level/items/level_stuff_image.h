@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "game/level/data/picture_borders.h"
 #include "game/level/items/level_broadcast.h"
 #include "platform/base/rect.h"
 #include "platform/base/ref.h"
@@ -41,6 +42,8 @@ class LevelStuffImage : public LevelBroadcast {
   bool isStepByStep = false;
   bool isSilhouette = false;
   bool glitter = false;
+  // The picture's camera borders, from its content (empty when it has none).
+  PictureBorders cameraBorders;
   std::vector<StuffGoal> goals;
   std::vector<platform::Ref<LevelStuffItem>> levelItems;
   std::vector<platform::Ref<LevelStuffItem>> levelGoals;

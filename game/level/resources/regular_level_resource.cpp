@@ -32,8 +32,9 @@ RegularLevelResource::RegularLevelResource(
     std::shared_ptr<LevelRegularService> levelRegularService,
     std::shared_ptr<TouchLevelController> touchLevelController, std::shared_ptr<MissClickSettings> missClickSettings,
     std::shared_ptr<RegularContainerTemplate> regularContainer, std::shared_ptr<ResourcesManager> resourcesManager,
-    std::shared_ptr<GradientScheme> gradientScheme)
-    : _createManager(ClassExtensions::ThrowIfNull(createManager)),
+    std::shared_ptr<GradientScheme> gradientScheme, std::shared_ptr<IDynamicBottomSource> dynamicBottomSource)
+    : LevelResource(std::move(dynamicBottomSource)),
+      _createManager(ClassExtensions::ThrowIfNull(createManager)),
       _levelRegularTypeFactory(ClassExtensions::ThrowIfNull(levelRegularTypeFactory)),
       _gamePlaySettings(ClassExtensions::ThrowIfNull(gamePlaySettings)),
       _gameFastData(ClassExtensions::ThrowIfNull(gameFastData)),
@@ -54,6 +55,7 @@ platform::async::Task<std::shared_ptr<LevelRegularPresenter>> RegularLevelResour
   const int itemsCount = static_cast<int>(viewModel->Environment().LevelImage->levelItems.size());
   auto model = std::make_shared<LevelRegularModel>(number, config, typeSettings, itemsCount);
   auto camera = platform::MakeSharedTracked<LevelRegularCamera>(viewModel->LevelShape());
+  camera->SetBorders(config->CameraBorders);
   auto selection = std::make_shared<LevelSelection>(_touchLevelController, *_missClickSettings);
   auto timer = platform::MakeSharedTracked<LevelTimer>(static_cast<float>(config->estimatedTime),
                                                        static_cast<float>(_gamePlaySettings->RedZoneTime));
@@ -63,7 +65,7 @@ platform::async::Task<std::shared_ptr<LevelRegularPresenter>> RegularLevelResour
 platform::async::Task<std::shared_ptr<LevelRegularViewModel>> RegularLevelResource::CreateViewModel(
     std::shared_ptr<const LevelRegularConfig> config) {
   std::shared_ptr<LevelRegularEnvironment> environment = co_await CreateEnvironment(config);
-  auto shape = std::make_shared<LevelShape>(_imageSize, GetImageRect());
+  auto shape = CreateShape(_imageSize, GetImageRect());
   co_return std::make_shared<LevelRegularViewModel>(environment, shape);
 }
 

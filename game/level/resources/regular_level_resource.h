@@ -3,6 +3,7 @@
 // by its two content keys (background, then items), assembles the level's scene objects under one
 // container (background, items, blank cover, shine, the two gradient canvases), applies the colour
 // scheme the stored counters select and makes model, view model, camera, selection and countdown.
+// The shape takes the banner strip of the UI's dynamic canvas (LevelResource).
 //
 //   auto resource = createManager->Instantiate<RegularLevelResource>();   // one per build
 //   std::shared_ptr<LevelRegularPresenter> presenter = co_await resource->CreateAsync();
@@ -18,6 +19,7 @@
 #include "game/level/data/level_regular_type_factory.h"
 #include "game/level/gradients/gradient_scheme.h"
 #include "game/level/items/level_environments.h"
+#include "game/level/resources/level_resource.h"
 #include "game/level/services/level_regular_service.h"
 #include "game/level/touch/miss_click_settings.h"
 #include "game/level/touch/touch_level_controller.h"
@@ -37,11 +39,11 @@ struct RegularContainerTemplate {
   std::shared_ptr<const platform::scene::SceneTemplate> Template;
 };
 
-class RegularLevelResource {
+class RegularLevelResource : public LevelResource {
  public:
   using Inject = platform::di::Deps<CreateManager, LevelRegularTypeFactory, GamePlaySettings, GameFastData,
                                     LevelRegularService, TouchLevelController, MissClickSettings,
-                                    RegularContainerTemplate, ResourcesManager, GradientScheme>;
+                                    RegularContainerTemplate, ResourcesManager, GradientScheme, IDynamicBottomSource>;
 
   RegularLevelResource(std::shared_ptr<CreateManager> createManager,
                        std::shared_ptr<LevelRegularTypeFactory> levelRegularTypeFactory,
@@ -51,7 +53,8 @@ class RegularLevelResource {
                        std::shared_ptr<MissClickSettings> missClickSettings,
                        std::shared_ptr<RegularContainerTemplate> regularContainer,
                        std::shared_ptr<ResourcesManager> resourcesManager,
-                       std::shared_ptr<GradientScheme> gradientScheme);
+                       std::shared_ptr<GradientScheme> gradientScheme,
+                       std::shared_ptr<IDynamicBottomSource> dynamicBottomSource);
 
   platform::async::Task<std::shared_ptr<LevelRegularPresenter>> CreateAsync();
   platform::async::Task<std::shared_ptr<LevelRegularViewModel>> CreateViewModel(

@@ -27,8 +27,10 @@ StuffLevelResource::StuffLevelResource(std::shared_ptr<CreateManager> createMana
                                        std::shared_ptr<TouchLevelController> touchLevelController,
                                        std::shared_ptr<MissClickSettings> missClickSettings,
                                        std::shared_ptr<IStuffLevelIndexSource> stuffLevelIndexSource,
-                                       std::shared_ptr<GradientScheme> gradientScheme)
-    : _createManager(ClassExtensions::ThrowIfNull(createManager)),
+                                       std::shared_ptr<GradientScheme> gradientScheme,
+                                       std::shared_ptr<IDynamicBottomSource> dynamicBottomSource)
+    : LevelResource(std::move(dynamicBottomSource)),
+      _createManager(ClassExtensions::ThrowIfNull(createManager)),
       _container(ClassExtensions::ThrowIfNull(container)),
       _gamePlaySettings(ClassExtensions::ThrowIfNull(gamePlaySettings)),
       _searchStuffSettings(ClassExtensions::ThrowIfNull(searchStuffSettings)),
@@ -54,10 +56,11 @@ std::shared_ptr<ILevelPresenter> StuffLevelResource::Create() {
   LevelContainerGuard guard(&environment->Container->gameObject());
   LevelStuffImage& picture = *environment->LevelStuffImage;
   const platform::Vector2 size = picture.GetSize();
-  auto shape = std::make_shared<LevelShape>(platform::Vector3{size.x, size.y, 0.0f}, picture.GetRect());
+  auto shape = CreateShape({size.x, size.y, 0.0f}, picture.GetRect());
   auto viewModel = std::make_shared<LevelStuffViewModel>(environment, shape);
   auto model = std::make_shared<LevelStuffModel>(index + 1, picture.Id, _searchStuffSettings->LivesCountOnStart);
   auto camera = platform::MakeSharedTracked<LevelStuffCamera>(&CameraController::Ensure(), shape);
+  camera->SetBorders(picture.cameraBorders);
   auto selection = std::make_shared<LevelSelection>(_touchLevelController, *_missClickSettings);
   auto presenter = std::make_shared<LevelStuffPresenter>(model, viewModel, camera, selection);
   guard.Release();

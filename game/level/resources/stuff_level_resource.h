@@ -17,6 +17,7 @@
 #include "game/level/data/game_play_settings.h"
 #include "game/level/gradients/gradient_scheme.h"
 #include "game/level/items/level_environments.h"
+#include "game/level/resources/level_resource.h"
 #include "game/level/resources/regular_level_resource.h"
 #include "game/level/stuff/i_stuff_level_index_source.h"
 #include "game/level/stuff/search_stuff_settings.h"
@@ -29,21 +30,23 @@ namespace game {
 class ILevelPresenter;
 class LevelStuffPresenter;
 
-class StuffLevelResource {
+class StuffLevelResource : public LevelResource {
  public:
   using Inject = platform::di::Deps<CreateManager, RegularContainerTemplate, GamePlaySettings, SearchStuffSettings,
-                                    TouchLevelController, MissClickSettings, IStuffLevelIndexSource, GradientScheme>;
+                                    TouchLevelController, MissClickSettings, IStuffLevelIndexSource, GradientScheme,
+                                    IDynamicBottomSource>;
 
   // ArgumentNullException naming the parameter ("createManager", "container", "gamePlaySettings",
   // "searchStuffSettings", "touchLevelController", "missClickSettings", "stuffLevelIndexSource",
-  // "gradientScheme").
+  // "gradientScheme"), or the missing IDynamicBottomSource.
   StuffLevelResource(std::shared_ptr<CreateManager> createManager, std::shared_ptr<RegularContainerTemplate> container,
                      std::shared_ptr<GamePlaySettings> gamePlaySettings,
                      std::shared_ptr<SearchStuffSettings> searchStuffSettings,
                      std::shared_ptr<TouchLevelController> touchLevelController,
                      std::shared_ptr<MissClickSettings> missClickSettings,
                      std::shared_ptr<IStuffLevelIndexSource> stuffLevelIndexSource,
-                     std::shared_ptr<GradientScheme> gradientScheme);
+                     std::shared_ptr<GradientScheme> gradientScheme,
+                     std::shared_ptr<IDynamicBottomSource> dynamicBottomSource);
 
   std::shared_ptr<ILevelPresenter> Create();
   // The level's scene objects for the picture template under `pictureKey`.

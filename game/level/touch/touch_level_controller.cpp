@@ -24,13 +24,14 @@ TouchLevelController::TouchLevelController() {
   _selector = &selector;
   _selected = selector.OnSelected.Subscribe(platform::BindWeak(this, &TouchLevelController::OnTouchSelectFinger));
   _fingerDown = selector.OnFingerDown.Subscribe(platform::BindWeak(this, &TouchLevelController::OnTouchFingerDown));
-  _fingerTap = selector.OnFingerTap.Subscribe(platform::BindWeak(this, &TouchLevelController::OnTouchFingerTap));
+  _fingerPress =
+      selector.OnFingerPress.Subscribe(platform::BindWeak(this, &TouchLevelController::OnTouchFingerPress));
 }
 
 TouchLevelController::~TouchLevelController() {
   _selected.Disconnect();
   _fingerDown.Disconnect();
-  _fingerTap.Disconnect();
+  _fingerPress.Disconnect();
   if (platform::scene::GameObject* object = _object.Get()) platform::scene::Destroy(*object);
 }
 
@@ -63,7 +64,7 @@ void TouchLevelController::OnTouchSelectFinger(Selectable& selectable, Finger& f
   if (TryWorldPoint(finger, world)) OnItemSelected.Raise(selectable, world);
 }
 
-void TouchLevelController::OnTouchFingerTap(Finger& finger) {
+void TouchLevelController::OnTouchFingerPress(Finger& finger) {
   const auto press = _pressSelected.find(finger.Index());
   const bool selected = press != _pressSelected.end() && press->second;
   if (press != _pressSelected.end()) _pressSelected.erase(press);

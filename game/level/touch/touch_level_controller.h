@@ -5,8 +5,9 @@
 // world-space events (ITouchController).
 //
 // A finger that selected an item reports its finger-down at once, right after the select. One that
-// went down on the bare picture reports it only when it is lifted as a tap: the start of a drag is
-// not a tap, so panning the picture never counts as a miss-click.
+// went down on the bare picture reports it when it is lifted without having become a drag, however
+// long it was held: panning the picture never counts as a miss-click, and holding a press does not
+// dodge one.
 //
 //   controller->Enable(true);    // entering a level: the selector listens
 //   controller->Enable(false);   // the menu: selections cleared, the selector's object inactive
@@ -55,7 +56,7 @@ class TouchLevelController final : public ITouchController, public ILevelInput, 
   // The selector's notifications, bound at construction.
   void OnTouchFingerDown(platform::touch::Finger& finger);
   void OnTouchSelectFinger(platform::touch::Selectable& selectable, platform::touch::Finger& finger);
-  void OnTouchFingerTap(platform::touch::Finger& finger);
+  void OnTouchFingerPress(platform::touch::Finger& finger);
 
  private:
   static bool TryWorldPoint(const platform::touch::Finger& finger, platform::Vector3& world);
@@ -63,7 +64,7 @@ class TouchLevelController final : public ITouchController, public ILevelInput, 
   platform::Ref<platform::scene::GameObject> _object;
   platform::Ref<platform::touch::SelectByFinger> _selector;
   platform::ScopedConnection _fingerDown;
-  platform::ScopedConnection _fingerTap;
+  platform::ScopedConnection _fingerPress;
   platform::ScopedConnection _selected;
   // Per finger index: whether its current press selected an item.
   std::unordered_map<int, bool> _pressSelected;

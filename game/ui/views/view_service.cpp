@@ -17,9 +17,13 @@ void ViewService::Initialize(UIRoot& root) {
   if (auto* screens = root.ScreensCanvas()) _viewScreenService->SetRoot(screens->ScreenRoot());
 }
 
-platform::Rect ViewService::GetBannerRect() const {
+platform::gui::RectTransform* ViewService::DynamicBottom() const {
   auto* root = _root.Get();
-  auto* bottom = root && root->DynamicCanvas() ? root->DynamicCanvas()->Bottom() : nullptr;
+  return root && root->DynamicCanvas() ? root->DynamicCanvas()->Bottom() : nullptr;
+}
+
+platform::Rect ViewService::GetBannerRect() const {
+  auto* bottom = DynamicBottom();
   if (!bottom) return {};
   const platform::Rect bounds = bottom->WorldBounds();
   return {-bounds.width / 2.0f, -bounds.height / 2.0f, bounds.width, bounds.height};

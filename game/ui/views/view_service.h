@@ -7,9 +7,11 @@
 //
 // GetBannerRect is centred on the origin: x = -width / 2, y = -height / 2, in world units under the
 // current camera (the strip shrinks in world units when the camera zooms in). Before Initialize it
-// is the empty rectangle. Main thread only.
+// is the empty rectangle. The level's shapes find the same strip through IDynamicBottomSource.
+// Main thread only.
 #include <memory>
 
+#include "game/level/resources/i_dynamic_bottom_source.h"
 #include "game/ui/views/ui_root.h"
 #include "game/ui/views/view_dialog_service.h"
 #include "game/ui/views/view_screen_service.h"
@@ -19,7 +21,7 @@
 
 namespace game {
 
-class ViewService final {
+class ViewService final : public IDynamicBottomSource {
  public:
   using Inject = platform::di::Deps<ViewDialogService, ViewScreenService>;
   // ArgumentNullException naming the missing type.
@@ -28,6 +30,8 @@ class ViewService final {
   void Initialize(UIRoot& root);
   UIRoot* Root() const { return _root.Get(); }
   platform::Rect GetBannerRect() const;
+  // The dynamic canvas's banner strip; null before Initialize.
+  platform::gui::RectTransform* DynamicBottom() const override;
   bool IsSafeViewShowing() const { return _viewDialogService->IsSafeDialogShowing(); }
 
   ViewDialogService& Dialogs() const { return *_viewDialogService; }

@@ -88,6 +88,16 @@ class ContentCheck : public ::testing::Test {
     return *component;
   }
 
+  // A picture's camera borders are its own rectangle and size.
+  static void ExpectBordersOf(const PictureBorders& borders, const platform::Rect& picture) {
+    EXPECT_NEAR(borders.Rect.x, picture.x, 0.01f) << "CameraBorders.Rect";
+    EXPECT_NEAR(borders.Rect.y, picture.y, 0.01f) << "CameraBorders.Rect";
+    EXPECT_NEAR(borders.Rect.width, picture.width, 0.01f) << "CameraBorders.Rect";
+    EXPECT_NEAR(borders.Rect.height, picture.height, 0.01f) << "CameraBorders.Rect";
+    EXPECT_NEAR(borders.ImageSize.x, picture.width, 0.01f) << "CameraBorders.ImageSize";
+    EXPECT_NEAR(borders.ImageSize.y, picture.height, 0.01f) << "CameraBorders.ImageSize";
+  }
+
   testing_support::EngineLayers layers;  // its sprite library reads the shipped content
   std::shared_ptr<platform::content::ContentStore> store;
   std::shared_ptr<SettingsCatalogue> catalogue;
@@ -120,6 +130,8 @@ TEST_F(ContentCheck, RegularLevelsResolveAndHideAnimalsAsTheRulesSay) {
     EXPECT_NEAR(box.x + box.width / 2, 0.0f, 0.01f) << config.BackgroundKey;
     EXPECT_NEAR(box.y + box.height / 2, 0.0f, 0.01f) << config.BackgroundKey;
     EXPECT_GT(box.width * box.height, 0.0f);
+    // The zoom and hint events report the camera on the picture through these borders.
+    ExpectBordersOf(config.CameraBorders, box);
 
     auto& image = Instantiate<LevelImage>(config.ItemsKey);
     if (i == 0) {
@@ -142,6 +154,9 @@ TEST_F(ContentCheck, HiddenStuffPicturesAndRoomsMatchTheirGoalsAndTheLock) {
     SCOPED_TRACE(key);
     auto& picture = Instantiate<LevelStuffImage>(key);
     ids.push_back(picture.Id);
+    const platform::Vector2 size = picture.GetSize();
+    ExpectBordersOf(picture.cameraBorders, platform::Rect(picture.spawnOffset.x - size.x / 2,
+                                                          picture.spawnOffset.y - size.y / 2, size.x, size.y));
     EXPECT_FALSE(picture.goals.empty());
     for (const auto& goal : picture.goals) {
       EXPECT_FALSE(goal.goals.empty());

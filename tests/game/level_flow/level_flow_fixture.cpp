@@ -57,6 +57,27 @@ void LevelFlowFixture::TapScreen(Vector2 screen) {
   game.Step();
 }
 
+void LevelFlowFixture::PressScreen(Vector2 screen, double seconds) {
+  using platform::input::PointerEvent;
+  game.Host().Input().Push({PointerEvent::Down, 0, screen});
+  game.Step();
+  StepSeconds(seconds);
+  game.Host().Input().Push({PointerEvent::Up, 0, screen});
+  game.Step();
+}
+
+void LevelFlowFixture::DragScreen(Vector2 from, Vector2 to) {
+  using platform::input::PointerEvent;
+  game.Host().Input().Push({PointerEvent::Down, 0, from});
+  game.Step();
+  for (int i = 1; i <= 10; ++i) {
+    game.Host().Input().Push({PointerEvent::Move, 0, Vector2::Lerp(from, to, static_cast<float>(i) / 10.0f)});
+    game.Step();
+  }
+  game.Host().Input().Push({PointerEvent::Up, 0, to});
+  game.Step();
+}
+
 Vector2 LevelFlowFixture::ScreenOf(Vector2 world) const { return testing_support::ScreenOfWorld(world); }
 
 bool LevelFlowFixture::SaveScreenshot(const std::filesystem::path& file) { return game.SaveScreenshot(file); }

@@ -38,6 +38,10 @@ class LevelFlowFixture : public ::testing::Test {
 
   void TapWorld(platform::Vector2 world);
   void TapScreen(platform::Vector2 screen);
+  // A finger held still at a screen pixel for `seconds`, then lifted there.
+  void PressScreen(platform::Vector2 screen, double seconds);
+  // A finger moved from one screen pixel to another over ten frames, then lifted.
+  void DragScreen(platform::Vector2 from, platform::Vector2 to);
   platform::Vector2 ScreenOf(platform::Vector2 world) const;
   void StepSeconds(double seconds) { game.Step(game.FramesFor(seconds)); }
   // Draws the current frame offscreen and saves it as PNG.

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "game/level/data/game_play_settings.h"
@@ -7,9 +10,13 @@
 #include "game/level/items/level_container.h"
 #include "game/level/items/level_regular_view_model.h"
 #include "game/level/play/level_regular_model.h"
+#include "game/level/play/level_selection.h"
 #include "game/level/play/level_timer.h"
+#include "game/level/touch/touch_miss_click_logic.h"
 #include "game/level/play/regular_level_gameplay.h"
 #include "platform/app/log.h"
+#include "platform/gui/gui_system.h"
+#include "platform/scene/camera.h"
 #include "platform/host/engine_stack.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
@@ -79,6 +86,50 @@ TEST_F(RegularLevelFlowTest, MissesCostPenaltySecondsUntilTheCountdownRunsOut) {
   EXPECT_EQ(timeOuts, 1);
   EXPECT_FLOAT_EQ(timer.RemainingTime(), 0.0f);
   EXPECT_FALSE(Presenter().IsCompleted());
+}
+
+// A point of the bare picture that is on screen and under no blocking UI, in screen pixels.
+std::optional<Vector2> FreeScreenPoint(const std::function<std::optional<Vector2>(int)>& emptyPoint,
+                                       const std::function<Vector2(Vector2)>& screenOf) {
+  const auto* camera = platform::scene::Camera::Main();
+  const auto* gui = platform::gui::GuiSystem::TryCurrent();
+  if (!camera) return std::nullopt;
+  const Vector2 size = camera->ScreenSize();
+  for (int nth = 0; auto world = emptyPoint(nth); ++nth) {
+    const Vector2 screen = screenOf(*world);
+    const bool onScreen = screen.x > 40 && screen.y > 40 && screen.x < size.x - 40 && screen.y < size.y - 40;
+    if (onScreen && !(gui && gui->Raycast(screen))) return screen;
+  }
+  return std::nullopt;
+}
+
+// Holding a press must not dodge the penalty: a finger lifted where it went down is the miss a tap
+// there is, however long it was held; a finger that dragged the picture is none.
+TEST_F(RegularLevelFlowTest, APressHeldOnTheBarePictureIsAMissLikeATapAndADragIsNone) {
+  StartRegularLevel(1);
+  const auto screen = FreeScreenPoint([&](int nth) { return EmptyPoint(nth); },
+                                      [&](Vector2 world) { return ScreenOf(world); });
+  ASSERT_TRUE(screen);
+  const TouchMissClickLogic& misses = Presenter().LevelSelection().TouchMissClickLogic();
+  auto missEvents = [&] {
+    game.Step(5);  // the analytics queue sends one event a frame
+    const auto names = game.AnalyticsEventNames();
+    return std::count(names.begin(), names.end(), "missclick");
+  };
+
+  TapScreen(*screen);
+  EXPECT_EQ(misses.MissClicksCount(), 1);
+  EXPECT_EQ(missEvents(), 1);
+
+  StepSeconds(0.6);
+  PressScreen(*screen, 0.7);
+  EXPECT_EQ(misses.MissClicksCount(), 2) << "a 0.7 s press is a miss as a tap is";
+  EXPECT_EQ(missEvents(), 2);
+
+  StepSeconds(0.6);
+  DragScreen(*screen, *screen + Vector2{0, 120});
+  EXPECT_EQ(misses.MissClicksCount(), 2) << "a drag is no miss";
+  EXPECT_EQ(missEvents(), 2);
 }
 
 TEST_F(RegularLevelFlowTest, QuickMissesBlockTouchesForTwoSecondsThenFindsWorkAgain) {

@@ -104,12 +104,22 @@ TEST_F(LevelItemTest, EnableSwitchesOnlyTheCollider) {
   EXPECT_FALSE(item.IsCollected());
 }
 
-TEST_F(LevelItemTest, AnItemWithoutHighlightCollectsWithGradientAndDoesNotFail) {
-  LevelItem& item = MakeItem(3);
-  platform::scene::Destroy(item.itemGradient->gameObject());
-  item.SetIsGradient(true);
-  item.Collect();
-  EXPECT_TRUE(item.IsCollected());
+// With gradients on but no highlight to show (the settings name no highlight template, or it went),
+// a found animal must not vanish: it keeps its sprite and takes the flat found colour instead.
+TEST_F(LevelItemTest, AnItemWithoutHighlightCollectsWithGradientAndKeepsItsSpriteInTheFoundColour) {
+  for (const bool highlightMade : {false, true}) {
+    SCOPED_TRACE(highlightMade ? "highlight destroyed" : "no highlight made");
+    LevelItem& item = MakeItem(3);
+    platform::scene::Destroy(item.itemGradient->gameObject());
+    if (!highlightMade) item.itemGradient = nullptr;
+    item.itemsColor = Color(0.2f, 0.9f, 0.4f, 1.0f);
+    item.SetIsGradient(true);
+    item.Collect();
+    EXPECT_TRUE(item.IsCollected());
+    EXPECT_TRUE(item.spriteRenderer->Enabled()) << "the found animal vanished";
+    EXPECT_EQ(item.spriteRenderer->Color(), item.itemsColor);
+    EXPECT_EQ(item.spriteRenderer->SortingOrder(), LevelSortingOrders::ABOVE_FOREGROUND_ITEMS);
+  }
 }
 
 class LevelStuffItemTest : public level_items_test::LevelItemsFixture {

@@ -83,6 +83,9 @@ TEST_F(LevelPictureTest, BadPicturesFailNamingTheFileThePathAndTheReason) {
        "/goals/0/1", "cup_2"},
       {"empty goal", "pictures/stuff/shelf", stuffHead + stuffItem + R"(], "goals": [[]]})", "/goals/0",
        "at least one"},
+      {"camera borders without a size", "pictures/stuff/shelf",
+       stuffHead + stuffItem + R"(], "CameraBorders": {"Rect": [-10, -6, 20, 12]}})", "/CameraBorders",
+       "missing member 'ImageSize'"},
       {"room entry without radius", "rooms/kitchen",
        R"({"Id": "kitchen", "levelItems": [{"objectName": "e", "Level": "pictures/stuff/shelf", "sprite": "sprites/square"}]})",
        "/levelItems/0", "radius"},
@@ -118,7 +121,7 @@ class LevelPictureFixtureTest : public level_items_test::LevelItemsFixture {
           R"({"layers": [{"name": "sky", "sprite": "sprites/picture"}, {"sprite": "sprites/bar", "color": "#00FF00"}]})");
     Write("pictures/stuff/shelf.json", R"({
       "Id": "shelf", "isStepByStep": true, "front": {"sprite": "sprites/picture"}, "mask": {"sprite": "sprites/bar"},
-      "glitter": true,
+      "glitter": true, "CameraBorders": {"Rect": [-10, -6, 20, 12], "ImageSize": [20, 12]},
       "levelItems": [
         {"objectName": "cup_1", "id": 1, "position": [1, -1], "name": {"text": "item.stuff.cups", "isId": true},
          "colors": {"outline": "#000000", "fill": ["#3355DD"]},
@@ -186,6 +189,8 @@ TEST_F(LevelPictureFixtureTest, AHiddenStuffPictureBuildsFrontItemsMaskAndGoals)
   EXPECT_EQ(picture->Id, "shelf");
   EXPECT_TRUE(picture->isStepByStep);
   EXPECT_TRUE(picture->glitter);
+  EXPECT_EQ(picture->cameraBorders.Rect, platform::Rect(-10, -6, 20, 12));
+  EXPECT_EQ(picture->cameraBorders.ImageSize, (platform::Vector3{20, 12, 0}));
   EXPECT_EQ(picture->front->SortingOrder(), 0);
   EXPECT_EQ(picture->mask->SortingOrder(), 20);
   EXPECT_FLOAT_EQ(picture->GetSize().x, 20.0f);

@@ -24,13 +24,17 @@ struct FixedIndexSource final : IStuffLevelIndexSource {
   int32_t GetCurrentLevelIndex() const override { return index; }
 };
 
+struct NoBottomStrip final : IDynamicBottomSource {
+  platform::gui::RectTransform* DynamicBottom() const override { return nullptr; }
+};
+
 class StuffLevelResourceTest : public ::testing::Test {
  protected:
   StuffLevelResource MakeResource() {
     return StuffLevelResource(createManager, std::make_shared<RegularContainerTemplate>(),
                               std::make_shared<GamePlaySettings>(), searchStuffSettings,
                               std::make_shared<TouchLevelController>(), std::make_shared<MissClickSettings>(),
-                              indexSource, std::make_shared<GradientScheme>());
+                              indexSource, std::make_shared<GradientScheme>(), std::make_shared<NoBottomStrip>());
   }
 
   testing_support::EngineLayers layers;
@@ -68,6 +72,7 @@ TEST_F(StuffLevelResourceTest, TheResourceNamesEachMissingCollaborator) {
   auto touch = std::make_shared<TouchLevelController>();
   auto miss = std::make_shared<MissClickSettings>();
   auto scheme = std::make_shared<GradientScheme>();
+  auto strip = std::make_shared<NoBottomStrip>();
   auto expectNamed = [](auto make, const char* name) {
     try {
       make();
@@ -76,12 +81,14 @@ TEST_F(StuffLevelResourceTest, TheResourceNamesEachMissingCollaborator) {
       EXPECT_NE(std::string(error.what()).find(name), std::string::npos) << error.what();
     }
   };
-  expectNamed([&] { StuffLevelResource(createManager, nullptr, gameplay, searchStuffSettings, touch, miss, indexSource, scheme); },
+  expectNamed([&] { StuffLevelResource(createManager, nullptr, gameplay, searchStuffSettings, touch, miss, indexSource, scheme, strip); },
               "RegularContainerTemplate");
-  expectNamed([&] { StuffLevelResource(createManager, container, gameplay, nullptr, touch, miss, indexSource, scheme); },
+  expectNamed([&] { StuffLevelResource(createManager, container, gameplay, nullptr, touch, miss, indexSource, scheme, strip); },
               "SearchStuffSettings");
-  expectNamed([&] { StuffLevelResource(createManager, container, gameplay, searchStuffSettings, touch, miss, nullptr, scheme); },
+  expectNamed([&] { StuffLevelResource(createManager, container, gameplay, searchStuffSettings, touch, miss, nullptr, scheme, strip); },
               "IStuffLevelIndexSource");
+  expectNamed([&] { StuffLevelResource(createManager, container, gameplay, searchStuffSettings, touch, miss, indexSource, scheme, nullptr); },
+              "IDynamicBottomSource");
 }
 
 }  // namespace

@@ -129,6 +129,22 @@ TEST_F(TouchLevelControllerTest, ADragFromTheBarePictureIsNoFingerDownButATapThe
   EXPECT_THAT(events, ElementsAre("selected Cat", "finger down"));
 }
 
+// Holding a press must not dodge a miss: a finger lifted on the bare picture without having dragged
+// reports its finger-down at the lift, however long it was held, and only once.
+TEST_F(TouchLevelControllerTest, APressHeldOnTheBarePictureIsAFingerDownAtItsLift) {
+  using platform::input::PointerEvent;
+  controller->Enable(true);
+  layers.Input().Push({PointerEvent::Down, 0, ScreenOf({-2, 3})});
+  layers.Step();
+  StepSeconds(layers, 0.7);
+  EXPECT_THAT(events, IsEmpty()) << "nothing while the finger is down";
+  layers.Input().Push({PointerEvent::Up, 0, ScreenOf({-2, 3})});
+  layers.Step();
+  ASSERT_THAT(events, ElementsAre("finger down"));
+  EXPECT_NEAR(points[0].x, -2.0f, 1e-4f);
+  EXPECT_NEAR(points[0].y, 3.0f, 1e-4f);
+}
+
 TEST_F(TouchLevelControllerTest, InstallerBindsTheSettingsAndOneControllerUnderItsInterface) {
   platform::di::Container container;
   container.Install<TouchSystemInstaller>();

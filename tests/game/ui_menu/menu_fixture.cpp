@@ -64,7 +64,8 @@ MenuFixture::MenuFixture() {
   ux = std::make_shared<UXService>(viewModels, game.Resolve<InterstitialService>(), game.Resolve<AdsConditionService>());
   gameService = std::make_shared<GameService>(game.Resolve<InterstitialService>(), game.Resolve<AdsConditionService>(),
                                               game.Resolve<GameStateLoader>(), game.Resolve<LevelManager>(), ux,
-                                              game.Resolve<RateUsManager>(), game.Resolve<LivesService>());
+                                              game.Resolve<RateUsManager>(), game.Resolve<LivesService>(),
+                                              std::make_shared<MenuTabSelector>(tabs));
   regular = std::make_shared<RegularTabViewModel>(
       tabs, gameManager, gameService, game.Resolve<LevelManager>(),
       game.Resolve<RegularLevelProgressionService>(), stars, game.Resolve<SettingsCatalogue>(),

@@ -16,6 +16,7 @@
 #include "game/level/progression/stars_progression_service.h"
 #include "game/ui/hud/hud_screen_view_model.h"
 #include "game/ui/menu/menu_screen_tabs_service.h"
+#include "game/ui/menu/menu_tab_selector.h"
 #include "game/ui/menu/menu_screen_view_model.h"
 #include "game/ui/menu/navigation_tab_buttons.h"
 #include "game/ui/tabs/regular/regular_tab_view_model.h"

@@ -22,6 +22,7 @@ class SelectByFingerTest : public TouchFixture {
     _bag += selector.OnSelected.Subscribe(
         [this](Selectable& s, Finger& f) { log.push_back("selector selected " + s.gameObject().Name() + " " + std::to_string(f.Index())); });
     _bag += selector.OnFingerDown.Subscribe([this](Finger& f) { log.push_back("finger down " + std::to_string(f.Index())); });
+    _bag += selector.OnFingerPress.Subscribe([this](Finger& f) { log.push_back("press " + std::to_string(f.Index())); });
   }
 
   // A selectable disc of radius 0.5 at a world point (100 px per unit, origin at the screen centre).
@@ -51,7 +52,7 @@ TEST_F(SelectByFingerTest, SelectionIsToldBeforeTheFingerDownOfTheSameTap) {
   log.clear();
   Frame({{PointerEvent::Up, 0, ScreenOf({1.2f, 2.1f})}});
   Frame({{PointerEvent::Down, 2, ScreenOf({-3, -3})}});  // beside every item
-  EXPECT_THAT(log, ElementsAre("finger down 2"));
+  EXPECT_THAT(log, ElementsAre("press 0", "finger down 2"));
 
   selector.DeselectAll();
   EXPECT_THAT(selector.Selected(), IsEmpty());
@@ -91,7 +92,45 @@ TEST_F(SelectByFingerTest, InactiveOrDisabledSelectorHearsNothing) {
 
   selector.SetEnabled(true);
   Tap(kCentre);
-  EXPECT_THAT(log, ElementsAre("item Cat", "selector selected Cat 0", "finger down 0"));
+  EXPECT_THAT(log, ElementsAre("item Cat", "selector selected Cat 0", "finger down 0", "press 0"));
+}
+
+// A press is any lift of a finger that never became a drag: how long it was held does not matter,
+// how far it went does, even when it came back.
+TEST_F(SelectByFingerTest, PressIsALiftWithoutADragHoweverLongTheFingerWasHeld) {
+  struct Case {
+    const char* name;
+    int heldFrames;
+    std::vector<Vector2> moves;  // one frame each, relative to the down
+    bool press;
+  };
+  const Case cases[] = {
+      {"a tap", 0, {}, true},
+      {"held 0.7 s", 42, {}, true},
+      {"held 2 s, trembling 20 px", 120, {{20, 0}, {0, -15}}, true},
+      {"dragged 300 px", 0, {{100, 0}, {200, 0}, {300, 0}}, false},
+      {"dragged 40 px and back", 0, {{40, 0}, {0, 0}}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    log.clear();
+    Frame({{PointerEvent::Down, 2, ScreenOf({-3, -3})}});
+    Frames(c.heldFrames);
+    for (Vector2 move : c.moves) Frame({{PointerEvent::Move, 2, ScreenOf({-3, -3}) + move}});
+    const Vector2 last = c.moves.empty() ? Vector2::Zero() : c.moves.back();
+    Frame({{PointerEvent::Up, 2, ScreenOf({-3, -3}) + last}});
+    if (c.press) {
+      EXPECT_THAT(log, ElementsAre("finger down 2", "press 2"));
+    } else {
+      EXPECT_THAT(log, ElementsAre("finger down 2"));
+    }
+  }
+
+  // A finger that started over the UI is never a press of the level.
+  MakeUiBlock();
+  log.clear();
+  Tap(kCentre);
+  EXPECT_THAT(log, IsEmpty());
 }
 
 TEST_F(SelectByFingerTest, HandlerThatSwitchesTheSelectorOffEndsTheTapBeforeItsFingerDown) {

@@ -100,6 +100,25 @@ TEST_F(TouchInputTest, TapIsAQuickReleaseNearTheStart) {
   }
 }
 
+TEST_F(TouchInputTest, AFingerThatWentBeyondTheTapDistanceStaysADragEvenWhenItComesBack) {
+  int taps = 0;
+  auto tap = touch.OnFingerTap.Subscribe([&](Finger&) { ++taps; });
+  const Vector2 at{300, 300};
+  Frame({{PointerEvent::Down, 0, at}});
+  EXPECT_FALSE(touch.FindFinger(0)->IsDragged());
+  Frame({{PointerEvent::Move, 0, at + Vector2{20, 15}}});  // 25 px: still a press
+  EXPECT_FALSE(touch.FindFinger(0)->IsDragged());
+  Frame({{PointerEvent::Move, 0, at + Vector2{40, 0}}});
+  EXPECT_TRUE(touch.FindFinger(0)->IsDragged());
+  bool dragged = false;
+  auto up = touch.OnFingerUp.Subscribe([&](Finger& f) { dragged = f.IsDragged(); });
+  Frame({{PointerEvent::Up, 0, at}});
+  EXPECT_TRUE(dragged);
+  EXPECT_EQ(taps, 0) << "out and back within the tap time is a drag, not a tap";
+  touch.OnFingerTap.Unsubscribe(tap);
+  touch.OnFingerUp.Unsubscribe(up);
+}
+
 TEST_F(TouchInputTest, TouchScreenFingersLiveSideBySideAndStrayEventsAreIgnored) {
   FingerRecorder recorder(touch);
   Frame({{PointerEvent::Down, 2, {100, 100}}, {PointerEvent::Down, 3, {200, 200}},
