@@ -49,10 +49,8 @@ void GameLoader::Init() {
     return;
   }
   platform::Log::Info("[ConsentFlow] Consent requested");
-  std::weak_ptr<GameLoader> weak = weak_from_this();
-  _consentSubscription = _cmpService->Consent().OnConsentRequestComplete.Subscribe([weak](bool hasConsent) {
-    if (auto self = weak.lock()) self->RequestConsentCompletedHandler(hasConsent);
-  });
+  _consentSubscription = _cmpService->Consent().OnConsentRequestComplete.Subscribe(
+      platform::BindWeak(weak_from_this(), &GameLoader::RequestConsentCompletedHandler));
   RequestConsent();
 }
 

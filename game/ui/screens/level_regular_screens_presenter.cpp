@@ -11,6 +11,7 @@
 #include "game/ui/screens/game_screen_regular_view_model.h"
 #include "platform/app/log.h"
 #include "platform/async/delay.h"
+#include "platform/base/bind_weak.h"
 #include "platform/base/tracked.h"
 
 namespace game {
@@ -24,21 +25,20 @@ LevelRegularScreensPresenter::LevelRegularScreensPresenter(std::shared_ptr<Level
 
 void LevelRegularScreensPresenter::Initialize() {
   std::weak_ptr<LevelRegularScreensPresenter> weak = weak_from_this();
-  _serviceConnections += _levelRegularService->OnLevelShown.Subscribe([weak](const std::shared_ptr<RegularLevel>& level) {
-    if (auto self = weak.lock()) self->LevelShownHandler(level);
-  });
-  _serviceConnections += _levelRegularService->OnLevelStarted.Subscribe([weak](const std::shared_ptr<RegularLevel>&) {
-    if (auto self = weak.lock()) self->LevelStartedHandler();
-  });
-  _serviceConnections += _levelRegularService->OnLevelWon.Subscribe([weak](const std::shared_ptr<RegularLevel>& level) {
-    if (auto self = weak.lock()) self->LevelWonHandler(level);
-  });
-  _serviceConnections += _levelRegularService->OnLevelTimedOut.Subscribe([weak](const std::shared_ptr<RegularLevel>&) {
-    if (auto self = weak.lock()) self->LevelTimedOutHandler();
-  });
-  _serviceConnections += _levelRegularService->OnLevelReleased.Subscribe([weak] {
-    if (auto self = weak.lock()) self->Release();
-  });
+  _serviceConnections += _levelRegularService->OnLevelShown.Subscribe(
+      platform::BindWeak(weak, &LevelRegularScreensPresenter::LevelShownHandler));
+  _serviceConnections += _levelRegularService->OnLevelStarted.Subscribe(
+      platform::BindWeak(weak, [](LevelRegularScreensPresenter& self, const std::shared_ptr<RegularLevel>&) {
+        self.LevelStartedHandler();
+      }));
+  _serviceConnections += _levelRegularService->OnLevelWon.Subscribe(
+      platform::BindWeak(weak, &LevelRegularScreensPresenter::LevelWonHandler));
+  _serviceConnections += _levelRegularService->OnLevelTimedOut.Subscribe(
+      platform::BindWeak(weak, [](LevelRegularScreensPresenter& self, const std::shared_ptr<RegularLevel>&) {
+        self.LevelTimedOutHandler();
+      }));
+  _serviceConnections += _levelRegularService->OnLevelReleased.Subscribe(
+      platform::BindWeak(weak, &LevelRegularScreensPresenter::Release));
 }
 
 void LevelRegularScreensPresenter::Dispose() {
@@ -60,7 +60,8 @@ void LevelRegularScreensPresenter::LevelShownHandler(const std::shared_ptr<Regul
                            "the HUD stays while dragging");
     return;
   }
-  _effectRegistrator->Registrate(platform::MakeSharedTracked<LevelRegularDragEffect>(&presenter->Camera().DragLogic(), hud));
+  _effectRegistrator->Registrate(
+      platform::MakeSharedTracked<LevelRegularDragEffect>(&presenter->Camera().DragLogic(), hud));
 }
 
 void LevelRegularScreensPresenter::LevelStartedHandler() {

@@ -12,6 +12,7 @@
 #include "game/ui/dialogs/level/finish_stuff_dialog_view_model.h"
 #include "game/ui/screens/game_screen_stuff_view_model.h"
 #include "platform/app/log.h"
+#include "platform/base/bind_weak.h"
 #include "platform/base/tracked.h"
 #include "platform/gui/rect_transform.h"
 
@@ -30,21 +31,18 @@ LevelStuffScreensPresenter::LevelStuffScreensPresenter(std::shared_ptr<LevelStuf
 
 void LevelStuffScreensPresenter::Initialize() {
   std::weak_ptr<LevelStuffScreensPresenter> weak = weak_from_this();
-  _serviceConnections += _levelStuffService->OnLevelShown.Subscribe([weak](const std::shared_ptr<StuffLevel>& level) {
-    if (auto self = weak.lock()) self->LevelShownHandler(level);
-  });
-  _serviceConnections += _levelStuffService->OnLevelStarted.Subscribe([weak](const std::shared_ptr<StuffLevel>&) {
-    if (auto self = weak.lock()) self->LevelStartedHandler();
-  });
-  _serviceConnections += _levelStuffService->OnLevelWon.Subscribe([weak](const std::shared_ptr<StuffLevel>& level) {
-    if (auto self = weak.lock()) self->LevelWonHandler(level);
-  });
-  _serviceConnections += _levelStuffService->OnLevelFailed.Subscribe([weak](const std::shared_ptr<StuffLevel>& level) {
-    if (auto self = weak.lock()) self->LevelFailedHandler(level);
-  });
-  _serviceConnections += _levelStuffService->OnLevelReleased.Subscribe([weak] {
-    if (auto self = weak.lock()) self->Release();
-  });
+  _serviceConnections += _levelStuffService->OnLevelShown.Subscribe(
+      platform::BindWeak(weak, &LevelStuffScreensPresenter::LevelShownHandler));
+  _serviceConnections += _levelStuffService->OnLevelStarted.Subscribe(
+      platform::BindWeak(weak, [](LevelStuffScreensPresenter& self, const std::shared_ptr<StuffLevel>&) {
+        self.LevelStartedHandler();
+      }));
+  _serviceConnections += _levelStuffService->OnLevelWon.Subscribe(
+      platform::BindWeak(weak, &LevelStuffScreensPresenter::LevelWonHandler));
+  _serviceConnections += _levelStuffService->OnLevelFailed.Subscribe(
+      platform::BindWeak(weak, &LevelStuffScreensPresenter::LevelFailedHandler));
+  _serviceConnections += _levelStuffService->OnLevelReleased.Subscribe(
+      platform::BindWeak(weak, &LevelStuffScreensPresenter::Release));
 }
 
 void LevelStuffScreensPresenter::Dispose() {
