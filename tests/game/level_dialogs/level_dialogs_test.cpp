@@ -25,6 +25,7 @@
 #include "game/ui/vm/view_model_service.h"
 #include "platform/app/log.h"
 #include "tests/support/headless_game.h"
+#include "tests/support/screenshot_pixels.h"
 
 namespace game::level_dialogs_test {
 namespace {
@@ -401,6 +402,8 @@ TEST_F(LevelDialogsTest, EveryLevelDialogIsDrawnOverARunningLevel) {
   auto draw = [&](auto model, const char* file) {
     StepSeconds(1.5);
     EXPECT_TRUE(game.SaveScreenshot(folder / file));
+    // The middle of the dialog over the dimmed level at the screen's edge.
+    EXPECT_TRUE(testing_support::ScreenshotShows(folder / file, {0.40f, 0.42f, 0.60f, 0.50f}, {0.0f, 0.30f, 0.07f, 0.70f}));
     model->HideViewAndDispose(nullptr);
     StepSeconds(1.0);
   };
