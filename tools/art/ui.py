@@ -274,6 +274,18 @@ def play_buttons():
     save(r)
 
 
+# ---------------------------------------------------------------- effects
+
+def splash_blick():
+    """The light streak that sweeps over a completed polaroid picture: white, fading to nothing at both
+    ends and towards its edges, so it can be stretched along its length."""
+    s = UiSvg("splash_blick", 480, 48)
+    for h, op in ((48, 0.25), (28, 0.5), (10, 1)):
+        s.rect(0, 24 - h / 2, 480, h, s.lin([(0, "#FFFFFF", 0), (0.5, "#FFFFFF"), (1, "#FFFFFF", 0)], 0, 0, 1, 0),
+               rx=h / 2, op=op)
+    save(s)
+
+
 # ---------------------------------------------------------------- icons (128x128)
 
 def icon_house(s):
@@ -708,7 +720,7 @@ def character_greys():
 
 def main():
     for fn in (panel_dialog, title_ribbon, hud_pill, tabbar_bg, tab_buttons, card_frame, progress_bars, buttons,
-               button_frame, close_button, home_button, play_buttons, icons, menu_background,
+               button_frame, close_button, home_button, play_buttons, splash_blick, icons, menu_background,
                logo_banner, character_cat, character_rabbit, character_frog, character_greys):
         fn()
     os.makedirs(OUT, exist_ok=True)
