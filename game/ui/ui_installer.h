@@ -43,7 +43,8 @@ class UIInstaller final : public platform::di::IInstaller {
   // The dialogs the dialog container can make, by template.
   static std::vector<std::string> DialogTemplates() {
     return {"templates/ui/dialogs/finish_regular_dialog", "templates/ui/dialogs/finish_stuff_dialog",
-            "templates/ui/dialogs/fail_dialog", "templates/ui/dialogs/fail_stuff_dialog"};
+            "templates/ui/dialogs/fail_dialog", "templates/ui/dialogs/fail_stuff_dialog",
+            "templates/ui/dialogs/splash_dialog"};
   }
 
   void InstallBindings(platform::di::Container& container) override {

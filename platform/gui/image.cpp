@@ -37,12 +37,17 @@ void Image::SetFillOrigin(int origin) {
 
 void Image::SetFillAmount(float amount) { _fillAmount = std::clamp(amount, 0.0f, 1.0f); }
 
+void Image::SetPixelsPerUnitMultiplier(float multiplier) {
+  // Zero or less would blow the borders up without bound.
+  _pixelsPerUnitMultiplier = std::max(multiplier, kMinPixelsPerUnitMultiplier);
+}
+
 ImageMesh Image::BuildMesh(Vector2 spriteSize) const {
   platform::Rect rect = DrawRect();
   if (rect.width <= 0.0f || rect.height <= 0.0f) return {};
   switch (_type) {
     case ImageType::Sliced: {
-      std::vector<ImageQuad> quads = SlicedQuads(rect, spriteSize, _border);
+      std::vector<ImageQuad> quads = SlicedQuads(rect, spriteSize, _border, 1.0f / _pixelsPerUnitMultiplier);
       if (_fillAmount < 1.0f) ClipQuads(quads, rect, _fillMethod, _fillOrigin, _fillAmount);
       return MeshFromQuads(quads);
     }

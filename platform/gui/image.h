@@ -13,8 +13,9 @@
 //   bar.SetFillAmount(0.3f);
 //
 // Sprite pixels: the sprite's own size (SpriteSize(); for an SVG its user units), one canvas unit
-// each at a multiplier of 1. An SVG rasterised at a higher density keeps its sprite size, so borders
-// stay put whatever the raster; set it with SetSpriteSize, else the texture's pixel size is used.
+// each at a pixels-per-unit multiplier of 1; at 2 a sliced image's borders take half the canvas
+// units. An SVG rasterised at a higher density keeps its sprite size, so borders stay put whatever
+// the raster; set it with SetSpriteSize, else the texture's pixel size is used.
 //
 // Sliced with a fill amount below 1 and a Horizontal or Vertical method: the nine quads are cut to
 // the filled part (a sliced bar that grows without stretching its rounded ends). Filled: the
@@ -34,6 +35,8 @@ namespace platform::gui {
 
 class Image : public Graphic {
  public:
+  static constexpr float kMinPixelsPerUnitMultiplier = 0.01f;
+
   const std::string& Sprite() const { return _sprite; }
   void SetSprite(std::string key);
   bool HasSprite() const { return !_sprite.empty(); }
@@ -52,6 +55,8 @@ class Image : public Graphic {
   void SetFillClockwise(bool clockwise) { _fillClockwise = clockwise; }
   bool PreserveAspect() const { return _preserveAspect; }
   void SetPreserveAspect(bool preserve) { _preserveAspect = preserve; }
+  float PixelsPerUnitMultiplier() const { return _pixelsPerUnitMultiplier; }
+  void SetPixelsPerUnitMultiplier(float multiplier);  // kept above a small positive minimum
   // Sprite pixels; zero means "the texture's pixel size".
   Vector2 SpriteSize() const { return _spriteSize; }
   void SetSpriteSize(Vector2 size) { _spriteSize = size; }
@@ -71,6 +76,7 @@ class Image : public Graphic {
   float _fillAmount = 1.0f;
   bool _fillClockwise = true;
   bool _preserveAspect = false;
+  float _pixelsPerUnitMultiplier = 1.0f;
   Vector2 _spriteSize;
 };
 

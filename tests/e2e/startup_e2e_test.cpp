@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/e2e/binary_run.h"
+#include "tests/support/screenshot_pixels.h"
 
 namespace {
 
@@ -27,7 +28,9 @@ TEST_F(HeadlessRun, ThreeHundredFramesReachTheMenuAndExitCleanly) {
     EXPECT_EQ(lines[i]["params"]["step_name"], expected[i]);
     EXPECT_EQ(lines[i]["params"]["first_start"], true);
   }
-  EXPECT_GT(fs::file_size(dataDir / "menu.png"), 1000u);
+  // The menu HUD's stars pill, and the sky beside it (the same without the HUD).
+  EXPECT_TRUE(
+      testing_support::ScreenshotShows(dataDir / "menu.png", {0.63f, 0.025f, 0.82f, 0.07f}, {0.40f, 0.025f, 0.58f, 0.07f}));
   EXPECT_TRUE(fs::exists(dataDir / "prefs.sqlite3"));
 }
 

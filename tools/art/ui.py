@@ -194,6 +194,8 @@ BUTTON_TONES = {
     "orange": ("#FFC35A", "#F5962A", "#C0641A"),
     "blue": ("#7CC8FF", "#3C96E6", "#2263AE"),
     "grey": ("#D4D8DE", "#A9AFB8", "#7B818A"),
+    # Neutral: the watch-ad button, tinted on or off by the game's palette (Colors), keeps its shading.
+    "white": ("#FFFFFF", "#EEEEEE", "#B9B9B9"),
 }
 
 
@@ -211,6 +213,14 @@ def buttons():
         # Every corner curve ends inside the outer 40 units: body 4..128 with radius 28, lip and shadow below.
         candy(s, 4, 4, 232, 124, tone, 28)
         save(s, [40, 40, 40, 40])
+
+
+def button_frame():
+    """The rim of a watch-ad button: a ring over the button's body, white so the palette tints it."""
+    s = UiSvg("button_frame", 240, 140)
+    s.rect(7, 7, 226, 118, "none", rx=26, stroke="#FFFFFF", sw=8)
+    s.rect(13, 13, 214, 106, "none", rx=21, stroke="#FFFFFF", sw=2, op=0.5)
+    save(s, [40, 40, 40, 40])
 
 
 def round_button(name, tone, r=56, size=128):
@@ -262,6 +272,18 @@ def play_buttons():
     r.path(poly([(x, y + 4) for x, y in tri]), fill="#2E6E1A", stroke="#2E6E1A", sw=12, op=0.5)
     r.path(poly(tri), fill="#FFFFFF", stroke="#FFFFFF", sw=12)
     save(r)
+
+
+# ---------------------------------------------------------------- effects
+
+def splash_blick():
+    """The light streak that sweeps over a completed polaroid picture: white, fading to nothing at both
+    ends and towards its edges, so it can be stretched along its length."""
+    s = UiSvg("splash_blick", 480, 48)
+    for h, op in ((48, 0.25), (28, 0.5), (10, 1)):
+        s.rect(0, 24 - h / 2, 480, h, s.lin([(0, "#FFFFFF", 0), (0.5, "#FFFFFF"), (1, "#FFFFFF", 0)], 0, 0, 1, 0),
+               rx=h / 2, op=op)
+    save(s)
 
 
 # ---------------------------------------------------------------- icons (128x128)
@@ -698,8 +720,8 @@ def character_greys():
 
 def main():
     for fn in (panel_dialog, title_ribbon, hud_pill, tabbar_bg, tab_buttons, card_frame, progress_bars, buttons,
-               close_button, home_button, play_buttons, icons, menu_background, logo_banner, character_cat,
-               character_rabbit, character_frog, character_greys):
+               button_frame, close_button, home_button, play_buttons, splash_blick, icons, menu_background,
+               logo_banner, character_cat, character_rabbit, character_frog, character_greys):
         fn()
     os.makedirs(OUT, exist_ok=True)
     for sp in SPRITES:

@@ -1,6 +1,8 @@
 #include "game/ui/kit/kit_component_types.h"
 
+#include "game/ui/kit/ui_ad_button_component.h"
 #include "game/ui/kit/ui_button_component.h"
+#include "platform/gui/image.h"
 
 namespace game {
 
@@ -18,6 +20,12 @@ void RegisterKitComponentTypes(platform::scene::ComponentTypeRegistry& registry)
       if (animate) button.SetAnimate(*animate);
       if (play) button.SetPlay(*play);
       if (target) button.SetTarget(&links.Node(*target).transform());
+    };
+  });
+  registry.Register<UIAdButtonComponent>("UIAdButtonComponent", [](ComponentFields& f) -> Fields<UIAdButtonComponent> {
+    auto frame = f.ReadReference("FrameImage");
+    return [=](UIAdButtonComponent& button, const NodeLinks& links) {
+      if (frame) button.SetFrameImage(links.Node(*frame).GetComponent<platform::gui::Image>());
     };
   });
 }

@@ -6,6 +6,7 @@
 #include "game/ui/menu/menu_screen.h"
 #include "game/ui/menu/ui_tab_button.h"
 #include "game/ui/tabs/market/market_tab_view_model.h"
+#include "game/ui/tabs/regular/splash_dialog.h"
 #include "game/ui/tabs/regular/ui_polaroid.h"
 #include "game/ui/tabs/regular/ui_regular_progression.h"
 #include "game/ui/tabs/regular/ui_regular_tab.h"
@@ -130,6 +131,19 @@ Fields<UIPolaroid> ReadPolaroid(ComponentFields& f) {
   };
 }
 
+Fields<SplashDialog> ReadSplashDialog(ComponentFields& f) {
+  auto group = f.RequireChild("Window/BackgroundGroup");
+  auto background = f.RequireChild("Window/BackgroundGroup/Background");
+  auto up = f.RequireChild("Window/BlickUp");
+  auto down = f.RequireChild("Window/BlickDown");
+  auto above = f.RequireChild("Window/Above");
+  return [=](SplashDialog& splash, const NodeLinks& links) {
+    splash.Bind({Find<platform::gui::CanvasGroup>(links, group), Find<platform::gui::Image>(links, background),
+                 Find<platform::gui::Image>(links, up), Find<platform::gui::Image>(links, down),
+                 Find<platform::gui::Image>(links, above)});
+  };
+}
+
 Fields<UIMarketTab> ReadMarketTab(ComponentFields& f) {
   auto content = f.RequireChild("Content");
   return [=](UIMarketTab& tab, const NodeLinks& links) { tab.SetContent(&links.Node(content).transform()); };
@@ -145,6 +159,7 @@ void RegisterMenuComponentTypes(platform::scene::ComponentTypeRegistry& registry
   registry.Register<UIRegularTab>("UIRegularTab", ReadRegularTab);
   registry.Register<UIRegularProgression>("UIRegularProgression", ReadRegularProgression);
   registry.Register<UIPolaroid>("UIPolaroid", ReadPolaroid);
+  registry.Register<SplashDialog>("SplashDialog", ReadSplashDialog);
   registry.Register<UIMarketTab>("UIMarketTab", ReadMarketTab);
   registry.Register<UIStuffTab>("UIStuffTab");
 }

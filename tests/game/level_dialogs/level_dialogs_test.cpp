@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,11 +21,13 @@
 #include "game/ui/dialogs/level/finish_regular_dialog_view_model.h"
 #include "game/ui/dialogs/level/finish_stuff_dialog_view_model.h"
 #include "game/ui/dialogs/level/level_dialog_component_types.h"
+#include "game/ui/kit/colors.h"
 #include "game/ui/kit/ui_nodes.h"
 #include "game/ui/view_builder.h"
 #include "game/ui/vm/view_model_service.h"
 #include "platform/app/log.h"
 #include "tests/support/headless_game.h"
+#include "tests/support/screenshot_pixels.h"
 
 namespace game::level_dialogs_test {
 namespace {
@@ -34,6 +37,7 @@ class ScriptedRewarded final : public IRewardedPlacement {
   bool IsReady() const override { return ready; }
   void Show(const std::string& placement, RewardCallback callback) override {
     shows.push_back(placement);
+    if (usedUpByShow) ready = false;
     if (callback) callback(reward);
   }
   void BecomeReady() {
@@ -42,6 +46,7 @@ class ScriptedRewarded final : public IRewardedPlacement {
   }
   bool ready = false;
   bool reward = false;
+  bool usedUpByShow = false;  // the show takes the only ad, as a real one that is closed early
   std::vector<std::string> shows;
 };
 
@@ -71,6 +76,20 @@ class RecordingAnalytics final : public IAnalyticsService {
   }
   std::vector<std::string> lines;
 };
+
+// What a watch-ad button shows and does: "on" (takes taps, on colours), "off" (neither), or the
+// mismatch.
+std::string AdButtonState(const platform::gui::Button* button, const UIAdButtonComponent* look) {
+  if (!button || !look || !look->Image()) return "missing";
+  auto looks = [&](bool on) {
+    return look->IsOn() == on && look->Image()->Color() == Colors::GetButtonColor(on) &&
+           (!look->FrameImage() || look->FrameImage()->Color() == Colors::GetButtonFrameColor(on));
+  };
+  const bool taps = button->Interactable();
+  if (taps && looks(true)) return "on";
+  if (!taps && looks(false)) return "off";
+  return taps ? "takes taps but does not look on" : "takes no taps but does not look off";
+}
 
 class LevelDialogsTest : public ::testing::Test {
  protected:
@@ -133,12 +152,15 @@ TEST_F(LevelDialogsTest, EveryTemplateBindsEveryWidgetItsViewModelWrites) {
   }
   EXPECT_EQ(p.CharacterItems.size(), 3u);
   for (auto* fill : p.CharacterItems) EXPECT_NE(fill, nullptr);
+  EXPECT_NE(p.AdButtonLook, nullptr);
   auto& fail = dialogs->GetOrCreateIfNotExist<FailDialog>();
   EXPECT_NE(fail.Parts().ContinueButton, nullptr);
+  EXPECT_NE(fail.Parts().ContinueButtonLook, nullptr);
   EXPECT_NE(fail.Parts().RestartButton, nullptr);
   EXPECT_NE(fail.Parts().ContinueText, nullptr);
   auto& failStuff = dialogs->GetOrCreateIfNotExist<FailStuffDialog>();
   EXPECT_NE(failStuff.AdButton(), nullptr);
+  EXPECT_NE(failStuff.AdButtonLook(), nullptr);
   EXPECT_NE(failStuff.ExitButton(), nullptr);
   auto& finishStuff = dialogs->GetOrCreateIfNotExist<FinishStuffDialog>();
   EXPECT_NE(finishStuff.ExitButton(), nullptr);
@@ -210,6 +232,64 @@ TEST_F(LevelDialogsTest, TheRewardedStarWithoutAnAdReadyDoesNothingAndAFailedRew
   EXPECT_EQ(rewarded->shows, (std::vector<std::string>{"add_one_star"}));
   EXPECT_FALSE(model->IsDisposed());
   EXPECT_TRUE(view->Parts().ContinueButton->Interactable());
+}
+
+// The extra star and the lives are offered only with an ad ready: each button takes taps and looks on
+// exactly then, from the moment the dialog shows, and goes back off when a show used the ad up
+// without a reward.
+TEST_F(LevelDialogsTest, TheStarAndLivesButtonsLookTheWayTheyActAndFollowThePlacement) {
+  struct Case {
+    const char* button;
+    std::function<std::shared_ptr<IViewModel>()> open;
+    std::function<platform::gui::Button*()> adButton;
+    std::function<UIAdButtonComponent*()> look;
+    const char* placement;
+  };
+  std::shared_ptr<FinishRegularDialogViewModel> finish;
+  std::shared_ptr<FailStuffDialogViewModel> stuff;
+  const Case cases[] = {
+      {"the finish dialog's x2",
+       [&] { return finish = Make<FinishRegularDialogViewModel>(nullptr, nullptr, nullptr, nullptr, analytics, rewarded); },
+       [&] { return finish->ModelView()->Parts().AdButton; },
+       [&] { return finish->ModelView()->Parts().AdButtonLook; }, "add_one_star"},
+      {"the hidden-stuff fail dialog's +3 lives",
+       [&] { return stuff = Make<FailStuffDialogViewModel>(nullptr, nullptr, rewarded); },
+       [&] { return stuff->ModelView()->AdButton(); }, [&] { return stuff->ModelView()->AdButtonLook(); },
+       "add_stuff_lives"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    rewarded->ready = false;
+    rewarded->reward = false;
+    rewarded->usedUpByShow = true;
+    rewarded->shows.clear();
+    auto model = c.open();
+    model->ShowView(nullptr);
+    StepSeconds(1.5);
+    EXPECT_EQ(AdButtonState(c.adButton(), c.look()), "off") << "no ad is ready";
+    rewarded->BecomeReady();
+    EXPECT_EQ(AdButtonState(c.adButton(), c.look()), "on");
+    Click(c.adButton());
+    EXPECT_EQ(rewarded->shows, (std::vector<std::string>{c.placement}));
+    EXPECT_EQ(AdButtonState(c.adButton(), c.look()), "off") << "the show used the ad up without a reward";
+    model->HideViewAndDispose(nullptr);
+    StepSeconds(1.0);
+  }
+}
+
+TEST_F(LevelDialogsTest, TheFailDialogsContinueLooksOnOnlyWithAnAdButAlwaysTakesTheTap) {
+  auto model = Make<FailDialogViewModel>(nullptr, nullptr, nullptr, nullptr, nullptr, analytics, rewarded);
+  model->ShowView(nullptr);
+  StepSeconds(0.5);
+  const FailDialog::Widgets& parts = model->ModelView()->Parts();
+  ASSERT_NE(parts.ContinueButtonLook, nullptr);
+  EXPECT_FALSE(parts.ContinueButtonLook->IsOn());
+  EXPECT_EQ(parts.ContinueButtonLook->Image()->Color(), Colors::ButtonOff);
+  EXPECT_TRUE(parts.ContinueButton->Interactable());
+  rewarded->BecomeReady();
+  EXPECT_TRUE(parts.ContinueButtonLook->IsOn());
+  EXPECT_EQ(parts.ContinueButtonLook->Image()->Color(), Colors::ButtonOn);
+  EXPECT_EQ(parts.ContinueButtonLook->FrameImage()->Color(), Colors::ButtonFrameOn);
 }
 
 TEST_F(LevelDialogsTest, TheFailDialogsContinueActsEvenWithoutAnAdAndStaysUsableWhenNoRewardCame) {
@@ -401,6 +481,8 @@ TEST_F(LevelDialogsTest, EveryLevelDialogIsDrawnOverARunningLevel) {
   auto draw = [&](auto model, const char* file) {
     StepSeconds(1.5);
     EXPECT_TRUE(game.SaveScreenshot(folder / file));
+    // The middle of the dialog over the dimmed level at the screen's edge.
+    EXPECT_TRUE(testing_support::ScreenshotShows(folder / file, {0.40f, 0.42f, 0.60f, 0.50f}, {0.0f, 0.30f, 0.07f, 0.70f}));
     model->HideViewAndDispose(nullptr);
     StepSeconds(1.0);
   };

@@ -22,6 +22,7 @@
 #include "platform/scene/scene.h"
 #include "platform/scene/world.h"
 #include "tests/game/level_flow/level_flow_fixture.h"
+#include "tests/support/screenshot_pixels.h"
 
 namespace game::level_flow_test {
 namespace {
@@ -189,6 +190,11 @@ TEST_F(RegularLevelFlowTest, AFailedBuildIsLoggedLeavesNothingBehindAndReturnsTo
 // (level 1 over the menu), as the finish dialog's continue does.
 constexpr int kRegularLevelCount = 6;
 
+// The countdown's pill at the top centre, and the level picture beside it between the pill and the
+// pause button: without the HUD the two show the same sky or leaves.
+constexpr testing_support::PixelRegion kTimerPill{0.36f, 0.03f, 0.64f, 0.075f};
+constexpr testing_support::PixelRegion kPictureBesideIt{0.17f, 0.03f, 0.33f, 0.075f};
+
 class EveryRegularLevelTest : public LevelFlowFixture, public ::testing::WithParamInterface<int> {
  protected:
   void StartOverTheRunningLevel(int number) {
@@ -219,6 +225,7 @@ TEST_P(EveryRegularLevelTest, IsBuiltOverTheLevelBeforeAndAScreenshotOfItMidPlay
   const auto file = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "screenshots" /
                     ("level_" + std::to_string(number) + ".png");
   EXPECT_TRUE(SaveScreenshot(file)) << file;
+  EXPECT_TRUE(testing_support::ScreenshotShows(file, kTimerPill, kPictureBesideIt));
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, EveryRegularLevelTest, ::testing::Range(1, kRegularLevelCount + 1),

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/app/time.h"
+#include "platform/async/runtime.h"
 #include "tests/support/engine_layers.h"
 
 namespace {
@@ -71,10 +72,15 @@ TEST_F(LevelGameplayTest, ATimeScaleOfZeroStallsTheTick) {
 }
 
 TEST_F(LevelGameplayTest, DestroyingARunningGameplayEndsItsLoop) {
+  auto& runtime = *platform::async::Runtime::Current();
+  const size_t idle = runtime.LiveTaskCount();
   auto owned = std::make_unique<CountingGameplay>();
   owned->StartGameTimer();
+  ASSERT_GT(runtime.LiveTaskCount(), idle) << "the gameplay tick runs";
   owned.reset();
+  EXPECT_EQ(runtime.LiveTaskCount(), idle) << "the tick ends with its gameplay, not later";
   StepSeconds(2);
+  EXPECT_EQ(runtime.LiveTaskCount(), idle);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/app/log.h"
+#include "platform/async/runtime.h"
 #include "tests/support/engine_layers.h"
 
 namespace {
@@ -158,11 +159,16 @@ TEST_F(LevelTimerTest, ATimeOutHandlerMayDestroyTheTimer) {
 }
 
 TEST_F(LevelTimerTest, DestroyingARunningTimerEndsItsLoop) {
+  auto& runtime = *platform::async::Runtime::Current();
+  const size_t idle = runtime.LiveTaskCount();
   auto timer = std::make_unique<LevelTimer>(5.0f);
   timer->Start();
   layers.Step(3);
+  ASSERT_GT(runtime.LiveTaskCount(), idle) << "the countdown runs";
   timer.reset();
+  EXPECT_EQ(runtime.LiveTaskCount(), idle) << "the countdown ends with its timer, not later";
   layers.Step(10);
+  EXPECT_EQ(runtime.LiveTaskCount(), idle);
 }
 
 TEST_F(LevelTimerTest, TheTextAndTheRedZoneFollowTheRemainingTime) {

@@ -22,6 +22,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
 #include "tests/game/rooms_tab/rooms_tab_fixture.h"
+#include "tests/support/screenshot_pixels.h"
 
 namespace game::rooms_tab_test {
 namespace {
@@ -263,6 +264,8 @@ TEST_F(RoomsTabFixture, TheRoomsTabShowsTheKitchen) {
   const auto file =
       std::filesystem::read_symlink("/proc/self/exe").parent_path() / "screenshots" / "rooms_tab_kitchen.png";
   EXPECT_TRUE(SaveScreenshot(file)) << file;
+  // The HUD's stars pill, and the background beside it (the same without the HUD).
+  EXPECT_TRUE(testing_support::ScreenshotShows(file, {0.63f, 0.025f, 0.82f, 0.07f}, {0.40f, 0.025f, 0.58f, 0.07f}));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The view-model lifecycle, the view containers, the view-model registry and UXService.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -216,16 +217,26 @@ TEST_F(ViewModelTest, CreatingAViewTwiceIsTheViewError) {
   }
 }
 
+// Three rounds of show and hide: every hide, not only the first, destroys its view, and every show
+// after it builds and fills a new one.
 TEST_F(ViewModelTest, EachHideEndsWithAFreshViewOnTheNextShow) {
   auto model = Model();
-  model->ShowView(nullptr);
-  platform::Ref<TestQuartDialog> first(model->ModelView());
-  model->HideView(nullptr);
-  Seconds(kAll);
-  EXPECT_FALSE(first.IsAlive());
-  model->ShowView(nullptr);
-  ASSERT_NE(model->ModelView(), nullptr);
-  EXPECT_NE(model->ModelView(), first.Get());
+  std::vector<platform::Ref<TestQuartDialog>> earlier;
+  for (int round = 1; round <= 3; ++round) {
+    SCOPED_TRACE(round);
+    model->log.clear();
+    model->ShowView(nullptr);
+    ASSERT_NE(model->ModelView(), nullptr);
+    EXPECT_EQ(std::count(model->log.begin(), model->log.end(), "OnViewCreated"), 1) << "a new view, filled";
+    for (const auto& gone : earlier) EXPECT_FALSE(gone.IsAlive());
+    platform::Ref<TestQuartDialog> view(model->ModelView());
+    Seconds(kAll);
+    model->HideView(nullptr);
+    Seconds(kAll);
+    EXPECT_FALSE(view.IsAlive()) << "the hide destroyed its view";
+    EXPECT_EQ(model->ModelView(), nullptr);
+    earlier.push_back(view);
+  }
 }
 
 TEST_F(ViewModelTest, MissingContainersNameTheirType) {

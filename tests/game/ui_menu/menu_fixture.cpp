@@ -70,7 +70,7 @@ MenuFixture::MenuFixture() {
       tabs, gameManager, gameService, game.Resolve<LevelManager>(),
       game.Resolve<RegularLevelProgressionService>(), stars, game.Resolve<SettingsCatalogue>(),
       game.Resolve<GamePlayDataService>(), game.Resolve<LocalizationSystem>(), game.Resolve<BlockingService>(),
-      game.Resolve<IDelayedCallService>());
+      game.Resolve<IDelayedCallService>(), viewModels);
   viewModels->Registrate(std::static_pointer_cast<IViewModel>(regular));
 
   hud = std::make_shared<HUDScreenViewModel>(screens, tabs, ux, game.Resolve<LivesManager>(),

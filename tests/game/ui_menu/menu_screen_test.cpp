@@ -10,6 +10,7 @@
 #include "game/ui/tabs/market/market_tab_view_model.h"
 #include "game/ui/tabs/stuff/stuff_tab_view_model.h"
 #include "tests/game/ui_menu/menu_fixture.h"
+#include "tests/support/screenshot_pixels.h"
 
 namespace game::ui_menu_test {
 namespace {
@@ -153,6 +154,8 @@ TEST_P(MenuScreenshots, EachTabIsDrawn) {
     StepSeconds(1.5);
     const auto file = folder / platform::Format("ui_menu_{0}_{1}x{2}.png", name, width, height);
     EXPECT_TRUE(SaveScreenshot(file, width, height)) << file;
+    // The HUD's stars pill, and the background beside it (the same without the HUD).
+    EXPECT_TRUE(testing_support::ScreenshotShows(file, {0.63f, 0.025f, 0.82f, 0.07f}, {0.40f, 0.025f, 0.58f, 0.07f}));
   }
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "game/core/tick/tickable_service.h"
@@ -26,6 +27,7 @@
 #include "platform/base/format.h"
 #include "platform/gui/rect_transform.h"
 #include "tests/game/ui_screens/ui_screens_fixture.h"
+#include "tests/support/screenshot_pixels.h"
 
 namespace game::ui_screens_test {
 namespace {
@@ -177,14 +179,23 @@ TEST_F(GameScreenTest, AScreenThatOutlivesItsLevelReadsThePresenterAsGoneAndItsB
   }
 }
 
+// The regular HUD's countdown pill and the picture beside it; the hidden-stuff lives row and the plain
+// background beside it. Without the HUD each pair shows the same picture.
+constexpr testing_support::PixelRegion kTimerPill{0.36f, 0.03f, 0.64f, 0.075f};
+constexpr testing_support::PixelRegion kPictureBesideIt{0.17f, 0.03f, 0.33f, 0.075f};
+constexpr testing_support::PixelRegion kLivesRow{0.36f, 0.03f, 0.64f, 0.075f};
+constexpr testing_support::PixelRegion kBackgroundBesideIt{0.17f, 0.03f, 0.33f, 0.075f};
+
 TEST_F(GameScreenTest, ARegularLevelWithItsScreenIsReadableAtBothSizes) {
   StartRegularLevel();
   auto screen = MakeRegularScreen();
   auto items = RegularItems();
   for (size_t i = 0; i < items.size() / 2; ++i) Tap(*items[i], 20);
   game.Step(30);
-  EXPECT_TRUE(SaveScreenshot("regular_1080x1920.png", 1080, 1920));
-  EXPECT_TRUE(SaveScreenshot("regular_540x960.png", 540, 960));
+  for (const auto& [name, width, height] : {std::tuple{"regular_1080x1920.png", 1080, 1920}, {"regular_540x960.png", 540, 960}}) {
+    EXPECT_TRUE(SaveScreenshot(name, width, height));
+    EXPECT_TRUE(testing_support::ScreenshotShows(ScreenshotFile(name), kTimerPill, kPictureBesideIt));
+  }
   screen->Dispose();
 }
 
@@ -228,8 +239,10 @@ TEST_F(GameScreenTest, TheStuffScreenFollowsLivesAndBuildsTheGoalsPanel) {
     EXPECT_GT(centre.y, corners[0].y);
     EXPECT_LT(centre.y, corners[2].y);
   }
-  EXPECT_TRUE(SaveScreenshot("stuff_1080x1920.png", 1080, 1920));
-  EXPECT_TRUE(SaveScreenshot("stuff_540x960.png", 540, 960));
+  for (const auto& [name, width, height] : {std::tuple{"stuff_1080x1920.png", 1080, 1920}, {"stuff_540x960.png", 540, 960}}) {
+    EXPECT_TRUE(SaveScreenshot(name, width, height));
+    EXPECT_TRUE(testing_support::ScreenshotShows(ScreenshotFile(name), kLivesRow, kBackgroundBesideIt));
+  }
   screen->Dispose();
   EXPECT_TRUE(goals->Previews().empty());
 }

@@ -89,9 +89,12 @@ void UIScreensFixture::TapWorld(Vector2 world, int frames) {
   game.Step(frames);
 }
 
+std::filesystem::path UIScreensFixture::ScreenshotFile(const std::string& name) {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "screenshots" / name;
+}
+
 bool UIScreensFixture::SaveScreenshot(const std::string& name, int width, int height) {
-  return game.SaveScreenshot(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "screenshots" / name, width,
-                             height);
+  return game.SaveScreenshot(ScreenshotFile(name), width, height);
 }
 
 }  // namespace game::ui_screens_test

@@ -42,6 +42,8 @@ class UIScreensFixture : public ::testing::Test {
   void TapWorld(platform::Vector2 world, int frames = 30);
   // Draws one frame offscreen at width x height and saves it as PNG next to the test program.
   bool SaveScreenshot(const std::string& name, int width, int height);
+  // Where SaveScreenshot writes `name`: next to the test program.
+  static std::filesystem::path ScreenshotFile(const std::string& name);
 
   testing_support::HeadlessGame game{{.autoConsent = true, .store = nullptr}};
   std::shared_ptr<CreateManager> createManager;

@@ -62,11 +62,14 @@ TEST_F(WorkerTest, WorkFinishingAfterTheRuntimeIsGoneIsDropped) {
 }
 
 TEST_F(WorkerTest, WorkersStartAgainAfterJoinWorkers) {
-  JoinWorkers(0.0);
-  Task<int> task = RunOnWorker([] { return 3; });
-  ASSERT_TRUE(StepUntil([&] { return task.IsCompleted(); }));
-  EXPECT_EQ(task.Result(), 3);
-  JoinWorkers(10.0);
+  // Workers run and are joined twice over, so each start after the first follows a join.
+  for (int round = 1; round <= 3; ++round) {
+    SCOPED_TRACE(round);
+    Task<int> task = RunOnWorker([round] { return round * 3; });
+    ASSERT_TRUE(StepUntil([&] { return task.IsCompleted(); }));
+    EXPECT_EQ(task.Result(), round * 3);
+    JoinWorkers(10.0);
+  }
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
+#include <vector>
 
 #include "gui_fixture.h"
 #include "platform/gui/scroll_rect.h"
@@ -87,6 +89,23 @@ TEST_F(GuiDrawTest, FilledAndSlicedImagesDrawTheirShareWithoutASprite) {
   EXPECT_EQ(CountRed(p, 0, 100, 20, 40), 50 * 20);
   EXPECT_EQ(p.At(51, Row(30)), kRed);
   EXPECT_EQ(p.At(48, Row(30)), kBlack);
+}
+
+// The geometry alone: the sprite's size is given, so no texture is needed.
+TEST_F(GuiDrawTest, APixelsPerUnitMultiplierScalesTheSlicedBorders) {
+  Image& image = MakeImage("button", canvas, {}, {80, 40});
+  image.SetType(ImageType::Sliced);
+  image.SetBorder({20, 10, 16, 10});
+  auto columns = [&] {
+    std::set<float> xs;
+    for (const MeshVertex& v : image.BuildMesh({128, 64}).vertices) xs.insert(v.position.x);
+    return std::vector<float>(xs.begin(), xs.end());
+  };
+  EXPECT_EQ(columns(), (std::vector<float>{-40, -20, 24, 40}));
+  image.SetPixelsPerUnitMultiplier(2.0f);
+  EXPECT_EQ(columns(), (std::vector<float>{-40, -30, 32, 40})) << "twice the pixels per unit: half the corner";
+  image.SetPixelsPerUnitMultiplier(0.0f);
+  EXPECT_FLOAT_EQ(image.PixelsPerUnitMultiplier(), Image::kMinPixelsPerUnitMultiplier);
 }
 
 TEST_F(GuiDrawTest, LabelsSitAtTheTopOrBottomOfTheirRect) {

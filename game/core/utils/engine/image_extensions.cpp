@@ -8,6 +8,10 @@ void ImageExtensions::Copy(platform::gui::Image& image, const platform::gui::Ima
   if (&image == &target) return;
   image.SetColor(target.Color());
   image.SetSprite(target.Sprite());
+  image.SetPreserveAspect(target.PreserveAspect());
+  image.SetType(target.Type());
+  image.SetFillAmount(target.FillAmount());
+  image.SetPixelsPerUnitMultiplier(target.PixelsPerUnitMultiplier());
 }
 
 }  // namespace game

@@ -1,11 +1,10 @@
 #pragma once
 // ImageExtensions::Copy: makes an image look like another.
 //
-//   ImageExtensions::Copy(polaroidPhoto, levelPicture);    // colour and sprite of levelPicture
+//   ImageExtensions::Copy(splashBackground, polaroidPicture);   // the splash shows the same picture
 //
-// Copies what our Image has of the engine image's look: the colour and the sprite. The
-// preserve-aspect flag, image type, fill amount and pixels-per-unit multiplier join when Image
-// grows them.
+// Copies the six properties of the look: colour, sprite, preserve-aspect flag, image type, fill
+// amount and pixels-per-unit multiplier. Copying an image onto itself changes nothing.
 namespace platform::gui {
 class Image;
 }

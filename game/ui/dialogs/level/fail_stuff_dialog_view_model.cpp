@@ -39,7 +39,7 @@ void FailStuffDialogViewModel::OnViewShowingChanged() {
 
 void FailStuffDialogViewModel::OnRewardedReady() {
   if (IsRewardLocked()) return;
-  if (auto* view = ModelView()) view->SetAdButtonInteractable(RewardedPlacement().IsReady());
+  if (auto* view = ModelView()) view->SetAdReady(RewardedPlacement().IsReady());
 }
 
 void FailStuffDialogViewModel::AdButtonClickedHandler() {

@@ -109,6 +109,7 @@ void FinishRegularDialogViewModel::OnViewShowingChanged() {
   SetGroup(parts.FinishView, false, 0.0f);
   view->EnableButtons(true);
   view->Interactable(true);
+  OnRewardedReady();
   if (parts.Blank) parts.Blank->SetInteractable(true);
   if (parts.Shine) parts.Shine->SetLocalScale({0, 0, 0});
   if (parts.Star) parts.Star->SetLocalScale({0, 0, 0});
@@ -211,8 +212,7 @@ void FinishRegularDialogViewModel::BlankButtonClickedHandler() {
 }
 
 void FinishRegularDialogViewModel::OnRewardedReady() {
-  auto* view = ModelView();
-  if (view && view->Parts().AdButton) view->Parts().AdButton->SetInteractable(RewardedPlacement().IsReady());
+  if (auto* view = ModelView()) view->SetAdReady(RewardedPlacement().IsReady());
 }
 
 void FinishRegularDialogViewModel::AdButtonClickedHandler() {

@@ -49,6 +49,7 @@ Fields<FinishRegularDialog> ReadFinishRegular(ComponentFields& f) {
     w.TextStars = Find<platform::gui::Label>(links, textStars);
     w.TextGetAds = Find<platform::gui::Label>(links, textGetAds);
     w.AdButton = Find<platform::gui::Button>(links, ad);
+    w.AdButtonLook = Find<UIAdButtonComponent>(links, ad);
     w.ContinueButton = Find<platform::gui::Button>(links, go);
     w.ExitButtonWhenFull = Find<platform::gui::Button>(links, exitFull);
     w.ExitButton = Find<platform::gui::Button>(links, exit);
@@ -67,7 +68,6 @@ Fields<FinishStuffDialog> ReadFinishStuff(ComponentFields& f) {
 
 Fields<FailDialog> ReadFail(ComponentFields& f) {
   auto go = f.RequireChild("Window/ContinueButton");
-  auto frame = f.RequireChild("Window/ContinueButton/Frame");
   auto text = f.RequireChild("Window/ContinueButton/ContinueText");
   auto restart = f.RequireChild("Window/RestartButton");
   auto giveUp = f.RequireChild("Window/RestartButton/GiveUpBlock");
@@ -75,8 +75,7 @@ Fields<FailDialog> ReadFail(ComponentFields& f) {
   return [=](FailDialog& view, const NodeLinks& links) {
     FailDialog::Widgets w;
     w.ContinueText = Find<platform::gui::Label>(links, text);
-    w.ContinueImage = Find<platform::gui::Image>(links, go);
-    w.ContinueFrameImage = Find<platform::gui::Image>(links, frame);
+    w.ContinueButtonLook = Find<UIAdButtonComponent>(links, go);
     w.GiveUpBlock = &links.Node(giveUp);
     w.GiveUpWithFineBlock = &links.Node(giveUpFine);
     w.ContinueButton = Find<platform::gui::Button>(links, go);

@@ -64,10 +64,22 @@ void FinishRegularDialog::EnableButtons(bool trigger) {
 }
 
 void FinishRegularDialog::Interactable(bool trigger) {
-  SetButton(_widgets.AdButton, trigger);
+  _interactable = trigger;
   SetButton(_widgets.ContinueButton, trigger);
   SetButton(_widgets.ExitButton, trigger);
   SetButton(_widgets.ExitButtonWhenFull, trigger);
+  ApplyAdButton();
+}
+
+void FinishRegularDialog::SetAdReady(bool ready) {
+  _adReady = ready;
+  ApplyAdButton();
+}
+
+void FinishRegularDialog::ApplyAdButton() {
+  const bool on = _interactable && _adReady;
+  SetButton(_widgets.AdButton, on);
+  if (_widgets.AdButtonLook) _widgets.AdButtonLook->Interactable(on);
 }
 
 void FinishRegularDialog::SetCharacter(int index) {
@@ -153,11 +165,8 @@ void FailDialog::SetContinueText(const std::string& text) {
 }
 
 void FailDialog::SetContinueReady(bool ready) {
-  // The grey colours only tell the player; the button still takes the tap.
-  const platform::Color on = platform::Color::White();
-  const platform::Color off = platform::Color::FromBytes(150, 150, 150);
-  if (_widgets.ContinueImage) _widgets.ContinueImage->SetColor(ready ? on : off);
-  if (_widgets.ContinueFrameImage) _widgets.ContinueFrameImage->SetColor(ready ? on : off);
+  // The look only tells the player; the button still takes the tap.
+  if (_widgets.ContinueButtonLook) _widgets.ContinueButtonLook->Interactable(ready);
 }
 
 // FailStuffDialog
@@ -166,6 +175,7 @@ void FailStuffDialog::Bind(platform::gui::Label* adText, platform::gui::Button* 
                            platform::gui::Button* exitButton) {
   _adText = adText;
   _adButton = adButton;
+  _adButtonLook = adButton ? adButton->gameObject().GetComponent<UIAdButtonComponent>() : nullptr;
   _exitButton = exitButton;
   _links.Clear();
   _links.Link(adButton, platform::BindWeak(this, &FailStuffDialog::OnAdButtonClick));
@@ -173,14 +183,24 @@ void FailStuffDialog::Bind(platform::gui::Label* adText, platform::gui::Button* 
 }
 
 void FailStuffDialog::Interactable(bool trigger) {
-  SetButton(_adButton.Get(), trigger);
+  _interactable = trigger;
   SetButton(_exitButton.Get(), trigger);
+  ApplyAdButton();
 }
 
 void FailStuffDialog::SetAdText(const std::string& text) {
   if (auto* label = _adText.Get()) label->SetText(text);
 }
 
-void FailStuffDialog::SetAdButtonInteractable(bool ready) { SetButton(_adButton.Get(), ready); }
+void FailStuffDialog::SetAdReady(bool ready) {
+  _adReady = ready;
+  ApplyAdButton();
+}
+
+void FailStuffDialog::ApplyAdButton() {
+  const bool on = _interactable && _adReady;
+  SetButton(_adButton.Get(), on);
+  if (auto* look = _adButtonLook.Get()) look->Interactable(on);
+}
 
 }  // namespace game

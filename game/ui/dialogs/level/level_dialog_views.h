@@ -10,11 +10,17 @@
 // A click reaches the event only while its Button is interactable (its own flag and the groups
 // above). Handlers may dispose the view: the click methods touch nothing of the view after raising.
 //
+// Watch-ad buttons look the way they act (UIAdButtonComponent): the finish dialog's extra star and
+// the hidden-stuff fail dialog's lives take taps, and look on, only while the dialog is interactable
+// and the view model reported an ad ready; the fail dialog's extra time always takes the tap and only
+// its look follows the ad.
+//
 // Lifetime: widgets are children of the view's object and go with it; a missing widget is
 // skipped by every setter. Main thread only.
 #include <vector>
 
 #include "game/ui/dialogs/level/ui_view_dialogs.h"
+#include "game/ui/kit/ui_ad_button_component.h"
 #include "game/ui/views/view_dialog_service.h"
 #include "platform/base/event.h"
 #include "platform/base/ref.h"
@@ -59,6 +65,7 @@ class FinishRegularDialog final : public UIViewFadeDialog, public ISafeDialog {
     platform::scene::GameObject* MarkNewCharacter = nullptr;
     platform::scene::GameObject* StarsEffectButton = nullptr;
     platform::gui::Button* AdButton = nullptr;
+    UIAdButtonComponent* AdButtonLook = nullptr;  // on the AdButton's object
     platform::gui::Button* ContinueButton = nullptr;
     platform::gui::Button* ExitButtonWhenFull = nullptr;  // raises the exit click
     platform::gui::Button* ExitButton = nullptr;
@@ -72,6 +79,8 @@ class FinishRegularDialog final : public UIViewFadeDialog, public ISafeDialog {
 
   void EnableButtons(bool trigger);
   void Interactable(bool trigger);
+  // Whether a rewarded ad is ready for the extra star.
+  void SetAdReady(bool ready);
   void SetCharacter(int index);
   void SetCharacterFillAmount(int index, float fillAmount);
   void SetToFull();
@@ -87,8 +96,12 @@ class FinishRegularDialog final : public UIViewFadeDialog, public ISafeDialog {
   platform::Event<> OnExitButtonClicked;
 
  private:
+  void ApplyAdButton();
+
   Widgets _widgets;
   DialogButtonLinks _links;
+  bool _interactable = true;
+  bool _adReady = false;
 };
 
 class FinishStuffDialog final : public UIViewFadeDialog, public ISafeDialog {
@@ -122,8 +135,7 @@ class FailDialog final : public UIViewFadeDialog {
  public:
   struct Widgets {
     platform::gui::Label* ContinueText = nullptr;
-    platform::gui::Image* ContinueImage = nullptr;
-    platform::gui::Image* ContinueFrameImage = nullptr;
+    UIAdButtonComponent* ContinueButtonLook = nullptr;  // its image and frame, on the ContinueButton's object
     platform::scene::GameObject* GiveUpBlock = nullptr;
     platform::scene::GameObject* GiveUpWithFineBlock = nullptr;
     platform::gui::Button* ContinueButton = nullptr;
@@ -137,7 +149,7 @@ class FailDialog final : public UIViewFadeDialog {
   void Setup(bool isInfinity);
   void Interactable(bool trigger);
   void SetContinueText(const std::string& text);
-  // The continue button's colours for an ad ready or not.
+  // The continue button's look for an ad ready or not; it takes the tap either way.
   void SetContinueReady(bool ready);
 
   void OnContinueButtonClick() { OnContinueButtonClicked.Raise(); }
@@ -156,9 +168,12 @@ class FailStuffDialog final : public UIViewFadeDialog {
 
   void Interactable(bool trigger);
   void SetAdText(const std::string& text);
-  void SetAdButtonInteractable(bool ready);
+  // Whether a rewarded ad is ready for the lives.
+  void SetAdReady(bool ready);
   platform::gui::Label* AdText() const { return _adText.Get(); }
   platform::gui::Button* AdButton() const { return _adButton.Get(); }
+  // The look on the AdButton's object.
+  UIAdButtonComponent* AdButtonLook() const { return _adButtonLook.Get(); }
   platform::gui::Button* ExitButton() const { return _exitButton.Get(); }
 
   void OnAdButtonClick() { OnAdButtonClicked.Raise(); }
@@ -167,10 +182,15 @@ class FailStuffDialog final : public UIViewFadeDialog {
   platform::Event<> OnExitButtonClicked;
 
  private:
+  void ApplyAdButton();
+
   platform::Ref<platform::gui::Label> _adText;
   platform::Ref<platform::gui::Button> _adButton;
+  platform::Ref<UIAdButtonComponent> _adButtonLook;
   platform::Ref<platform::gui::Button> _exitButton;
   DialogButtonLinks _links;
+  bool _interactable = true;
+  bool _adReady = false;
 };
 
 }  // namespace game

@@ -15,8 +15,8 @@
 // before anything acts on it: the view's buttons go off (T::Interactable(false)), then
 // OnRewardGranted runs, then the dialog hides and disposes. While it hides, further taps show no
 // second ad and a late "ad ready" is not passed on. A show without the reward leaves the dialog as
-// it was, so the player may try again or leave; a reward that arrives after the dialog was disposed
-// is dropped.
+// it was, so the player may try again or leave, and its ad button follows what the placement says
+// now (the ad may be used up); a reward that arrives after the dialog was disposed is dropped.
 //
 // Lifetime: the placement's ready event is heard from Initialize to Dispose. Without a placement
 // the dialog falls back to UnavailableRewardedPlacement (never ready, never rewards).
@@ -65,13 +65,19 @@ class RewardedDialogViewModel : public ViewModelDialog<T> {
     std::weak_ptr<IViewModel> weak = this->weak_from_this();
     _rewardedPlacement->Show(placement, [weak](bool rewarded) {
       auto self = std::static_pointer_cast<RewardedDialogViewModel>(weak.lock());
-      if (self && rewarded) self->GrantReward();
+      if (!self || self->_isDisposed) return;
+      if (rewarded) {
+        self->GrantReward();
+      } else if (!self->_rewardLocked) {
+        self->OnRewardedReady();
+      }
     });
   }
 
   // Acts on the granted reward; the dialog is locked already and hides and disposes afterwards.
   virtual void OnRewardGranted() = 0;
-  // An ad became ready while the dialog is not locked.
+  // An ad became ready, or a show ended without the reward, while the dialog is not locked: the ad
+  // button follows RewardedPlacement().IsReady().
   virtual void OnRewardedReady() = 0;
 
  private:

@@ -1,8 +1,12 @@
 #include "game/ui/tabs/regular/regular_tab_view_model.h"
 
+#include "game/core/utils/engine/rect_transform_extensions.h"
+#include "game/level/vfx/play_transform.h"
 #include "game/ui/menu/menu_screen_tabs_service.h"
 #include "game/ui/tabs/stuff/stuff_tab_view_model.h"
+#include "game/ui/vm/view_model_service.h"
 #include "platform/base/format.h"
+#include "platform/gui/rect_transform.h"
 #include "platform/tween/tweens.h"
 
 namespace game {
@@ -17,7 +21,8 @@ RegularTabViewModel::RegularTabViewModel(std::shared_ptr<MenuScreenTabsService> 
                                          std::shared_ptr<GamePlayDataService> gamePlayDataService,
                                          std::shared_ptr<LocalizationSystem> localizationSystem,
                                          std::shared_ptr<BlockingService> blockingService,
-                                         std::shared_ptr<IDelayedCallService> delayedCallService)
+                                         std::shared_ptr<IDelayedCallService> delayedCallService,
+                                         std::shared_ptr<ViewModelService> viewModelService)
     : _menuScreenTabsService(ClassExtensions::ThrowIfNull(menuScreenTabsService)),
       _gameManager(ClassExtensions::ThrowIfNull(gameManager)),
       _gameService(ClassExtensions::ThrowIfNull(gameService)),
@@ -31,7 +36,8 @@ RegularTabViewModel::RegularTabViewModel(std::shared_ptr<MenuScreenTabsService> 
       _gamePlayDataService(ClassExtensions::ThrowIfNull(gamePlayDataService)),
       _localizationSystem(ClassExtensions::ThrowIfNull(localizationSystem)),
       _blockingService(ClassExtensions::ThrowIfNull(blockingService)),
-      _delayedCallService(ClassExtensions::ThrowIfNull(delayedCallService)) {}
+      _delayedCallService(ClassExtensions::ThrowIfNull(delayedCallService)),
+      _viewModelService(ClassExtensions::ThrowIfNull(viewModelService)) {}
 
 void RegularTabViewModel::SubscribeView() {
   ViewModelTab<UIRegularTab>::SubscribeView();
@@ -143,8 +149,20 @@ void RegularTabViewModel::NotifyStuffTab() {
   if (auto* notifiable = dynamic_cast<INotifiable*>(stuff->Button())) notifiable->Notify();
 }
 
+platform::Vector3 RegularTabViewModel::StuffTabButtonPosition(platform::Vector3 fallback) const {
+  auto tabs = _menuScreenTabsService.lock();
+  auto* stuff = tabs ? tabs->GetTab<StuffTab>() : nullptr;
+  auto* button = stuff ? dynamic_cast<platform::scene::Component*>(stuff->Button()) : nullptr;
+  return button ? PlayTransform::WorldPosition(button->transform()) : fallback;
+}
+
+void RegularTabViewModel::HideSplash(platform::Vector3 from) {
+  if (auto splash = _splash.lock()) splash->DoHide(from, StuffTabButtonPosition(from));
+}
+
 void RegularTabViewModel::EndAnimation() {
   _isAnimating = false;
+  if (auto splash = std::exchange(_splash, {}).lock()) splash->Dispose();
   _blockingService->UnBlockUI();
 }
 
@@ -175,8 +193,25 @@ void RegularTabViewModel::RefreshPolaroidAnimated() {
   barTween->OnUpdate(Weak([bar, max](RegularTabViewModel& m) { m.UpdateBar(*bar, max); }));
   sequence->Append(barTween).AppendInterval(0.33f);
   if (plan.kind == PolaroidPlan::Kind::Completed) {
+    std::shared_ptr<SplashDialogViewModel> splash;
+    if (auto models = _viewModelService.lock()) splash = models->GetOrCreateIfNotExist<SplashDialogViewModel>();
+    _splash = splash;
+    platform::Vector3 from = PlayTransform::WorldPosition(polaroid->transform());
     sequence->Append(polaroid->DoStuffScale()).AppendInterval(0.66f);
-    sequence->AppendCallback(Weak(&RegularTabViewModel::NotifyStuffTab)).AppendInterval(0.66f);
+    platform::gui::Image* picture = polaroid->Image();
+    auto* pictureRect = picture ? picture->gameObject().GetComponent<platform::gui::RectTransform>() : nullptr;
+    if (splash && pictureRect) {
+      splash->EnableView(false);
+      from = PlayTransform::WorldPosition(picture->transform());
+      const float width = RectTransformExtensions::GetImageWidth(*pictureRect);
+      const float height = RectTransformExtensions::GetImageHeight(*pictureRect);
+      sequence->Append(splash->DoShow(*picture, width, height, from.x, from.y)).AppendInterval(0.66f);
+    }
+    sequence->AppendCallback(Weak([from](RegularTabViewModel& m) {
+      m.NotifyStuffTab();
+      m.HideSplash(from);
+    }));
+    sequence->AppendInterval(0.66f);
     sequence->AppendCallback(Weak(&RegularTabViewModel::RefreshPolaroidInstant)).AppendInterval(0.66f);
     sequence->Append(polaroid->HideShine()).AppendInterval(1.0f);
   } else {

@@ -1,15 +1,18 @@
 #pragma once
 // RegularTabViewModel: the menu's main tab. It keeps the play button's level number current, starts
 // the next regular level, shows the character progress, and after every return from a level commits
-// that progress and animates the polaroid's stars (the picture-completion animation included, with
-// the rooms tab's badge when that tab is not current), blocking input while it runs.
+// that progress and animates the polaroid's stars, blocking input while it runs. A star that
+// completes the picture plays the whole completion (about 7.9 s): the bar fills, the rooms icon
+// bounces, the splash flashes over the picture (SplashDialogViewModel) and flies to the rooms tab's
+// button, whose badge pops when that tab is not current, and the next picture comes in.
 //
 //   auto regular = tabsService->GetTabViewModel<RegularTabViewModel>();
 //   regular->StarsInPaloroid();      // the stars count the polaroid shows now
 //
 // The view is made hidden when the tabs are built (Initialize(container)) and lives to the end of the
 // process; every subscription is dropped in UnSubscribeView or OnViewDisposed. The animation sequence
-// belongs to the polaroid; whatever ends it (completion, or the view going) unblocks the interface.
+// belongs to the polaroid; whatever ends it (completion, or the view going) unblocks the interface
+// and disposes the splash, which lives only for the completion.
 // Offers and widgets of the main tab are a later feature: their steps are no-ops here.
 // Main thread only.
 #include <memory>
@@ -26,12 +29,14 @@
 #include "game/level/progression/stars_progression_service.h"
 #include "game/ui/l10n/localization_system.h"
 #include "game/ui/tabs/regular/polaroid_plan.h"
+#include "game/ui/tabs/regular/splash_dialog_view_model.h"
 #include "game/ui/tabs/regular/ui_regular_tab.h"
 #include "game/ui/vm/view_model_kinds.h"
 
 namespace game {
 
 class MenuScreenTabsService;
+class ViewModelService;
 
 class RegularTabViewModel final : public ViewModelTab<UIRegularTab> {
  public:
@@ -41,7 +46,8 @@ class RegularTabViewModel final : public ViewModelTab<UIRegularTab> {
 
   using Inject = platform::di::Deps<MenuScreenTabsService, GameManager, GameService, LevelManager,
                                     RegularLevelProgressionService, StarsProgressionService, SettingsCatalogue,
-                                    GamePlayDataService, LocalizationSystem, BlockingService, IDelayedCallService>;
+                                    GamePlayDataService, LocalizationSystem, BlockingService, IDelayedCallService,
+                                    ViewModelService>;
   RegularTabViewModel(std::shared_ptr<MenuScreenTabsService> menuScreenTabsService,
                       std::shared_ptr<GameManager> gameManager, std::shared_ptr<GameService> gameService,
                       std::shared_ptr<LevelManager> levelManager,
@@ -51,10 +57,13 @@ class RegularTabViewModel final : public ViewModelTab<UIRegularTab> {
                       std::shared_ptr<GamePlayDataService> gamePlayDataService,
                       std::shared_ptr<LocalizationSystem> localizationSystem,
                       std::shared_ptr<BlockingService> blockingService,
-                      std::shared_ptr<IDelayedCallService> delayedCallService);
+                      std::shared_ptr<IDelayedCallService> delayedCallService,
+                      std::shared_ptr<ViewModelService> viewModelService);
 
   int32_t StarsInPaloroid() const { return starsInPaloroid; }
   bool IsAnimating() const { return _isAnimating; }
+  // The splash of the completion that runs now; null otherwise.
+  std::shared_ptr<SplashDialogViewModel> Splash() const { return _splash.lock(); }
 
  protected:
   void SubscribeView() override;
@@ -74,6 +83,9 @@ class RegularTabViewModel final : public ViewModelTab<UIRegularTab> {
   void RefreshPolaroidAnimated();
   void UpdateBar(float curr, int32_t max);
   void NotifyStuffTab();
+  void HideSplash(platform::Vector3 from);
+  // Where the rooms tab's button sits in the world; `fallback` when the tab bar has none.
+  platform::Vector3 StuffTabButtonPosition(platform::Vector3 fallback) const;
   void EndAnimation();
 
   std::weak_ptr<MenuScreenTabsService> _menuScreenTabsService;  // weak: the tabs service holds this tab
@@ -87,6 +99,8 @@ class RegularTabViewModel final : public ViewModelTab<UIRegularTab> {
   std::shared_ptr<LocalizationSystem> _localizationSystem;
   std::shared_ptr<BlockingService> _blockingService;
   std::shared_ptr<IDelayedCallService> _delayedCallService;
+  std::weak_ptr<ViewModelService> _viewModelService;  // weak: the registry holds this tab
+  std::weak_ptr<SplashDialogViewModel> _splash;        // the registry owns it while it runs
 
   int32_t starsInPaloroid = 0;
   bool _isAnimating = false;

@@ -82,11 +82,16 @@ TEST(TickableService, QuitEndsBothLoops) {
 
 TEST(TickableService, DestroyingItEndsItsLoops) {
   testing_support::EngineLayers layers;
+  auto& runtime = *platform::async::Runtime::Current();
+  const size_t idle = runtime.LiveTaskCount();
   {
     TickableService tick;
     layers.Step(2);
+    ASSERT_GT(runtime.LiveTaskCount(), idle) << "the frame loop and the seconds loop run";
   }
-  layers.Step(120);  // a loop still running would touch the freed service (AddressSanitizer)
+  EXPECT_EQ(runtime.LiveTaskCount(), idle) << "both loops end with the service, not later";
+  layers.Step(120);  // nothing left to touch the freed service
+  EXPECT_EQ(runtime.LiveTaskCount(), idle);
 }
 
 }  // namespace

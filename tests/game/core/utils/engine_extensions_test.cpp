@@ -52,16 +52,46 @@ TEST_F(EngineExtensions, SetAlphaKeepsTheColourOfImagesAndLabels) {
   EXPECT_EQ(label.Color(), (Color{0.4f, 0.5f, 0.6f, 0.0f}));
 }
 
-TEST_F(EngineExtensions, CopyTakesTheColourAndSpriteOfTheTarget) {
-  auto& target = Node("Picture").AddComponent<platform::gui::Image>();
-  target.SetColor({0.2f, 0.4f, 0.6f, 0.8f});
-  target.SetSprite("sprites/pond");
-  auto& image = Node("Photo").AddComponent<platform::gui::Image>();
-  ImageExtensions::Copy(image, target);
-  EXPECT_EQ(image.Color(), target.Color());
-  EXPECT_EQ(image.Sprite(), "sprites/pond");
-  ImageExtensions::Copy(image, image);
-  EXPECT_EQ(image.Sprite(), "sprites/pond");
+// Each row gives the photo one value of a property and the picture another; the copy must take the
+// picture's, whatever the photo had.
+TEST_F(EngineExtensions, CopyTakesEverySixPropertiesOfTheTargetsLook) {
+  using platform::gui::Image;
+  using platform::gui::ImageType;
+  struct Case {
+    const char* property;
+    void (*photoValue)(Image&);
+    void (*pictureValue)(Image&);
+    bool (*same)(const Image&, const Image&);
+  };
+  const Case cases[] = {
+      {"colour", [](Image& i) { i.SetColor({1.0f, 1.0f, 1.0f, 1.0f}); },
+       [](Image& i) { i.SetColor({0.2f, 0.4f, 0.6f, 0.8f}); },
+       [](const Image& a, const Image& b) { return a.Color() == b.Color(); }},
+      {"sprite", [](Image& i) { i.SetSprite("sprites/ui/panel_dialog"); },
+       [](Image& i) { i.SetSprite("sprites/rooms/kitchen_polaroid"); },
+       [](const Image& a, const Image& b) { return a.Sprite() == b.Sprite(); }},
+      {"preserve aspect", [](Image& i) { i.SetPreserveAspect(false); }, [](Image& i) { i.SetPreserveAspect(true); },
+       [](const Image& a, const Image& b) { return a.PreserveAspect() == b.PreserveAspect(); }},
+      {"image type", [](Image& i) { i.SetType(ImageType::Sliced); }, [](Image& i) { i.SetType(ImageType::Filled); },
+       [](const Image& a, const Image& b) { return a.Type() == b.Type(); }},
+      {"fill amount", [](Image& i) { i.SetFillAmount(1.0f); }, [](Image& i) { i.SetFillAmount(0.35f); },
+       [](const Image& a, const Image& b) { return a.FillAmount() == b.FillAmount(); }},
+      {"pixels per unit multiplier", [](Image& i) { i.SetPixelsPerUnitMultiplier(1.0f); },
+       [](Image& i) { i.SetPixelsPerUnitMultiplier(2.5f); },
+       [](const Image& a, const Image& b) { return a.PixelsPerUnitMultiplier() == b.PixelsPerUnitMultiplier(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.property);
+    auto& picture = Node("Picture").AddComponent<Image>();
+    auto& photo = Node("Photo").AddComponent<Image>();
+    c.photoValue(photo);
+    c.pictureValue(picture);
+    ASSERT_FALSE(c.same(photo, picture));
+    ImageExtensions::Copy(photo, picture);
+    EXPECT_TRUE(c.same(photo, picture));
+    ImageExtensions::Copy(photo, photo);
+    EXPECT_TRUE(c.same(photo, picture)) << "a copy onto itself changes nothing";
+  }
 }
 
 class Collider : public Component {};
