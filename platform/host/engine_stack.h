@@ -57,6 +57,8 @@ class EngineStack {
   scene::SpriteLibrary& Sprites() { return *_spriteLibrary; }
   // The window's renderer; null when headless.
   render::Renderer* WindowRenderer() { return _renderer.get(); }
+  // The window's event pump (its back key); null when headless.
+  input::Window* WindowEvents() { return _window.get(); }
   // The clock when it is a manual one (headless and tests), else null.
   app::ManualClock* ManualClock() { return _manualClock; }
 
