@@ -3,7 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "game/economy/ads/ad_system.h"
-#include "game/economy/ads/ads_installer.h"
+#include "game/core/device/delayed_call_service.h"
+#include "game/core/device/i_ethernet_service.h"
+#include "game/economy/ads/ad_system_installer.h"
 #include "game/services/analytics/adapters/attribution_adapter.h"
 #include "game/services/analytics/adapters/product_analytics_adapter.h"
 #include "game/services/analytics/analytics_services_installer.h"
@@ -22,6 +24,16 @@
 namespace game::testing {
 namespace {
 
+struct OfflineEthernet final : IEthernetService {
+  bool IsConnected() const override { return false; }
+  platform::Connection SubscribeConnectionChanged(std::function<void()> handler) override {
+    return changed.Subscribe(std::move(handler));
+  }
+  void UnsubscribeConnectionChanged(platform::Connection& connection) override { connection.Disconnect(); }
+  void StartMonitoring() override {}
+  platform::Event<> changed;
+};
+
 // The bindings these installers expect from the app: the SDK pieces as instances and the log service.
 class InstallersTest : public ServicesFixture {
  protected:
@@ -36,7 +48,10 @@ class InstallersTest : public ServicesFixture {
     container.Install<BackendSdkSystemInstaller>();
     container.Install<SDKInitializerServicesInstaller>(ProductAnalyticsInitSettings{.ApiKey = "pa-key"},
                                                        AttributionInitSettings{"dev", "app"});
-    container.Install<AdsInstaller>();
+    // The ad system's placements also need the delayed calls and the internet status.
+    container.BindInterfacesTo<DelayedCallService, IDelayedCallService>().AsSingle();
+    container.Bind<IEthernetService>().FromInstance(std::make_shared<OfflineEthernet>());
+    container.Install<AdSystemInstaller>();
     container.Install<AnalyticsServicesInstaller>();
     container.Install<SocialSdkManagerInstaller>();
     container.Build();
