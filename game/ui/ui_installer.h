@@ -11,6 +11,7 @@
 #include "game/core/factory/create_manager.h"
 #include "game/services/consent/i_gdpr_dialog_opener.h"
 #include "game/ui/dialogs/gdpr_dialog_opener.h"
+#include "game/ui/dialogs/level/ad_rewarded_placement.h"
 #include "game/ui/hud/hud_screen_view_model.h"
 #include "game/ui/menu/menu_screen_tabs_service.h"
 #include "game/ui/menu/navigation_tab_buttons.h"
@@ -71,6 +72,8 @@ class UIInstaller final : public platform::di::IInstaller {
         .AsSingle();
     container.Bind<ViewEffectService>().AsSingle();
     container.Bind<ViewService>().AsSingle();
+    // The level dialogs' rewarded buttons pay out through the ad system's rewarded ads.
+    container.BindInterfacesAndSelfTo<AdRewardedPlacement, IRewardedPlacement>().AsSingle();
     auto runtime = std::make_shared<RuntimeViewModels>();
     runtime->types.push_back(ViewModelType::Of<EffectScreenViewModel>());
     runtime->types.push_back(ViewModelType::Of<NavigationScreenViewModel>());

@@ -31,6 +31,7 @@
 #include "game/ui/dialogs/level/level_dialog_views.h"
 #include "game/ui/kit/ui_button_component.h"
 #include "game/ui/tabs/regular/ui_regular_tab.h"
+#include "platform/host/ad_overlay.h"
 #include "platform/gui/button.h"
 #include "platform/host/engine_stack.h"
 #include "platform/json/json_text.h"
@@ -67,10 +68,13 @@ class PlayerRun : public e2e::BinaryRun {
     const auto& device = game.Host().Stack().Engine().Device();
     return {static_cast<float>(device.screenWidth), static_cast<float>(device.screenHeight)};
   }
-  // Clear of the HUD at the top and of the screen's edges.
+  // Clear of the HUD at the top, of the ad banner at the bottom (a tap there is the banner's) and of
+  // the screen's edges.
+  float AboveTheBanner() { return platform::host::AdOverlay::BannerRect(Screen()).height + 20.0f; }
   bool InPlayArea(Vector2 point) {
     const Vector2 size = Screen();
-    return point.x > 40 && point.x < size.x - 40 && point.y > 60 && point.y < size.y - 190;
+    return point.x > 40 && point.x < size.x - 40 && point.y > std::max(60.0f, AboveTheBanner()) &&
+           point.y < size.y - 190;
   }
 
   // The menu after its curtain, once its animations (a star flying into the polaroid, a completed
@@ -112,8 +116,14 @@ class PlayerRun : public e2e::BinaryRun {
       // long way is walked in screen-wide strokes.
       const Vector2 half = (centre - screen) * 0.5f;
       auto onScreen = [&](Vector2 p) {
-        return Vector2{std::clamp(p.x, 20.0f, Screen().x - 20), std::clamp(p.y, 20.0f, Screen().y - 20)};
+        return Vector2{std::clamp(p.x, 20.0f, Screen().x - 20), std::clamp(p.y, AboveTheBanner(), Screen().y - 20)};
       };
+      // An item at the picture's bottom edge stays under the banner at the whole-picture zoom: zoom in a
+      // notch, as a player would, so the picture can move up.
+      if (attempt > 0 && screen.y < AboveTheBanner()) {
+        player.Pinch(centre, 100, 200, 10);
+        player.StepSeconds(0.3);
+      }
       player.Drag(onScreen(centre - half), onScreen(centre + half), 12);
       player.StepSeconds(0.3);
     }
@@ -239,7 +249,9 @@ TEST_F(PlayerRun, FiveWinsUnlockTheRoomsTabAndTheBinaryPlaysARoomToAWin) {
   ASSERT_FALSE(roomsButton->IsLocked()) << "five stars unlock the rooms tab";
   WaitForTheMenu();
   if (HasFatalFailure()) return;
-  player.Tap(testing_support::ScreenCentreOf(roomsButton->gameObject()));
+  // The tab bar sits under the banner; its buttons take taps on their part above it.
+  const Vector2 roomsCentre = testing_support::ScreenCentreOf(roomsButton->gameObject());
+  player.Tap({roomsCentre.x, std::max(roomsCentre.y, AboveTheBanner() - 10.0f)});
   player.StepSeconds(1.0);
   auto* rooms = Find<game::UIStuffTab>();
   ASSERT_NE(rooms, nullptr);
