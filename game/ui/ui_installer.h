@@ -11,11 +11,13 @@
 #include "game/core/factory/create_manager.h"
 #include "game/services/consent/i_gdpr_dialog_opener.h"
 #include "game/ui/dialogs/gdpr_dialog_opener.h"
+#include "game/ui/dialogs/level/ad_rewarded_placement.h"
 #include "game/ui/hud/hud_screen_view_model.h"
 #include "game/ui/menu/menu_screen_tabs_service.h"
 #include "game/ui/menu/menu_tab_selector.h"
 #include "game/ui/menu/navigation_tab_buttons.h"
 #include "game/ui/menu/screens_canvas_match.h"
+#include "game/ui/menu/tab_bar_banner_inset.h"
 #include "game/ui/screens/goals_service.h"
 #include "game/ui/screens/level_regular_screens_presenter.h"
 #include "game/ui/screens/level_stuff_screens_presenter.h"
@@ -74,6 +76,8 @@ class UIInstaller final : public platform::di::IInstaller {
     container.Bind<ViewEffectService>().AsSingle();
     // The level's shapes read the banner strip through the level-side interface.
     container.BindInterfacesAndSelfTo<ViewService, IDynamicBottomSource>().AsSingle();
+    // The level dialogs' rewarded buttons pay out through the ad system's rewarded ads.
+    container.BindInterfacesAndSelfTo<AdRewardedPlacement, IRewardedPlacement>().AsSingle();
     auto runtime = std::make_shared<RuntimeViewModels>();
     runtime->types.push_back(ViewModelType::Of<EffectScreenViewModel>());
     runtime->types.push_back(ViewModelType::Of<NavigationScreenViewModel>());
@@ -83,6 +87,7 @@ class UIInstaller final : public platform::di::IInstaller {
     // GameService opens the no-lives dialog through the level-side interface.
     container.BindInterfacesAndSelfTo<UXService, ILivesDialogOpener>().AsSingle();
     container.Bind<NavigationTabButtons>().AsSingle();
+    container.Bind<TabBarBannerInset>().AsSingle().NonLazy();
     container.BindInterfacesTo<ScreensCanvasMatch, IScreensCanvasMatch>().AsSingle();
     container.BindInterfacesAndSelfTo<MenuScreenTabsService, platform::di::IDisposable>().AsSingle();
     // The offer redirects select their tab through the level-side interface.

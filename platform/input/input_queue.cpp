@@ -28,6 +28,7 @@ void InputQueue::Dispatch() {
   while (!_pending.empty()) {
     const PointerEvent event = _pending.front();
     _pending.pop_front();
+    if (_interceptor && _interceptor(event)) continue;
     OnPointer.Raise(event);
     if (!self) return;  // a listener destroyed the queue
   }

@@ -12,8 +12,12 @@
 // pushed by a listener during Dispatch is delivered in the same Dispatch, after the current ones.
 // A queue made without an engine dispatches only when told to.
 //
+// An interceptor (one at a time: a modal layer drawn over the game, such as the simulated ad overlay)
+// sees every event first; an event it takes (returns true for) reaches no listener.
+//
 // Lifetime: the engine must outlive the queue. Watch it with Ref<InputQueue> from callbacks.
 #include <deque>
+#include <functional>
 #include <optional>
 
 #include "platform/base/event.h"
@@ -37,6 +41,8 @@ class InputQueue : public Trackable {
   void Push(PointerEvent event) { _pending.push_back(event); }
   void Dispatch();
   size_t PendingCount() const { return _pending.size(); }
+  void SetInterceptor(std::function<bool(const PointerEvent&)> interceptor) { _interceptor = std::move(interceptor); }
+  void ClearInterceptor() { _interceptor = nullptr; }
 
   Event<const PointerEvent&> OnPointer;
 
@@ -44,6 +50,7 @@ class InputQueue : public Trackable {
   app::Engine* _engine = nullptr;
   std::optional<int> _handler;
   std::deque<PointerEvent> _pending;
+  std::function<bool(const PointerEvent&)> _interceptor;
 };
 
 }  // namespace platform::input

@@ -8,6 +8,7 @@
 #include "game/core/device/blocking_service.h"
 #include "game/core/states/game_manager.h"
 #include "game/core/transitions/transition_manager.h"
+#include "game/economy/ads/ad_system.h"
 #include "game/level/flow/level_manager.h"
 #include "game/level/flow/regular_level.h"
 #include "game/level/items/level_item.h"
@@ -17,6 +18,7 @@
 #include "game/ui/tabs/regular/ui_regular_tab.h"
 #include "platform/gui/button.h"
 #include "platform/gui/gui_system.h"
+#include "platform/host/ad_overlay.h"
 #include "platform/host/engine_stack.h"
 #include "tests/support/level_taps.h"
 
@@ -31,11 +33,17 @@ Vector2 PlayerMoves::Screen() {
   return {static_cast<float>(device.screenWidth), static_cast<float>(device.screenHeight)};
 }
 
-// Clear of the screen's edges and of any UI that takes the tap (the HUD at the top, the banner).
+float PlayerMoves::AboveTheBanner() {
+  const bool banner = _game.Resolve<game::AdSystem>()->Banner()->IsShowing();
+  return (banner ? platform::host::AdOverlay::BannerRect(Screen()).height : 0.0f) + 20.0f;
+}
+
+// Clear of the screen's edges, of the SDK's banner and of any UI that takes the tap (the HUD at the top).
 bool PlayerMoves::InPlayArea(Vector2 point) {
   const Vector2 size = Screen();
   const auto* gui = platform::gui::GuiSystem::TryCurrent();
-  const bool onScreen = point.x > 40 && point.x < size.x - 40 && point.y > 60 && point.y < size.y - 60;
+  const bool onScreen = point.x > 40 && point.x < size.x - 40 && point.y > std::max(60.0f, AboveTheBanner() + 20.0f) &&
+                        point.y < size.y - 60;
   return onScreen && !(gui && gui->Raycast(point));
 }
 
@@ -79,8 +87,14 @@ void PlayerMoves::FindOnScreen(game::SelectableItem& item) {
     // long way is walked in screen-wide strokes.
     const Vector2 half = (centre - screen) * 0.5f;
     auto onScreen = [&](Vector2 p) {
-      return Vector2{std::clamp(p.x, 20.0f, Screen().x - 20), std::clamp(p.y, 20.0f, Screen().y - 20)};
+      return Vector2{std::clamp(p.x, 20.0f, Screen().x - 20), std::clamp(p.y, AboveTheBanner(), Screen().y - 20)};
     };
+    // An item at the picture's bottom edge stays under the banner at the whole-picture zoom: zoom in a
+    // notch, as a player would, so the picture can move up.
+    if (attempt > 0 && screen.y < AboveTheBanner()) {
+      _player.Pinch(centre, 100, 200, 10);
+      _player.StepSeconds(0.3);
+    }
     _player.Drag(onScreen(centre - half), onScreen(centre + half), 12);
     _player.StepSeconds(0.3);
   }

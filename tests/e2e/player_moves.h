@@ -42,7 +42,9 @@ class PlayerMoves {
   // No transition runs.
   bool Settled();
   platform::Vector2 Screen();
-  // Clear of the HUD at the top and of the screen's edges.
+  // The lowest height a tap may have so it misses the SDK's banner (20 when no banner shows).
+  float AboveTheBanner();
+  // Clear of the HUD at the top, of the banner and of the screen's edges.
   bool InPlayArea(platform::Vector2 point);
 
   // The menu after its curtain, once its animations (a star flying into the polaroid, a completed

@@ -35,6 +35,12 @@ void PlayerScript::Drag(platform::Vector2 from, platform::Vector2 to, int moves)
   Step(moves + 2);
 }
 
+void PlayerScript::Pinch(platform::Vector2 centre, int fromSpan, int toSpan, int moves) {
+  Add("pinch " + std::to_string(Frame() + 1) + " " + Pixel(centre) + " " + std::to_string(fromSpan) + " " +
+      std::to_string(toSpan) + " " + std::to_string(moves));
+  Step(moves + 2);
+}
+
 void PlayerScript::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
     // Pushed just before the frame, the events reach the queue's dispatch on the frame the script

@@ -30,6 +30,9 @@ class PlayerScript {
   void Tap(platform::Vector2 screen);
   // A drag of one finger starting on the next frame; its frames and one more are run.
   void Drag(platform::Vector2 from, platform::Vector2 to, int moves);
+  // Two fingers about `centre`, `fromSpan` px apart moving to `toSpan` (wider zooms in); its frames
+  // and one more are run.
+  void Pinch(platform::Vector2 centre, int fromSpan, int toSpan, int moves);
 
   void Step(int frames = 1);
   void StepSeconds(double seconds) { Step(_game.FramesFor(seconds)); }

@@ -39,8 +39,13 @@ GameHost::GameHost(GameHostOptions options) : _options(std::move(options)) {
                                   : std::make_shared<platform::storage::SqlitePreferenceStore>(
                                         _options.dataDir / "prefs.sqlite3");
   _services.contentStore = std::make_shared<platform::content::ContentStore>(_options.contentDir);
+  const auto simulation = platform::sdk::LoadSdkSimulationSettings(
+      _options.contentDir / "settings" / kSdkSimulationFile, !_options.headless);
   _services.sdks = std::make_shared<platform::sdk::SdkSuite>(
-      platform::sdk::SdkEnvironment::Open(_options.dataDir, platform::sdk::SdkSimulationSettings{}.seed));
+      platform::sdk::SdkEnvironment::Open(_options.dataDir, simulation.seed), simulation);
+  // Drawn over the game in the window; headless it still takes the input a shown ad covers.
+  _adOverlay = platform::MakeTracked<platform::host::AdOverlay>(_stack->Gui(), _stack->Input(), _stack->Window(),
+                                                                _services.sdks->Mediation());
   _services.consentSdk = std::make_shared<platform::sdk::ConsentManagementSdk>();
   _services.offline = _options.offline;
 }
@@ -48,6 +53,7 @@ GameHost::GameHost(GameHostOptions options) : _options(std::move(options)) {
 GameHost::~GameHost() {
   Shutdown();
   _container.reset();
+  _adOverlay.reset();
 }
 
 void GameHost::LoadSettings() {

@@ -15,7 +15,9 @@
 #include "game/app/host/game_host_options.h"
 #include "game/core/platform_services.h"
 #include "platform/base/ref.h"
+#include "platform/base/tracked.h"
 #include "platform/di/container.h"
+#include "platform/host/ad_overlay.h"
 #include "platform/host/engine_stack.h"
 #include "platform/input/input_script.h"
 
@@ -29,6 +31,7 @@ class GameHost : public platform::Trackable {
   static constexpr const char* kStartSceneName = "Start";
   static constexpr const char* kWindowTitle = "Hideaway";
   static constexpr double kFrameSeconds = 1.0 / 60.0;  // a headless frame at time scale 1
+  static constexpr const char* kSdkSimulationFile = "sdk_simulation.json";  // under content/settings/
 
   explicit GameHost(GameHostOptions options);
   ~GameHost();
@@ -43,6 +46,7 @@ class GameHost : public platform::Trackable {
 
   platform::app::Engine& Engine() { return _stack->Engine(); }
   platform::input::InputQueue& Input() { return _stack->Input(); }
+  platform::host::AdOverlay& Overlay() { return *_adOverlay; }
   platform::host::EngineStack& Stack() { return *_stack; }
   platform::di::Container& Container() { return *_container; }
   const PlatformServices& Services() const { return _services; }
@@ -60,6 +64,7 @@ class GameHost : public platform::Trackable {
   std::unique_ptr<platform::host::EngineStack> _stack;
   std::optional<platform::input::InputScript> _script;
   PlatformServices _services;
+  platform::TrackedPtr<platform::host::AdOverlay> _adOverlay;
   std::unique_ptr<platform::di::Container> _container;
   std::unique_ptr<AutoConsent> _autoConsent;
   int _tickHandler = 0;

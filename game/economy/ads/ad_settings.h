@@ -1,7 +1,10 @@
 #pragma once
-// The ad system's settings. Keys and unit ids are data, never logged.
+// The ad system's settings (content/settings/ads.json). Keys and unit ids are data: the code holds
+// none and never logs the key.
 #include <cstdint>
 #include <string>
+
+#include "platform/json/object_reader.h"
 
 namespace game {
 
@@ -22,9 +25,13 @@ struct MediationSdkSettings {
 };
 
 struct AdSettings {
+  static constexpr const char* kContentKey = "settings/ads";
+
   std::string AdNetworkAndroidAppId;
   std::string AdNetworkIOSAppId;
   MediationSdkSettings MediationSettings;
+
+  static AdSettings Read(platform::json::ObjectReader& reader);
 };
 
 }  // namespace game

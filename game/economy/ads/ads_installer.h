@@ -1,17 +1,14 @@
 #pragma once
-// Binds the ad settings instance and AdSystem (single, made at container build).
-#include "game/economy/ads/ad_settings.h"
-#include "platform/di/container.h"
+// Binds the ad system (AdSystemInstaller), then AdsManager (made at container build: it shows the menu
+// banner), the interstitial gate and its conditions.
+#include "game/economy/ads/ad_system_installer.h"
 
 namespace game {
 
-class AdsInstaller final : public platform::di::IInstaller {
+class AdsInstaller final : public AdSystemInstaller {
  public:
-  explicit AdsInstaller(AdSettings settings = {});
+  using AdSystemInstaller::AdSystemInstaller;
   void InstallBindings(platform::di::Container& container) override;
-
- private:
-  AdSettings _settings;
 };
 
 }  // namespace game

@@ -76,8 +76,13 @@ TEST_P(ConsentPathTest, EndsInTheMenuWithTheFunnelInOrder) {
   EXPECT_EQ(game.TechnicalSteps(), kFunnel);
   EXPECT_EQ(game.TechnicalFirstStart(), (std::vector<bool>{true, true, true, true}));
   const auto& mediation = game.Host().Services().sdks->Mediation()->CallLog();
-  EXPECT_EQ(mediation.Count("SetHasUserConsent"), 1u);
-  EXPECT_TRUE(mediation.Contains("SetHasUserConsent", "True"));
+  // "No" from the ad system's start, before anything else; "yes" once, from the gate.
+  std::vector<std::string> consent;
+  for (const auto& call : mediation.Calls()) {
+    if (call.name == "SetHasUserConsent") consent.push_back(call.arguments);
+  }
+  EXPECT_EQ(consent, (std::vector<std::string>{"False", "True"}));
+  EXPECT_EQ(mediation.IndexOf("SetHasUserConsent"), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, ConsentPathTest,

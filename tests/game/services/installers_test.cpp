@@ -4,7 +4,9 @@
 
 #include "game/core/storage/game_play_data_service.h"
 #include "game/economy/ads/ad_system.h"
-#include "game/economy/ads/ads_installer.h"
+#include "game/core/device/delayed_call_service.h"
+#include "game/core/device/i_ethernet_service.h"
+#include "game/economy/ads/ad_system_installer.h"
 #include "game/services/analytics/adapters/attribution_adapter.h"
 #include "game/services/analytics/adapters/product_analytics_adapter.h"
 #include "game/services/analytics/analytics_services_installer.h"
@@ -32,6 +34,16 @@ class NoProgress : public IRegularLevelProgress {
   bool IsHasProgress() const override { return false; }
 };
 
+struct OfflineEthernet final : IEthernetService {
+  bool IsConnected() const override { return false; }
+  platform::Connection SubscribeConnectionChanged(std::function<void()> handler) override {
+    return changed.Subscribe(std::move(handler));
+  }
+  void UnsubscribeConnectionChanged(platform::Connection& connection) override { connection.Disconnect(); }
+  void StartMonitoring() override {}
+  platform::Event<> changed;
+};
+
 // The bindings these installers expect from the app: the SDK pieces as instances, the log service, and
 // what the base parameters read (the saved data, the character progress).
 class InstallersTest : public ServicesFixture {
@@ -51,7 +63,10 @@ class InstallersTest : public ServicesFixture {
     container.Bind<platform::sdk::SocialSdk>().FromInstance(sdks.Social());
     container.Install<BackendSdkSystemInstaller>();
     container.Install<SDKInitializerServicesInstaller>(productAnalytics, attribution);
-    container.Install<AdsInstaller>();
+    // The ad system's placements also need the delayed calls and the internet status.
+    container.BindInterfacesTo<DelayedCallService, IDelayedCallService>().AsSingle();
+    container.Bind<IEthernetService>().FromInstance(std::make_shared<OfflineEthernet>());
+    container.Install<AdSystemInstaller>();
     container.Install<AnalyticsServicesInstaller>();
     container.Install<SocialSdkManagerInstaller>();
     container.Build();
