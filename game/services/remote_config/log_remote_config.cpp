@@ -1,0 +1,32 @@
+#include "game/services/remote_config/log_remote_config.h"
+
+#include <string>
+
+#include "platform/app/log.h"
+
+namespace game {
+
+namespace {
+
+std::string MessageOf(const std::exception_ptr& exception) {
+  try {
+    std::rethrow_exception(exception);
+  } catch (const std::exception& error) {
+    return error.what();
+  } catch (...) {
+    return "unknown error";
+  }
+}
+
+}  // namespace
+
+void LogRemoteConfig::LogExceptions(const std::vector<std::exception_ptr>& exceptions) {
+  for (const auto& exception : exceptions) {
+    if (!exception) continue;
+    // No stack traces in C++ exceptions: the line ends where the trace would be.
+    platform::Log::Error(std::string(LOG_TAG) + " " + EXCEPTION_TAG + " \nmessage: " + MessageOf(exception) +
+                         ";\nstacktrace: ");
+  }
+}
+
+}  // namespace game
