@@ -1,6 +1,5 @@
 #include "game/app/focus/application_manager.h"
 
-#include <cstdint>
 #include <exception>
 #include <string>
 #include <type_traits>
@@ -32,20 +31,14 @@ storage::PromptParameters ToPrompt(const AnalyticParameters& parameters) {
 }
 
 // The record reads whole numbers back as int64 and fractions as double; events carry no double, so
-// a fraction goes back to the float it was written from. Every whole number of a level_finish and
-// of the base parameters is an int, so one that fits goes back to int: the replay reports the kinds
-// the event had when it was prepared.
+// a fraction goes back to the float it was written from.
 AnalyticParameters FromPrompt(const storage::PromptParameters& prompt) {
   AnalyticParameters parameters;
   for (const auto& [key, value] : prompt) {
     parameters.Set(key, std::visit(
                             [](const auto& v) -> AnalyticValue {
-                              using V = std::decay_t<decltype(v)>;
-                              if constexpr (std::is_same_v<V, double>) {
+                              if constexpr (std::is_same_v<std::decay_t<decltype(v)>, double>) {
                                 return static_cast<float>(v);
-                              } else if constexpr (std::is_same_v<V, int64_t>) {
-                                if (v >= INT32_MIN && v <= INT32_MAX) return static_cast<int32_t>(v);
-                                return v;
                               } else {
                                 return v;
                               }
