@@ -20,6 +20,7 @@
 #include "game/level/play/level_timer.h"
 #include "game/level/services/level_stuff_service.h"
 #include "game/level/touch/touch_selection_logic.h"
+#include "game/ui/hud/hud_canvas.h"
 #include "game/ui/menu/menu_screen_tabs_service.h"
 #include "game/ui/tabs/market/market_tab_view_model.h"
 #include "platform/input/pointer_event.h"
@@ -27,6 +28,7 @@
 #include "tests/game/level_flow/level_flow_fixture.h"
 #include "tests/support/progress.h"
 #include "tests/support/running_level.h"
+#include "tests/support/scene_query.h"
 
 namespace game::level_flow_test {
 namespace {
@@ -341,6 +343,24 @@ TEST_F(AnalyticsLevelFlowTest, OpeningAMenuTabReportsTheWindowTheUserOpened) {
   ExpectOwnThenBase(windows.back(), {"tab_id", "reason"});
   EXPECT_EQ(windows.back()["tab_id"], "market_tab");
   EXPECT_EQ(windows.back()["reason"], "user");
+}
+
+TEST_F(AnalyticsLevelFlowTest, TheMenuHudsButtonsReportTheWindowsTheyOpen) {
+  auto* hud = testing_support::FindInScenes<HUDCanvas>(game.Host().Stack().World());
+  ASSERT_NE(hud, nullptr);
+  ASSERT_NE(hud->SettingsButton(), nullptr);
+  ASSERT_NE(hud->Lives(), nullptr);
+  const size_t before = Sent("open_window").size();
+  hud->SettingsButton()->OnButtonClicked.Raise();
+  hud->Lives()->OnLivesButtonClick();
+  const auto windows = Sent("open_window");
+  ASSERT_EQ(windows.size(), before + 2);
+  EXPECT_EQ(windows[before]["tab_id"], "settings_dialog");
+  EXPECT_EQ(windows[before + 1]["tab_id"], "lives_dialog");
+  for (size_t i = before; i < windows.size(); ++i) {
+    ExpectOwnThenBase(windows[i], {"tab_id", "reason"});
+    EXPECT_EQ(windows[i]["reason"], "user");
+  }
 }
 
 }  // namespace
