@@ -8,7 +8,12 @@
 namespace game {
 
 int LevelAnalyticsFields::RemainingItemsCount(const ILevelPresenter& presenter) {
-  return static_cast<int>(presenter.GetNonCollectedItems().size());
+  // Counted over the same items the ids list, so the count always matches the list.
+  int count = 0;
+  for (const auto& item : presenter.GetNonCollectedItems()) {
+    if (item) ++count;
+  }
+  return count;
 }
 
 std::string LevelAnalyticsFields::RemainingItemsIds(const ILevelPresenter& presenter) {

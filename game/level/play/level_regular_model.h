@@ -13,12 +13,13 @@
 #include "game/level/data/level_regular_config.h"
 #include "game/level/data/level_type_settings.h"
 #include "game/level/play/level_model.h"
+#include "game/services/analytics/events/event_parameters.h"
 
 namespace game {
 
 class LevelRegularModel final : public LevelModel {
  public:
-  static constexpr const char* kGameMode = "regular";
+  static constexpr const char* kGameMode = EventParameters::REGULAR;
 
   // ArgumentNullException naming the missing type.
   LevelRegularModel(int number, std::shared_ptr<const LevelRegularConfig> levelConfig,

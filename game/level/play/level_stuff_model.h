@@ -10,13 +10,14 @@
 
 #include "game/core/containers/value.h"
 #include "game/level/play/level_model.h"
+#include "game/services/analytics/events/event_parameters.h"
 
 namespace game {
 
 class LevelStuffModel final : public LevelModel {
  public:
   static constexpr const char* kType = "cat";
-  static constexpr const char* kGameMode = "hiddenstuff";
+  static constexpr const char* kGameMode = EventParameters::HIDDEN_STUFF;
   static constexpr const char* kNoName = "-";
 
   LevelStuffModel(int number, std::string name, int livesCountOnStart);

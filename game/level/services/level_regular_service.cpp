@@ -9,6 +9,7 @@
 #include "game/level/play/level_regular_model.h"
 #include "game/level/play/level_regular_presenter.h"
 #include "game/level/play/level_timer.h"
+#include "game/services/analytics/events/event_parameters.h"
 #include "game/services/analytics/level_finish_analytic_event.h"
 #include "game/services/analytics/level_start_analytic_event.h"
 #include "game/services/analytics/zoom_use_analytic_event.h"
@@ -94,7 +95,7 @@ void LevelRegularService::LevelCompletedHandler() {
   fastData->SetGradientItemNumber(fastData->GradientItemNumber() + 1);
   _starsManager->IncreaseStars(kStarsReason, false);
   _gamePlayDataService->Save();
-  SendLevelFinish(*level, "win");
+  SendLevelFinish(*level, EventParameters::WIN);
   OnLevelWon(level);
 }
 
@@ -102,7 +103,7 @@ void LevelRegularService::TimeOutHandler() {
   auto level = _level.lock();
   if (!level) return;
   _isLevelEnded = true;
-  SendLevelFinish(*level, "lose");
+  SendLevelFinish(*level, EventParameters::LOSE);
   OnLevelTimedOut(level);
 }
 
@@ -127,7 +128,7 @@ void LevelRegularService::Dispose() {
   std::shared_ptr<LevelFinishAnalyticEvent> leave;
   if (!_isLevelEnded) {
     leave = std::make_shared<LevelFinishAnalyticEvent>(
-        LevelAnalyticsParameters::LevelFinish(level->RegularPresenter(), "leave"));
+        LevelAnalyticsParameters::LevelFinish(level->RegularPresenter(), EventParameters::LEAVE));
   }
   _levelConnections.Clear();
   if (leave) _analyticsService->SendEvent(std::move(leave), true);

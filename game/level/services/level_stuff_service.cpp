@@ -12,6 +12,7 @@
 #include "game/level/play/level_stuff_model.h"
 #include "game/level/play/level_stuff_presenter.h"
 #include "game/level/play/stuff_level_gameplay.h"
+#include "game/services/analytics/events/event_parameters.h"
 #include "game/services/analytics/level_finish_analytic_event.h"
 #include "game/services/analytics/level_start_analytic_event.h"
 #include "game/services/analytics/zoom_use_analytic_event.h"
@@ -85,7 +86,7 @@ void LevelStuffService::LevelCompletedHandler() {
   fastData->SetLevelCompletedCount(fastData->LevelCompletedCount() + 1);
   MarkPlayedLevelCompleted(*level);
   _gamePlayDataService->Save();
-  SendLevelFinish(*level, "win");
+  SendLevelFinish(*level, EventParameters::WIN);
   OnLevelWon(level);
 }
 
@@ -104,7 +105,7 @@ void LevelStuffService::MarkPlayedLevelCompleted(const StuffLevel& level) {
 void LevelStuffService::LevelFailedHandler() {
   auto level = _level.lock();
   if (!level) return;
-  SendLevelFinish(*level, "lose");
+  SendLevelFinish(*level, EventParameters::LOSE);
   OnLevelFailed(level);
 }
 
@@ -128,7 +129,7 @@ void LevelStuffService::Dispose() {
   std::shared_ptr<LevelFinishAnalyticEvent> leave;
   if (!level->StuffGameplay().IsEnded()) {
     leave = std::make_shared<LevelFinishAnalyticEvent>(
-        LevelAnalyticsParameters::LevelFinish(level->StuffPresenter(), "leave", _progress));
+        LevelAnalyticsParameters::LevelFinish(level->StuffPresenter(), EventParameters::LEAVE, _progress));
   }
   _levelConnections.Clear();
   if (leave) _analyticsService->SendEvent(std::move(leave), true);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/services/analytics/analytic_event.h"
+#include "game/services/analytics/events/event_names.h"
 
 namespace game {
 
@@ -11,7 +12,7 @@ class ABGroupAnalyticEvent final : public IProductAnalyticsEvent {
  public:
   ABGroupAnalyticEvent(std::string action, std::string abGroupName);
 
-  std::string Name() const override { return "ab_group"; }
+  std::string Name() const override { return EventNames::AB_GROUP; }
   bool IsForcedSend() const override { return true; }
   AnalyticParameters Parameters() const override { return _parameters; }
 

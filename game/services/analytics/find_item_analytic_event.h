@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/services/analytics/analytic_event.h"
+#include "game/services/analytics/events/event_names.h"
 #include "game/services/analytics/level_event_parameters.h"
 
 namespace game {
@@ -22,7 +23,7 @@ class FindItemAnalyticEvent final : public IProductAnalyticsEvent {
  public:
   explicit FindItemAnalyticEvent(const FindItemParameters& parameters);
 
-  std::string Name() const override { return "find_item"; }
+  std::string Name() const override { return EventNames::FIND_ITEM; }
   bool IsForcedSend() const override { return false; }
   AnalyticParameters Parameters() const override { return _parameters; }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/services/analytics/analytic_event.h"
+#include "game/services/analytics/events/event_names.h"
 #include "game/services/analytics/level_event_parameters.h"
 
 namespace game {
@@ -28,7 +29,7 @@ class HintUseAnalyticsEvent final : public IProductAnalyticsEvent {
   HintUseAnalyticsEvent(std::string hintName, const HintUseParameters& parameters);
   HintUseAnalyticsEvent(std::string hintName, HintTarget target, const HintUseParameters& parameters);
 
-  std::string Name() const override { return "hint_use"; }
+  std::string Name() const override { return EventNames::HINT_USE; }
   bool IsForcedSend() const override { return false; }
   AnalyticParameters Parameters() const override { return _parameters; }
 

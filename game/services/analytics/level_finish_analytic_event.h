@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "game/services/analytics/analytic_event.h"
+#include "game/services/analytics/events/event_names.h"
 #include "game/services/analytics/level_event_parameters.h"
 
 namespace game {
@@ -32,7 +33,7 @@ class LevelFinishAnalyticEvent final : public IProductAnalyticsEvent {
  public:
   explicit LevelFinishAnalyticEvent(const LevelFinishParameters& parameters);
 
-  std::string Name() const override { return "level_finish"; }
+  std::string Name() const override { return EventNames::LEVEL_FINISH; }
   bool IsForcedSend() const override { return false; }
   AnalyticParameters Parameters() const override { return _parameters; }
   // The name and the parameters, as the close record stores them for a later replay.

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "game/services/analytics/analytic_event.h"
+#include "game/services/analytics/events/event_names.h"
 #include "game/services/analytics/level_event_parameters.h"
 
 namespace game {
@@ -11,7 +12,7 @@ class LevelStartAnalyticEvent final : public IProductAnalyticsEvent {
  public:
   explicit LevelStartAnalyticEvent(const LevelIdentityParameters& level);
 
-  std::string Name() const override { return "level_start"; }
+  std::string Name() const override { return EventNames::LEVEL_START; }
   bool IsForcedSend() const override { return false; }
   AnalyticParameters Parameters() const override { return _parameters; }
 

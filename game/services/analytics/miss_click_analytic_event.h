@@ -2,6 +2,7 @@
 #include <string>
 
 #include "game/services/analytics/analytic_event.h"
+#include "game/services/analytics/events/event_names.h"
 #include "game/services/analytics/level_event_parameters.h"
 
 namespace game {
@@ -19,7 +20,7 @@ class MissClickAnalyticEvent final : public IProductAnalyticsEvent {
  public:
   explicit MissClickAnalyticEvent(const MissClickParameters& parameters);
 
-  std::string Name() const override { return "missclick"; }
+  std::string Name() const override { return EventNames::MISSCLICK; }
   bool IsForcedSend() const override { return false; }
   AnalyticParameters Parameters() const override { return _parameters; }
 

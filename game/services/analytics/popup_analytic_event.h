@@ -2,6 +2,7 @@
 #include <string>
 
 #include "game/services/analytics/analytic_event.h"
+#include "game/services/analytics/events/event_names.h"
 
 namespace game {
 
@@ -12,7 +13,7 @@ class PopupAnalyticEvent final : public IProductAnalyticsEvent {
  public:
   PopupAnalyticEvent(std::string popUpId, std::string showReason, ShowResult result);
 
-  std::string Name() const override { return "pop_up"; }
+  std::string Name() const override { return EventNames::POP_UP; }
   bool IsForcedSend() const override { return false; }
   AnalyticParameters Parameters() const override { return _parameters; }
 

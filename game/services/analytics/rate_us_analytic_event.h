@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/services/analytics/analytic_event.h"
+#include "game/services/analytics/events/event_names.h"
 
 namespace game {
 
@@ -11,7 +12,7 @@ class RateUsAnalyticEvent final : public IProductAnalyticsEvent {
  public:
   RateUsAnalyticEvent(std::string showReason, int32_t result);
 
-  std::string Name() const override { return "rate_us"; }
+  std::string Name() const override { return EventNames::RATE_US; }
   bool IsForcedSend() const override { return false; }
   AnalyticParameters Parameters() const override { return _parameters; }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/services/analytics/analytic_event.h"
+#include "game/services/analytics/events/event_names.h"
 
 namespace game {
 
@@ -11,7 +12,7 @@ class SettingsAnalyticEvent final : public IProductAnalyticsEvent {
  public:
   explicit SettingsAnalyticEvent(std::string action);
 
-  std::string Name() const override { return "settings"; }
+  std::string Name() const override { return EventNames::SETTINGS; }
   bool IsForcedSend() const override { return false; }
   AnalyticParameters Parameters() const override { return _parameters; }
 

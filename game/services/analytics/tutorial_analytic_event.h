@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/services/analytics/analytic_event.h"
+#include "game/services/analytics/events/event_names.h"
 
 namespace game {
 
@@ -11,7 +12,7 @@ class TutorialAnalyticEvent final : public IProductAnalyticsEvent {
  public:
   explicit TutorialAnalyticEvent(std::string stepName);
 
-  std::string Name() const override { return "tutorial"; }
+  std::string Name() const override { return EventNames::TUTORIAL; }
   bool IsForcedSend() const override { return false; }
   AnalyticParameters Parameters() const override { return _parameters; }
 

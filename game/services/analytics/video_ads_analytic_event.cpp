@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "game/services/analytics/events/event_names.h"
+#include "game/services/analytics/events/event_parameters.h"
 #include "platform/base/format.h"
 
 namespace game {
@@ -10,10 +11,10 @@ namespace game {
 VideoAdsAnalyticEvent::VideoAdsAnalyticEvent(VideoAdsEventType eventType, std::string adType, std::string placement,
                                              std::string result, bool connection)
     : _name(GetNameByType(eventType)) {
-  _parameters.Add("ad_type", std::move(adType));
-  _parameters.Add("placement", std::move(placement));
-  _parameters.Add("result", std::move(result));
-  _parameters.Add("connection", connection);
+  _parameters.Add(EventParameters::AD_TYPE, std::move(adType));
+  _parameters.Add(EventParameters::PLACEMENT, std::move(placement));
+  _parameters.Add(EventParameters::RESULT, std::move(result));
+  _parameters.Add(EventParameters::CONNECTION, connection);
 }
 
 std::string VideoAdsAnalyticEvent::GetNameByType(VideoAdsEventType eventType) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/services/analytics/analytic_event.h"
+#include "game/services/analytics/events/event_names.h"
 #include "game/services/analytics/level_event_parameters.h"
 
 namespace game {
@@ -20,7 +21,7 @@ class ZoomUseAnalyticEvent final : public IProductAnalyticsEvent {
  public:
   explicit ZoomUseAnalyticEvent(const ZoomUseParameters& parameters);
 
-  std::string Name() const override { return "zoom_use"; }
+  std::string Name() const override { return EventNames::ZOOM_USE; }
   bool IsForcedSend() const override { return false; }
   AnalyticParameters Parameters() const override { return _parameters; }
 

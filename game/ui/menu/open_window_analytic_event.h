@@ -6,12 +6,13 @@
 #include <string>
 
 #include "game/services/analytics/analytic_event.h"
+#include "game/services/analytics/events/event_parameters.h"
 
 namespace game {
 
 class OpenWindowAnalyticEvent final : public IProductAnalyticsEvent {
  public:
-  static constexpr const char* kReasonUser = "user";
+  static constexpr const char* kReasonUser = EventParameters::USER;
 
   OpenWindowAnalyticEvent(std::string tabId, std::string reason);
 
