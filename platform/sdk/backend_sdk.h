@@ -6,7 +6,7 @@
 //   [X] SetReportUncaughtExceptionsAsFatal: the flag is recorded
 //   [X] GetInstallationIdAsync: answers next frame with the stored installation id
 //   [ ] Crash reports under crashes/ (the flag is only recorded for now)
-//   [ ] Remote configuration
+//   [X] Remote configuration (backend_remote_config.h)
 //
 //   sdk.Script().dependencyStatus = DependencyStatus::UnavailableMissing;   // a test
 //   sdk.CheckAndFixDependenciesAsync([](DependencyStatus s) { ... });        // runs in the next frame
@@ -16,6 +16,7 @@
 #include <string>
 
 #include "platform/base/ref.h"
+#include "platform/sdk/backend_remote_config.h"
 #include "platform/sdk/sdk_call_log.h"
 
 namespace platform::sdk {
@@ -40,12 +41,14 @@ class BackendSdk : public platform::Trackable {
   void GetInstallationIdAsync(std::function<void(std::string)> onDone);
 
   const SdkCallLog& CallLog() const { return _calls; }
+  BackendRemoteConfig& RemoteConfig() { return _remoteConfig; }
 
  private:
   std::string _installationId;
   BackendSdkScript _script;
   SdkCallLog _calls;
   bool _reportUncaughtExceptionsAsFatal = false;
+  BackendRemoteConfig _remoteConfig;
 };
 
 }  // namespace platform::sdk

@@ -12,9 +12,19 @@ void ConsentManagementSdk::RequestConsentInfoUpdate(bool, Callback callback) {
 }
 
 void ConsentManagementSdk::LoadAndShowConsentFormIfRequired(Callback callback) {
-  if (_status == ConsentStatus::Required || _status == ConsentStatus::Unknown) _status = ConsentStatus::Obtained;
-  platform::async::Runtime::Current()->Post([callback = std::move(callback)] {
-    if (callback) callback(std::nullopt);
+  auto error = _formError;
+  if (!error && (_status == ConsentStatus::Required || _status == ConsentStatus::Unknown)) {
+    _status = ConsentStatus::Obtained;
+  }
+  platform::async::Runtime::Current()->Post([callback = std::move(callback), error] {
+    if (callback) callback(error);
+  });
+}
+
+void ConsentManagementSdk::ShowPrivacyOptionsForm(Callback callback) {
+  auto error = _formError;
+  platform::async::Runtime::Current()->Post([callback = std::move(callback), error] {
+    if (callback) callback(error);
   });
 }
 

@@ -22,14 +22,19 @@ class ConsentManagementSdk {
   void RequestConsentInfoUpdate(bool tagForUnderAgeOfConsent, Callback callback);
   // The simulated form closes at once and grants consent when it was required.
   void LoadAndShowConsentFormIfRequired(Callback callback);
+  // The privacy-options form: closes at once, the status unchanged.
+  void ShowPrivacyOptionsForm(Callback callback);
 
   // Test and settings hooks.
   void ScriptStatus(ConsentStatus status) { _status = status; }
   void ScriptUpdateError(std::optional<ConsentFormError> error) { _updateError = std::move(error); }
+  // Both forms close with this error (and change nothing).
+  void ScriptFormError(std::optional<ConsentFormError> error) { _formError = std::move(error); }
 
  private:
   ConsentStatus _status = ConsentStatus::NotRequired;
   std::optional<ConsentFormError> _updateError;
+  std::optional<ConsentFormError> _formError;
 };
 
 }  // namespace platform::sdk

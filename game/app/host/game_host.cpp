@@ -43,6 +43,8 @@ GameHost::GameHost(GameHostOptions options) : _options(std::move(options)) {
       _options.contentDir / "settings" / kSdkSimulationFile, !_options.headless);
   _services.sdks = std::make_shared<platform::sdk::SdkSuite>(
       platform::sdk::SdkEnvironment::Open(_options.dataDir, simulation.seed), simulation);
+  _services.sdks->Backend()->RemoteConfig().SetServerValues(
+      platform::sdk::LoadRemoteConfigServer((_options.contentDir / "sim" / "remote_config_server.json").string()));
   // Drawn over the game in the window; headless it still takes the input a shown ad covers.
   _adOverlay = platform::MakeTracked<platform::host::AdOverlay>(_stack->Gui(), _stack->Input(), _stack->Window(),
                                                                 _services.sdks->Mediation());

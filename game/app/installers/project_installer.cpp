@@ -19,6 +19,8 @@
 #include "game/level/progression/stars_manager_installer.h"
 #include "game/services/consent/consent_service.h"
 #include "game/services/consent/gdrp_provider.h"
+#include "game/services/consent/network_status_provider.h"
+#include "game/core/device/network_profile.h"
 #include "game/services/rate_us/rate_us_manager.h"
 #include "game/services/sdk_init/social_sdk_manager_installer.h"
 #include "game/core/tick/tickable_service_installer.h"
@@ -55,7 +57,12 @@ void ProjectInstaller::InstallBindings(platform::di::Container& container) {
 
   auto provider = container.Instantiate<GDRPProvider>();
   container.Bind<GDRPProvider>().FromInstance(provider);
-  auto cmp = std::make_shared<CMPService>(provider, container.Resolve<platform::sdk::ConsentManagementSdk>());
+  // The HTTP HEAD check of the CMP paths; the network settings and profile are bound by now.
+  const auto network = container.Resolve<NetworkSettings>();
+  auto networkStatus = std::make_shared<NetworkStatusProvider>(
+      network->httpCheck, network->offline || container.Resolve<NetworkProfile>()->offline);
+  auto cmp = std::make_shared<CMPService>(provider, container.Resolve<platform::sdk::ConsentManagementSdk>(),
+                                          networkStatus);
   container.BindInterfacesTo<CMPService, ICMPService>().FromInstance(cmp);
 
   container.Install<TickableServiceInstaller>();

@@ -3,8 +3,13 @@
 #include <ctime>
 
 #include "game/core/class_extensions.h"
+#include "platform/async/frame.h"
+#include "platform/base/exceptions.h"
 
 namespace game {
+
+using platform::async::Task;
+using platform::sdk::ConsentStatus;
 
 std::chrono::system_clock::time_point ConsentService::CMP_Enable_Date() {
   std::tm local{};
@@ -16,9 +21,11 @@ std::chrono::system_clock::time_point ConsentService::CMP_Enable_Date() {
 }
 
 ConsentService::ConsentService(std::shared_ptr<IGDPRProvider> gdprProvider,
-                               std::shared_ptr<platform::sdk::ConsentManagementSdk> cmp)
-    : _gdprProvider(std::move(gdprProvider)), _cmp(std::move(cmp)) {
-  ClassExtensions::ThrowIfNull(_gdprProvider);
+                               std::shared_ptr<platform::sdk::ConsentManagementSdk> cmp,
+                               std::shared_ptr<INetworkStatusProvider> networkStatusProvider)
+    : _gdprProvider(std::move(gdprProvider)), _cmp(std::move(cmp)), _networkStatusProvider(std::move(networkStatusProvider)) {
+  if (!_gdprProvider) throw platform::ArgumentNullException("gdprProvider");
+  if (!_networkStatusProvider) throw platform::ArgumentNullException("networkStatusProvider");
   ClassExtensions::ThrowIfNull(_cmp);
 }
 
@@ -27,7 +34,6 @@ GDPRStatus ConsentService::GdprStatus() const {
 }
 
 CMPStatus ConsentService::CmpStatus() const {
-  using platform::sdk::ConsentStatus;
   switch (_cmp->GetConsentStatus()) {
     case ConsentStatus::Unknown: return CMPStatus::Required;
     case ConsentStatus::NotRequired: return CMPStatus::NotRequired;
@@ -41,47 +47,116 @@ bool ConsentService::IsCMPEnabled() const { return _mode == ConsentServiceMode::
 
 bool ConsentService::HasUserConsent() const {
   if (GdprStatus() != GDPRStatus::Accepted) return false;
-  if (!IsCMPEnabled()) return true;
-  const auto status = _cmp->GetConsentStatus();
-  return status == platform::sdk::ConsentStatus::NotRequired || status == platform::sdk::ConsentStatus::Obtained;
+  if (IsCMPEnabled() && _networkStatusProvider->ConnectionStatus() != InternetConnectionStatus::NotConnected) {
+    const auto status = _cmp->GetConsentStatus();
+    return status == ConsentStatus::NotRequired || status == ConsentStatus::Obtained;
+  }
+  return true;
 }
 
-platform::async::Task<void> ConsentService::RequestConsent() {
+Task<void> ConsentService::RequestConsent() {
   if (GdprStatus() != GDPRStatus::Accepted) {
     std::weak_ptr<ConsentService> weak = weak_from_this();
     _gdprProvider->HandleGdpr([weak] {
       if (auto self = weak.lock()) self->GDPRConfirmHandler();
     });
-    co_return;
+    return Task<void>::Completed();
   }
-  CmpStep();
+  return CmpStep();
 }
 
-void ConsentService::GDPRConfirmHandler() { CmpStep(); }
+void ConsentService::GDPRConfirmHandler() { CmpStep().Forget(); }
 
-void ConsentService::CmpStep() {
-  // FIXME: the CMP form request (network check, information update, form) is not wired yet; the game
-  // only requests in the GDPR-only mode, where the CMP is never enabled.
-  if (IsCMPEnabled() && _cmp->GetConsentStatus() == platform::sdk::ConsentStatus::NotRequired) {
-    _consentResultReason = ConsentResultReason::UserAcceptWithoutCMPRequired;
-  } else if (!IsCMPEnabled()) {
-    _consentResultReason = ConsentResultReason::UserAcceptPreviously;
+Task<void> ConsentService::CmpStep() {
+  auto self = shared_from_this();
+  if (IsCMPEnabled() && _cmp->GetConsentStatus() != ConsentStatus::NotRequired) {
+    co_await RequestCMP();
+    co_return;
   }
+  _consentResultReason =
+      IsCMPEnabled() ? ConsentResultReason::UserAcceptWithoutCMPRequired : ConsentResultReason::UserAcceptPreviously;
+  Complete();
+}
+
+Task<void> ConsentService::RequestCMP() {
+  auto self = shared_from_this();
+  if (co_await _networkStatusProvider->CheckConnection() != InternetConnectionStatus::Connected) {
+    _consentResultReason = ConsentResultReason::NoInternetConnection;
+    Complete();
+    co_return;
+  }
+  _requestInProgress = true;
+  std::weak_ptr<ConsentService> weak = weak_from_this();
+  _cmp->RequestConsentInfoUpdate(_tagForUnderAgeOfConsent, [weak](std::optional<platform::sdk::ConsentFormError> error) {
+    if (auto service = weak.lock()) service->ConsentInfoUpdatedHandler(error);
+  });
+  co_await WaitForComplete();
+  Complete();
+}
+
+void ConsentService::ConsentInfoUpdatedHandler(const std::optional<platform::sdk::ConsentFormError>& error) {
+  if (error) {
+    _requestError = CMPRequestError{error->code, error->message};
+    _consentResultReason = ConsentResultReason::RequestError;
+    _requestInProgress = false;
+    return;
+  }
+  std::weak_ptr<ConsentService> weak = weak_from_this();
+  _cmp->LoadAndShowConsentFormIfRequired([weak](std::optional<platform::sdk::ConsentFormError> formError) {
+    if (auto service = weak.lock()) service->ConsentFormClosed(formError);
+  });
+}
+
+void ConsentService::ConsentFormClosed(const std::optional<platform::sdk::ConsentFormError>& error) {
+  _consentResultReason = ConsentResultReason::UserAcceptWithCMP;
+  if (error) {
+    _requestError = CMPRequestError{error->code, error->message};
+    _consentResultReason = ConsentResultReason::RequestError;
+  }
+  _requestInProgress = false;
+}
+
+Task<void> ConsentService::WaitForComplete() {
+  auto self = shared_from_this();
+  while (_requestInProgress) co_await platform::async::NextLateUpdate();
+}
+
+Task<void> ConsentService::ReRequestCMP() {
+  auto self = shared_from_this();
+  if (co_await _networkStatusProvider->CheckConnection() != InternetConnectionStatus::Connected) {
+    _consentResultReason = ConsentResultReason::NoInternetConnection;
+    Complete();
+    co_return;
+  }
+  if (_cmp->GetConsentStatus() == ConsentStatus::NotRequired) {
+    throw platform::InvalidOperationException("[ConsentService] CMP window not required.");
+  }
+  _requestInProgress = true;
+  std::weak_ptr<ConsentService> weak = weak_from_this();
+  _cmp->ShowPrivacyOptionsForm([weak](std::optional<platform::sdk::ConsentFormError> error) {
+    if (auto service = weak.lock()) service->ConsentFormClosed(error);
+  });
+  co_await WaitForComplete();
   Complete();
 }
 
 void ConsentService::Complete() { OnConsentRequestComplete.Raise(HasUserConsent()); }
 
-CMPService::CMPService(std::shared_ptr<IGDPRProvider> provider,
-                       std::shared_ptr<platform::sdk::ConsentManagementSdk> cmp)
+CMPService::CMPService(std::shared_ptr<IGDPRProvider> provider, std::shared_ptr<platform::sdk::ConsentManagementSdk> cmp,
+                       std::shared_ptr<INetworkStatusProvider> networkStatusProvider)
     : _gdprProvider(std::move(provider)) {
-  ClassExtensions::ThrowIfNull(_gdprProvider);
-  _consent = std::make_shared<ConsentService>(_gdprProvider, std::move(cmp));
+  if (!_gdprProvider) throw platform::ArgumentNullException("provider");
+  _consent = std::make_shared<ConsentService>(_gdprProvider, std::move(cmp), std::move(networkStatusProvider));
 }
 
-platform::async::Task<void> CMPService::RequestConsent() {
+Task<void> CMPService::RequestConsent() {
   _consent->SetMode(ConsentServiceMode::GDPROnly);
   co_await _consent->RequestConsent();
+}
+
+Task<void> CMPService::ReRequestCMP() {
+  _consent->SetMode(ConsentServiceMode::GDPROnly);
+  co_await _consent->ReRequestCMP();
 }
 
 }  // namespace game

@@ -1,12 +1,12 @@
 #pragma once
-// DeviceTimeService: the stand-in for network time. It never synchronises and answers the device's
-// UTC clock, which is what the network clock answers until a time server replies.
+// DeviceTimeService: a trusted clock that never synchronises and answers the device's (or an injected)
+// UTC clock, as NTPDateTimeService does before a time server replies. The game binds
+// NTPDateTimeService; this one serves tests that set the time by hand.
 //
 // Implemented:
 //   [x] UtcNow / UtcNowSeconds from the device clock (or an injected source)
 //   [x] IsDateSynchronized, always false
 //   [x] Request: callbacks are kept for a synchronisation that never comes, so none runs
-//   [ ] asking time servers
 //
 //   auto ntp = std::make_shared<DeviceTimeService>();                          // the device clock
 //   double t = 1.7e9;

@@ -20,6 +20,14 @@ std::string MessageOf(const std::exception_ptr& exception) {
 
 }  // namespace
 
+void LogRemoteConfig::LogInitInfo(const std::vector<AdapterInitInfo>& infos) {
+  for (const auto& info : infos) {
+    platform::Log::Info(std::string(LOG_TAG) + " Init config info " + "\nInit: " + info.AdapterType + ";" +
+                        "\nStatus: " + AdapterInitStateName(info.State) + "; " + "\nExceptionMessage: " +
+                        (info.Exception ? MessageOf(info.Exception) : std::string()));
+  }
+}
+
 void LogRemoteConfig::LogExceptions(const std::vector<std::exception_ptr>& exceptions) {
   for (const auto& exception : exceptions) {
     if (!exception) continue;

@@ -3,6 +3,8 @@
 #include <exception>
 #include <vector>
 
+#include "game/services/remote_config/i_remote_config_adapter.h"
+
 namespace game {
 
 struct LogRemoteConfig {
@@ -11,6 +13,8 @@ struct LogRemoteConfig {
 
   // One error line per captured exception; an empty list logs nothing.
   static void LogExceptions(const std::vector<std::exception_ptr>& exceptions);
+  // One common-level "Init config info" line per adapter of a start-up attempt.
+  static void LogInitInfo(const std::vector<AdapterInitInfo>& infos);
 };
 
 }  // namespace game

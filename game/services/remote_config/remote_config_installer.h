@@ -1,13 +1,19 @@
 #pragma once
+#include "game/services/remote_config/i_remote_config_adapter.h"
 #include "platform/di/container.h"
 
 namespace game {
 
-// Binds remote configuration. Its place in the composition root is fixed; the feature's services have no
-// bindings yet, so nothing of it exists at run time.
+// Binds remote configuration: the back-end adapter, the service over it (its interfaces and itself)
+// with the given settings, the shipped A/B group (the first IDefaultConfig: the interstitial pacing's
+// default is bound after it, with the ads), and RemoteConfigInitializer, made at container build.
 class RemoteConfigInstaller final : public platform::di::IInstaller {
  public:
-  void InstallBindings(platform::di::Container&) override {}
+  explicit RemoteConfigInstaller(RemoteConfigSettings settings = {}) : _settings(settings) {}
+  void InstallBindings(platform::di::Container& container) override;
+
+ private:
+  RemoteConfigSettings _settings;
 };
 
 }  // namespace game

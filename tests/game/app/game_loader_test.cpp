@@ -32,6 +32,11 @@ struct ScriptedConsent final : IConsentService, ICMPService {
   bool HasUserConsent() const override { return stored; }
   std::optional<CMPRequestError> RequestError() const override { return CMPRequestError{7, "form failed"}; }
   void SetMode(ConsentServiceMode) override {}
+  ConsentResultReason ResultReason() const override { return ConsentResultReason::DoNotRequested; }
+  GDPRStatus GdprStatus() const override { return stored ? GDPRStatus::Accepted : GDPRStatus::Unknown; }
+  CMPStatus CmpStatus() const override { return CMPStatus::NotRequired; }
+  void SetTagForUnderAgeOfConsent(bool) override {}
+  platform::async::Task<void> ReRequestCMP() override { co_return; }
   IConsentService& Consent() override { return *this; }
   ConsentServiceMode Mode() const override { return ConsentServiceMode::GDPROnly; }
   platform::async::Task<void> RequestConsent() override {
