@@ -1,5 +1,8 @@
 #include "game/services/sdk_init/backend_sdk_system.h"
 
+#include <algorithm>
+#include <string>
+
 #include "game/core/class_extensions.h"
 #include "platform/app/log.h"
 #include "platform/base/bind_weak.h"
@@ -30,7 +33,9 @@ void BackendSdkSystem::OnDependenciesChecked(DependencyStatus status) {
   platform::Log::Info(platform::Format("[BackendSdkSystem] Dependencies resolved successfully: {0}", statusName));
   _sdk->SetReportUncaughtExceptionsAsFatal(true);
   _sdk->GetInstallationIdAsync([](const std::string& id) {
-    platform::Log::Info("[BackendSdkSystem] Instance ID: " + id);
+    // The installation id names this player's install: the log keeps only its last four characters.
+    const size_t shown = std::min<size_t>(4, id.size());
+    platform::Log::Info("[BackendSdkSystem] Instance ID: " + std::string(id.size() - shown, '*') + id.substr(id.size() - shown));
   });
   _isInitialized = true;
   OnInitialized.Raise();

@@ -119,7 +119,7 @@ TEST_F(SdkStartupTest, BackendDependencyCheckLogsForAvailableAndUnavailable) {
        true,
        {"[BackendSdkSystem] Start resolving dependencies",
         "[BackendSdkSystem] Dependencies resolved successfully: Available",
-        "[BackendSdkSystem] Instance ID: install-1"},
+        "[BackendSdkSystem] Instance ID: *****ll-1"},
        {}},
       {platform::sdk::DependencyStatus::UnavailableMissing,
        false,
