@@ -26,8 +26,8 @@ BinaryRun::~BinaryRun() {
   fs::remove_all(dataDir, ignored);
 }
 
-int BinaryRun::Run(const std::string& flags) {
-  const std::string command = std::string(HIDEAWAY_BINARY) + " --headless --offline --data-dir " + Quoted(dataDir) +
+int BinaryRun::Run(const std::string& flags, const std::string& wrapper) {
+  const std::string command = (wrapper.empty() ? "" : wrapper + " ") + std::string(HIDEAWAY_BINARY) + " --headless --offline --data-dir " + Quoted(dataDir) +
                               " " + flags + " > " + Quoted(dataDir / "out.log") + " 2>&1";
   const int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -18,7 +18,8 @@ class BinaryRun : public ::testing::Test {
   ~BinaryRun() override;
 
   // The flags after "--headless --offline --data-dir <dir>"; the exit code, -1 when it did not exit.
-  int Run(const std::string& flags);
+  // A wrapper ("strace -o f") goes before the binary.
+  int Run(const std::string& flags, const std::string& wrapper = "");
   // The same with "--window" for "--headless", under xvfb-run: a display of its own for this run,
   // whose video driver SDL picks itself. Fails the test when xvfb-run is not installed.
   // Leaks end no window run (see LeaksOfOurCode).

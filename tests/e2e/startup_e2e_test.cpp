@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -74,3 +75,24 @@ TEST_F(HeadlessRun, BadFlagsAndBadInputScriptsFailWithAMessage) {
 }
 
 }  // namespace
+
+// --offline touches no network: the whole run, start-up, menu and a level's worth of frames, opens no
+// internet socket (the network clock, the consent check and the simulated SDKs stay local).
+TEST_F(HeadlessRun, AnOfflineRunOpensNoInternetSocket) {
+  ASSERT_EQ(std::system("command -v strace > /dev/null 2>&1"), 0)
+      << "strace is missing: scripts/install-deps installs it";
+  const fs::path trace = dataDir / "trace.txt";
+  // The leak checker cannot run under a tracer; this run looks at sockets only.
+  ASSERT_EQ(Run("--frames 600", "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" strace -f -qq "
+                                "-e trace=socket,connect -o " + Quoted(trace)),
+            0)
+      << Output();
+  std::ifstream file(trace);
+  ASSERT_TRUE(file) << "strace wrote no trace";
+  std::string line;
+  std::vector<std::string> internet;
+  while (std::getline(file, line)) {
+    if (line.find("AF_INET") != std::string::npos) internet.push_back(line);
+  }
+  EXPECT_TRUE(internet.empty()) << internet.front();
+}
