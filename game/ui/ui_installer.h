@@ -10,6 +10,7 @@
 
 #include "game/core/factory/create_manager.h"
 #include "game/services/consent/i_gdpr_dialog_opener.h"
+#include "game/ui/dialogs/ad_break/ad_break_dialog_opener.h"
 #include "game/ui/dialogs/gdpr_dialog_opener.h"
 #include "game/ui/dialogs/level/ad_rewarded_placement.h"
 #include "game/ui/hud/hud_screen_view_model.h"
@@ -46,7 +47,8 @@ class UIInstaller final : public platform::di::IInstaller {
   static std::vector<std::string> DialogTemplates() {
     return {"templates/ui/dialogs/finish_regular_dialog", "templates/ui/dialogs/finish_stuff_dialog",
             "templates/ui/dialogs/fail_dialog", "templates/ui/dialogs/fail_stuff_dialog",
-            "templates/ui/dialogs/splash_dialog"};
+            "templates/ui/dialogs/splash_dialog",
+            "templates/ui/dialogs/ad_break_dialog"};
   }
 
   void InstallBindings(platform::di::Container& container) override {
@@ -78,6 +80,8 @@ class UIInstaller final : public platform::di::IInstaller {
     container.BindInterfacesAndSelfTo<ViewService, IDynamicBottomSource>().AsSingle();
     // The level dialogs' rewarded buttons pay out through the ad system's rewarded ads.
     container.BindInterfacesAndSelfTo<AdRewardedPlacement, IRewardedPlacement>().AsSingle();
+    // The interstitial gate's ad breaker opens its notice through the economy-side interface.
+    container.BindInterfacesTo<AdBreakDialogOpener, IAdBreakDialog>().AsSingle();
     auto runtime = std::make_shared<RuntimeViewModels>();
     runtime->types.push_back(ViewModelType::Of<EffectScreenViewModel>());
     runtime->types.push_back(ViewModelType::Of<NavigationScreenViewModel>());

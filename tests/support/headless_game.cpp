@@ -4,6 +4,7 @@
 #include <fstream>
 #include <unistd.h>
 
+#include "platform/di/container.h"
 #include "platform/gui/gui_system.h"
 #include "platform/host/engine_stack.h"
 #include "platform/json/json_text.h"
@@ -43,6 +44,11 @@ HeadlessGame::HeadlessGame(HeadlessGameOptions options)
   host.autoConsent = options.autoConsent;
   host.timeScale = options.timeScale;
   host.preferenceStore = _store;
+  if (auto ethernet = options.ethernet) {
+    host.beforeInstall = [ethernet](platform::di::Container& container) {
+      container.Bind<game::IEthernetService>().FromInstance(ethernet);
+    };
+  }
   _host = std::make_unique<game::GameHost>(std::move(host));
 }
 

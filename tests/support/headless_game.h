@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "game/app/host/game_host.h"
+#include "game/core/device/i_ethernet_service.h"
 #include "platform/json/json.h"
 #include "platform/storage/memory_preference_store.h"
 
@@ -27,6 +28,8 @@ struct HeadlessGameOptions {
   std::shared_ptr<platform::storage::MemoryPreferenceStore> store;
   // As the binary's --time-scale: every frame makes timeScale/60 s of game time.
   double timeScale = 1.0;
+  // The internet connection the game sees; none: the offline run's (never connected).
+  std::shared_ptr<game::IEthernetService> ethernet = nullptr;
 };
 
 class HeadlessGame {

@@ -155,10 +155,9 @@ void ApplicationManager::PreparePrompt(const ILevel& level, storage::CloseData& 
 }
 
 bool ApplicationManager::CanPause() const {
-  // FIXME: the interstitial provider's "in the middle of an interstitial" joins here once the gate
-  // can show ads; until then no interstitial is ever under way.
+  // The gate in process covers the wait for a load and the ad-break notice, before the ad is on screen.
   return _gameManager->IsGame() && _viewDialogService->IsAllHided() && !_adSystem->IsShowing() &&
-         !_levelManager->IsCompletingState();
+         !_interstitialService->IsInProcess() && !_levelManager->IsCompletingState();
 }
 
 void ApplicationManager::ShowPause() {

@@ -67,6 +67,7 @@ void GameHost::LoadSettings() {
 
 void GameHost::RunProjectContext() {
   _container = std::make_unique<platform::di::Container>();
+  if (_options.beforeInstall) _options.beforeInstall(*_container);
   CompositionRoot::Install(*_container, _services);
   _container->Build();
   auto& engine = _stack->Engine();

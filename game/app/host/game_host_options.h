@@ -1,11 +1,16 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 
 #include "platform/app/clock.h"
 #include "platform/storage/preference_store.h"
+
+namespace platform::di {
+class Container;
+}  // namespace platform::di
 
 namespace game {
 
@@ -25,6 +30,9 @@ struct GameHostOptions {
   // in a window playing an input script, a manual clock with fixed frames (else the system clock).
   std::shared_ptr<platform::storage::IPreferenceStore> preferenceStore;
   std::shared_ptr<platform::app::IClock> clock;
+  // Tests: bindings made before the composition root's, which the installers then leave alone
+  // (a scripted internet connection, say).
+  std::function<void(platform::di::Container&)> beforeInstall = nullptr;
 };
 
 }  // namespace game

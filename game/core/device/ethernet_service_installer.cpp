@@ -18,7 +18,10 @@ void EthernetServiceInstaller::InstallBindings(platform::di::Container& containe
   if (!container.HasBinding<IReachability>()) {
     container.BindInterfacesTo<InterfaceReachability, IReachability>().AsSingle().WhenInjectedInto<EthernetService>();
   }
-  container.BindInterfacesTo<EthernetService, IEthernetService>().AsSingle().NonLazy();
+  // A connection bound before (a test's script) stands in for the probe.
+  if (!container.HasBinding<IEthernetService>()) {
+    container.BindInterfacesTo<EthernetService, IEthernetService>().AsSingle().NonLazy();
+  }
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "game/core/states/game_state_loader.h"
 #include "game/core/storage/game_play_data_service.h"
 #include "game/economy/ads/ad_system.h"
+#include "game/economy/ads/placements.h"
 #include "platform/base/event.h"
 #include "platform/base/ref.h"
 #include "platform/di/deps.h"
@@ -19,7 +20,7 @@ namespace game {
 
 class AdsManager final : public platform::di::IDisposable, public platform::Trackable {
  public:
-  static constexpr const char* PLACEMENT_BOOTSTRAP = "bootstrap";
+  static constexpr const char* PLACEMENT_BOOTSTRAP = Placements::PLACEMENT_BOOTSTRAP;
 
   using Inject = platform::di::Deps<AdSystem, GameStateLoader, GamePlayDataService>;
   AdsManager(std::shared_ptr<AdSystem> adSystem, std::shared_ptr<GameStateLoader> gameStateLoader,

@@ -5,18 +5,6 @@
 
 namespace game {
 
-namespace {
-// The ads rules may not name this move yet; until they do it never asks for an ad.
-template <typename Conditions>
-bool IsCloseSettingsDialog(const Conditions& conditions) {
-  if constexpr (requires { conditions.IsCloseSettingsDialog(); }) {
-    return conditions.IsCloseSettingsDialog();
-  } else {
-    return false;
-  }
-}
-}  // namespace
-
 UXService::UXService(std::shared_ptr<ViewModelService> viewModelService,
                      std::shared_ptr<InterstitialService> interstitialService,
                      std::shared_ptr<AdsConditionService> adsConditionService)
@@ -27,7 +15,7 @@ UXService::UXService(std::shared_ptr<ViewModelService> viewModelService,
 void UXService::OpenSettingDialog() { _viewModelService->CreateAndShowIfNotExist<SettingsDialogViewModel>(nullptr); }
 
 void UXService::CloseSettingsDialog() {
-  _interstitialService->ProvideActionThroughAd(kCloseSettingsDialogPlacement, IsCloseSettingsDialog(*_adsConditionService),
+  _interstitialService->ProvideActionThroughAd(kCloseSettingsDialogPlacement, _adsConditionService->IsCloseSettingsDialog(),
                                                nullptr, /*withAwait=*/true, /*withBreaker=*/false);
 }
 

@@ -15,6 +15,7 @@
 #include "game/ui/ux/dialog_view_model_stand_ins.h"
 #include "game/ui/ux/ux_service.h"
 #include "tests/game/ui_kit/ui_kit_fixture.h"
+#include "tests/support/interstitial_gate.h"
 
 namespace game::ui_kit_test {
 namespace {
@@ -402,7 +403,8 @@ TEST_F(RegistryTest, AViewModelDroppedInsideItsOwnHideIsSafe) {
 
 class UXServiceTest : public RegistryTest {
  protected:
-  UXService ux{service, std::make_shared<InterstitialService>(), std::make_shared<AdsConditionService>()};
+  testing_support::InterstitialGate gate;
+  UXService ux{service, gate.service, gate.conditions};
 };
 
 TEST_F(UXServiceTest, BothLivesEntryPointsOpenTheSameDialog) {
@@ -420,7 +422,7 @@ TEST_F(UXServiceTest, BothLivesEntryPointsOpenTheSameDialog) {
 }
 
 TEST_F(UXServiceTest, MissingCollaboratorsAreNamed) {
-  EXPECT_THROW(UXService(nullptr, std::make_shared<InterstitialService>(), std::make_shared<AdsConditionService>()),
+  EXPECT_THROW(UXService(nullptr, gate.service, gate.conditions),
                platform::ArgumentNullException);
   EXPECT_THROW(ViewModelService(nullptr, createManager), platform::ArgumentNullException);
 }

@@ -142,5 +142,28 @@ TEST_F(AdOverlayTest, TheRewardedOverlayAndTheBannerAreDrawnOverTheGameFrame) {
   EXPECT_TRUE(std::filesystem::exists(file));
 }
 
+// Looked at by hand: ad_overlay_interstitial.png beside the test program.
+TEST_F(AdOverlayTest, TheInterstitialOverlayAndTheBannerAreDrawnOverTheGameFrame) {
+  auto renderer = render::Renderer::CreateOffscreen(540, 960);
+  ASSERT_TRUE(renderer);
+  stack.Gui().SetRenderer(renderer.get());
+  stack.Gui().SetClearColor(Color(0.2f, 0.5f, 0.8f));
+  sdk->Script().Banner({"load:ok"});
+  sdk->CreateBanner("b", sdk::BannerPosition::BottomCenter);
+  sdk->ShowBanner("b");
+  sdk->Script().Interstitial({"load:ok"});
+  sdk->LoadInterstitial("i");
+  Seconds(0.6);
+  ASSERT_TRUE(sdk->IsInterstitialReady("i"));
+  sdk->ShowInterstitial("i");
+  Seconds(6.0);
+  ASSERT_TRUE(sdk->CurrentShow() && sdk->CurrentShow()->IsDisplayed());
+  EXPECT_TRUE(overlay.IsModal());
+  const auto file = std::filesystem::current_path() / "ad_overlay_interstitial.png";
+  EXPECT_TRUE(renderer->SaveScreenshot(file));
+  stack.Gui().SetRenderer(nullptr);
+  EXPECT_TRUE(std::filesystem::exists(file));
+}
+
 }  // namespace
 }  // namespace platform::host::testing
