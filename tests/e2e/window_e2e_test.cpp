@@ -16,6 +16,7 @@
 #include "tests/e2e/player_moves.h"
 #include "tests/e2e/player_script.h"
 #include "tests/support/headless_game.h"
+#include "tests/support/screenshot_pixels.h"
 
 namespace {
 
@@ -67,6 +68,13 @@ TEST_F(WindowRun, TheBinaryInAWindowWinsLevelOneByMouseClicksAndSavesTheNextLeve
   EXPECT_EQ(finishes[0]["params"]["level_number"], 1);
   ASSERT_TRUE(fs::exists(screenshot)) << Output();
   EXPECT_GT(fs::file_size(screenshot), 10000u) << "the menu, not an empty frame";
+  // The simulated SDK's banner placeholder sits at the bottom centre of the menu, drawn over the game
+  // in its slate colour, left of its caption.
+  const testing_support::PixelColour banner =
+      testing_support::ScreenshotPixels(screenshot).MeanColour({0.10f, 0.935f, 0.18f, 0.985f});
+  EXPECT_NEAR(banner.r, 41, 20);
+  EXPECT_NEAR(banner.g, 46, 20);
+  EXPECT_NEAR(banner.b, 56, 20);
   EXPECT_THAT(LeaksOfOurCode(), IsEmpty());
 }
 
