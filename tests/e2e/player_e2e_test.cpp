@@ -115,6 +115,7 @@ TEST_F(PlayerRun, TheBinaryLosesLevelOneToTheCountdownAndGivingUpCostsALife) {
     mainMenu = dialog ? moves.ActiveButton({dialog->Parts().ExitButton}) : nullptr;
     return mainMenu != nullptr && moves.Settled();
   })) << "the restart dialog shows";
+  player.StepSeconds(1.0);
   player.Tap(testing_support::ScreenCentreOf(mainMenu->gameObject()));
   ASSERT_TRUE(player.StepUntil([&] { return gameManager->IsMenu() && moves.Settled(); }));
 
