@@ -13,6 +13,7 @@
 #include "game/ui/dialogs/ad_break/ad_break_dialog_opener.h"
 #include "game/ui/dialogs/gdpr_dialog_opener.h"
 #include "game/ui/dialogs/level/ad_rewarded_placement.h"
+#include "game/ui/dialogs/no_internet/no_internet_dialog_view_model.h"
 #include "game/ui/hud/hud_screen_view_model.h"
 #include "game/ui/menu/menu_screen_tabs_service.h"
 #include "game/ui/menu/menu_tab_selector.h"
@@ -48,7 +49,10 @@ class UIInstaller final : public platform::di::IInstaller {
     return {"templates/ui/dialogs/finish_regular_dialog", "templates/ui/dialogs/finish_stuff_dialog",
             "templates/ui/dialogs/fail_dialog", "templates/ui/dialogs/fail_stuff_dialog",
             "templates/ui/dialogs/splash_dialog",
-            "templates/ui/dialogs/ad_break_dialog"};
+            "templates/ui/dialogs/ad_break_dialog",
+            "templates/ui/dialogs/exit_dialog", "templates/ui/dialogs/restart_dialog",
+            "templates/ui/dialogs/lives_dialog", "templates/ui/dialogs/no_internet_dialog",
+            "templates/ui/dialogs/settings_dialog", "templates/ui/dialogs/rate_us_dialog"};
   }
 
   void InstallBindings(platform::di::Container& container) override {
@@ -86,6 +90,7 @@ class UIInstaller final : public platform::di::IInstaller {
     runtime->types.push_back(ViewModelType::Of<EffectScreenViewModel>());
     runtime->types.push_back(ViewModelType::Of<NavigationScreenViewModel>());
     runtime->types.push_back(ViewModelType::Of<HUDScreenViewModel>());
+    runtime->types.push_back(ViewModelType::Of<NoInternetDialogViewModel>());
     container.Bind<RuntimeViewModels>().FromInstance(runtime);
     container.BindInterfacesAndSelfTo<ViewModelService, platform::di::IDisposable>().AsSingle();
     // GameService opens the no-lives dialog through the level-side interface.

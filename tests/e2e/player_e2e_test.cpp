@@ -17,6 +17,7 @@
 #include "game/level/items/level_stuff_item.h"
 #include "game/level/play/level_stuff_presenter.h"
 #include "game/level/progression/stars_progression_service.h"
+#include "game/ui/dialogs/restart/restart_dialog.h"
 #include "game/ui/menu/menu_screen_tabs_service.h"
 #include "game/ui/menu/navigation_tab_buttons.h"
 #include "game/ui/menu/ui_tab_button.h"
@@ -107,6 +108,15 @@ TEST_F(PlayerRun, TheBinaryLosesLevelOneToTheCountdownAndGivingUpCostsALife) {
       << "the fail dialog shows";
   player.StepSeconds(1.0);
   player.Tap(testing_support::ScreenCentreOf(giveUp->gameObject()));
+  // The restart dialog offers the level again; its main-menu button goes home.
+  platform::gui::Button* mainMenu = nullptr;
+  ASSERT_TRUE(player.StepUntil([&] {
+    auto* dialog = moves.Find<game::RestartDialog>();
+    mainMenu = dialog ? moves.ActiveButton({dialog->Parts().ExitButton}) : nullptr;
+    return mainMenu != nullptr && moves.Settled();
+  })) << "the restart dialog shows";
+  player.StepSeconds(1.0);
+  player.Tap(testing_support::ScreenCentreOf(mainMenu->gameObject()));
   ASSERT_TRUE(player.StepUntil([&] { return gameManager->IsMenu() && moves.Settled(); }));
 
   ReplayInTheBinary("lose");

@@ -439,6 +439,59 @@ def icons():
         save(s)
 
 
+# ---------------------------------------------------------------- settings and no-internet dialogs
+
+def toggles():
+    """The settings switch: a green pill with the knob right when on, a grey one with it left when off."""
+    for key, tone, knob_x in (("on", ("#9BE86A", "#3E9A24", "#25601A"), 140), ("off", ("#D6DCE4", "#8E98A8", "#58606E"), 60)):
+        s = UiSvg("toggle_" + key, 200, 100)
+        s.ellipse(100, 92, 84, 6, "#3B2A1E", op=0.18)
+        s.path(rrect_d(6, 8, 188, 80, 40), fill=s.lin([(0, tone[0]), (1, tone[1])]), stroke=tone[2], sw=5)
+        s.path(rrect_d(22, 16, 156, 18, 9), fill="#FFFFFF", op=0.3)
+        s.circle(knob_x, 48, 34, s.rad([(0, "#FFFFFF"), (1, "#E2E6EC")], 0.4, 0.35, 0.7), stroke=tone[2], sw=4)
+        save(s)
+
+
+def icon_sound(s):
+    s.path("M18 48H40L70 22V106L40 80H18Z", fill=s.lin([(0, "#8ED0FF"), (1, "#2F7FD0")]), stroke="#1E3E6E", sw=5)
+    s.path("M84 44A26 26 0 0 1 84 84", stroke="#1E3E6E", sw=8)
+    s.path("M96 30A44 44 0 0 1 96 98", stroke="#1E3E6E", sw=8)
+    s.path("M24 54H40", stroke="#FFFFFF", sw=5, op=0.6)
+
+
+def icon_music(s):
+    s.path("M46 96V28L104 16V84", stroke="#1E3E6E", sw=10)
+    s.path("M46 28L104 16V34L46 46Z", fill="#2F7FD0", stroke="#1E3E6E", sw=4)
+    for cx, cy in ((34, 96), (92, 84)):
+        s.ellipse(cx, cy, 16, 12, s.lin([(0, "#8ED0FF"), (1, "#2F7FD0")]), stroke="#1E3E6E", sw=5, rot=-20)
+
+
+def icon_vibration(s):
+    s.path(rrect_d(40, 14, 48, 100, 10), fill=s.lin([(0, "#8ED0FF"), (1, "#2F7FD0")]), stroke="#1E3E6E", sw=5)
+    s.rect(48, 26, 32, 70, "#E4F0FA", rx=4)
+    s.circle(64, 104, 4, "#1E3E6E")
+    for x, d in ((26, -1), (102, 1)):
+        s.path("M%s 40L%s 52L%s 64L%s 76L%s 88" % (x, x + 8 * d, x, x + 8 * d, x), stroke="#1E3E6E", sw=5)
+
+
+def icon_no_internet(s):
+    for r, w in ((50, 10), (34, 10), (18, 10)):
+        s.path("M%s %sA%s %s 0 0 1 %s %s" % (n(64 - r), n(84 - r * 0.55), r, r, n(64 + r), n(84 - r * 0.55)),
+               stroke="#8E98A8", sw=w)
+    s.circle(64, 90, 9, "#8E98A8")
+    s.path("M22 22L106 106", stroke="#FFFFFF", sw=18)
+    s.path("M22 22L106 106", stroke="#E8483C", sw=10)
+
+
+def dialog_icons():
+    toggles()
+    for key, fn in (("sound", icon_sound), ("music", icon_music), ("vibration", icon_vibration),
+                    ("no_internet", icon_no_internet)):
+        s = UiSvg("icon_" + key, 128, 128)
+        fn(s)
+        save(s)
+
+
 # ---------------------------------------------------------------- menu background and logo
 
 def hill(s, y0, amp, phase, fill, w=1080, h=1920, k=5, wave=1.0):
@@ -723,6 +776,7 @@ def main():
                button_frame, close_button, home_button, play_buttons, splash_blick, icons, menu_background,
                logo_banner, character_cat, character_rabbit, character_frog, character_greys):
         fn()
+    dialog_icons()
     os.makedirs(OUT, exist_ok=True)
     for sp in SPRITES:
         with open(os.path.join(OUT, sp.name + ".svg"), "w", encoding="utf-8") as f:

@@ -12,7 +12,8 @@
 #include "game/level/play/level_analytics_parameters.h"
 #include "game/level/play/level_interfaces.h"
 #include "game/services/analytics/level_finish_analytic_event.h"
-#include "game/ui/ux/dialog_view_model_stand_ins.h"
+#include "game/ui/dialogs/level/level_dialog_views.h"
+#include "game/ui/dialogs/settings/settings_dialog_view_model.h"
 #include "platform/app/engine.h"
 #include "platform/app/log.h"
 #include "platform/base/bind_weak.h"
@@ -120,7 +121,9 @@ void ApplicationManager::ApplicationFocusLost() {
   if (IsInsideLevel()) {
     const auto& level = _levelManager->CurrentLevel();
     // Over a finish or rate-us dialog the level is over already: leaving then costs no life.
-    if (!_viewService->IsSafeViewShowing()) close.isInterruptGameProcess = IsInterruptGameProcess(*level);
+    if (!_viewService->IsSafeViewShowing() && !IsLevelEndDialogExisting()) {
+      close.isInterruptGameProcess = IsInterruptGameProcess(*level);
+    }
     PreparePrompt(*level, close);
   }
 
@@ -141,6 +144,13 @@ void ApplicationManager::StoreGuarded(const char* what, const std::function<void
 }
 
 bool ApplicationManager::IsInsideLevel() const { return _levelManager->CurrentLevel() && _gameManager->IsGame(); }
+
+bool ApplicationManager::IsLevelEndDialogExisting() const {
+  // A finish dialog is made hidden and waits before it shows; from the moment it exists the level
+  // has ended, so a focus loss then must not count as an interrupted level.
+  return _viewDialogService->ContainsType<FinishRegularDialog>() || _viewDialogService->ContainsType<FinishStuffDialog>() ||
+         _viewDialogService->ContainsType<FailDialog>() || _viewDialogService->ContainsType<FailStuffDialog>();
+}
 
 bool ApplicationManager::IsInterruptGameProcess(const ILevel& level) const {
   return dynamic_cast<const IUseLives*>(&level.Presenter()) != nullptr && !_livesService->IsInfiniteLives();

@@ -11,7 +11,7 @@
 // Rules:
 // - Focus loss, in order: "is_first_launch" false; a new record (never a patch of the old one); inside
 //   a level (a current level and the state PreGameplay or Gameplay) the interrupted flag, unless a
-//   safe dialog shows or infinite lives run, and in any case the "interrupted" level-finish prompt
+//   safe dialog shows, a finish or fail dialog exists (even before it shows) or infinite lives run, and in any case the "interrupted" level-finish prompt
 //   with the base parameters applied; the record stored; the document saved; the pause dialog. A
 //   write the store refuses is logged and the steps after it still run.
 // - Focus gained only keeps "is_first_launch" true during the first run; the lives and the game
@@ -70,6 +70,7 @@ class ApplicationManager final : public platform::di::IInitializable,
   static void StoreGuarded(const char* what, const std::function<void()>& write);
   void ReplayPrompt();
   bool IsInsideLevel() const;
+  bool IsLevelEndDialogExisting() const;
   bool IsInterruptGameProcess(const ILevel& level) const;
   void PreparePrompt(const ILevel& level, storage::CloseData& close) const;
   bool CanPause() const;

@@ -6,7 +6,9 @@
 #include "game/app/installers/create_manager_installer.h"
 #include "game/core/factory/resources_manager_installer.h"
 #include "game/app/focus/application_manager.h"
+#include "game/app/focus/pause_tracker.h"
 #include "game/app/loading/game_loader.h"
+#include "game/core/pause/pause_manager.h"
 #include "game/core/pause/pause_service.h"
 #include "game/core/scenes/async_manager.h"
 #include "game/core/scenes/scene_manager.h"
@@ -51,7 +53,13 @@ void ProjectInstaller::InstallBindings(platform::di::Container& container) {
 
   container.Install<StarsManagerInstaller>();
   container.Install<SVGManagerInstaller>();
-  container.Bind<PauseService>().AsSingle();
+  container.Bind<PauseManager>().AsSingle();
+  container.BindInterfacesAndSelfTo<PauseService, platform::di::IInitializable, platform::di::IDisposable>()
+      .AsSingle()
+      .NonLazy();
+  container.BindInterfacesAndSelfTo<PauseTracker, platform::di::IInitializable, platform::di::IDisposable>()
+      .AsSingle()
+      .NonLazy();
   container.Install<SocialSdkManagerInstaller>();
   container.Bind<RateUsManager>().AsSingle();
 

@@ -71,7 +71,9 @@ platform::async::Task<void> EthernetService::MonitorRoutine(platform::async::Can
   co_await platform::async::NextFrame(token);
   while (true) {
     UpdatePing();
-    SetIsConnected(_reachability->IsReachable() && _pingCompleted);
+    const bool reachable = _reachability->IsReachable();
+    if (!reachable || _pingCompleted || !_address) _checked = true;
+    SetIsConnected(reachable && _pingCompleted);
     co_await platform::async::NextFrame(token);
   }
 }

@@ -53,6 +53,9 @@ class EthernetService final : public IEthernetService,
   void Dispose() override;
 
   bool IsConnected() const override { return isConnected; }
+  // Offline the answer is known from the start; otherwise once the device reported unreachable or a
+  // probe completed.
+  bool IsConnectionChecked() const override { return _profile->offline || _checked; }
   [[nodiscard]] platform::Connection SubscribeConnectionChanged(std::function<void()> handler) override;
   void UnsubscribeConnectionChanged(platform::Connection& connection) override;
   void StartMonitoring() override;
@@ -80,6 +83,7 @@ class EthernetService final : public IEthernetService,
 
   std::unique_ptr<platform::net::IPing> ping;
   bool _pingCompleted = false;
+  bool _checked = false;
   double _pingStartedAt = 0.0;
   bool _addressRefusalLogged = false;
   bool _offlineLogged = false;

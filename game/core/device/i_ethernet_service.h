@@ -17,6 +17,9 @@ class IEthernetService {
   virtual ~IEthernetService() = default;
 
   virtual bool IsConnected() const = 0;
+  // Whether IsConnected is an answer yet: false until the first check has come back, so that a
+  // "not connected" before it is not taken for offline.
+  virtual bool IsConnectionChecked() const { return true; }
   // The OnConnectionChanged event: add and remove.
   [[nodiscard]] virtual platform::Connection SubscribeConnectionChanged(std::function<void()> handler) = 0;
   virtual void UnsubscribeConnectionChanged(platform::Connection& connection) = 0;

@@ -1,31 +1,32 @@
 #include "game/core/pause/pause_service.h"
 
-#include <algorithm>
+#include "game/core/class_extensions.h"
+#include "platform/base/bind_weak.h"
 
 namespace game {
 
-void PauseService::SetPause(bool paused) {
-  _paused = paused;
-  // A copy: an observer may add or remove observers while it pauses.
-  auto observers = _observers;
-  for (auto& weak : observers) {
-    if (auto observer = weak.lock()) observer->Pause(paused);
-  }
-  std::erase_if(_observers, [](const std::weak_ptr<IPauseable>& weak) { return weak.expired(); });
-}
+PauseService::PauseService(std::shared_ptr<PauseManager> pauseManager)
+    : _pauseManager(ClassExtensions::ThrowIfNull(pauseManager)) {}
 
 void PauseService::AddObserver(const std::shared_ptr<IPauseable>& observer) {
   if (!observer) return;
-  RemoveObserver(observer);
-  _observers.push_back(observer);
-  observer->Pause(_paused);
+  observer->Pause(_pauseManager->IsPaused());
+  Observer::AddObserver(observer);
 }
 
-void PauseService::RemoveObserver(const std::shared_ptr<IPauseable>& observer) {
-  std::erase_if(_observers, [&](const std::weak_ptr<IPauseable>& weak) {
-    auto alive = weak.lock();
-    return !alive || alive == observer;
-  });
+void PauseService::Initialize() {
+  _pauseChanged = _pauseManager->OnPauseChanged.Subscribe(platform::BindWeak(this, &PauseService::NotifyPause));
+}
+
+void PauseService::Dispose() { _pauseChanged.Disconnect(); }
+
+void PauseService::NotifyPause() {
+  const bool paused = _pauseManager->IsPaused();
+  // By index: an observer may add or remove observers while it pauses.
+  for (size_t i = 0; i < Observers().size(); ++i) {
+    auto observer = Observers()[i];
+    if (observer) observer->Pause(paused);
+  }
 }
 
 }  // namespace game

@@ -1,7 +1,10 @@
 #include "game/ui/ux/ux_service.h"
 
 #include "game/core/class_extensions.h"
-#include "game/ui/ux/dialog_view_model_stand_ins.h"
+#include "game/ui/dialogs/exit/exit_dialog_view_model.h"
+#include "game/ui/dialogs/lives/lives_dialog_view_model.h"
+#include "game/ui/dialogs/restart/restart_dialog_view_model.h"
+#include "game/ui/dialogs/settings/settings_dialog_view_model.h"
 
 namespace game {
 

@@ -19,7 +19,7 @@
 #include "game/level/flow/game_service.h"
 #include "game/level/flow/level_manager.h"
 #include "game/ui/dialogs/level/finish_regular_dialog_view_model.h"
-#include "game/ui/ux/dialog_view_model_stand_ins.h"
+#include "game/ui/dialogs/settings/settings_dialog_view_model.h"
 #include "game/ui/views/view_service.h"
 #include "game/ui/vm/view_model_service.h"
 #include "game/core/storage/game_play_data_service.h"
@@ -230,7 +230,8 @@ TEST_F(ApplicationManagerTest, AnOpenSettingsDialogIsNotOpenedTwiceAndTheRecordS
   SetFocused(false);
 
   EXPECT_EQ(game->Resolve<ViewModelService>()->GetOrCreateIfNotExist<SettingsDialogViewModel>(), first);
-  EXPECT_EQ(first->Shows(), 0) << "the pause enables the view at once, without the show";
+  ASSERT_NE(first->ModelView(), nullptr);
+  EXPECT_FALSE(first->ModelView()->IsInProcess()) << "the pause enables the view at once, without the show";
   EXPECT_TRUE(StoredClose().at("isInterruptGameProcess").get<bool>());
   EXPECT_TRUE(StoredClose().at("IsPromptValid").get<bool>());
 }

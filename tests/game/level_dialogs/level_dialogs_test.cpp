@@ -21,6 +21,7 @@
 #include "game/ui/dialogs/level/finish_regular_dialog_view_model.h"
 #include "game/ui/dialogs/level/finish_stuff_dialog_view_model.h"
 #include "game/ui/dialogs/level/level_dialog_component_types.h"
+#include "game/ui/dialogs/restart/restart_dialog_view_model.h"
 #include "game/ui/kit/colors.h"
 #include "game/ui/kit/ui_nodes.h"
 #include "game/ui/view_builder.h"
@@ -420,10 +421,12 @@ TEST_F(LevelDialogsTest, GivingUpWithTheUxServiceOpensTheRestartDialog) {
   auto model = Make<FailDialogViewModel>(nullptr, ux, nullptr, nullptr, nullptr, analytics, rewarded);
   model->ShowView(nullptr);
   StepSeconds(0.5);
-  platform::LogCapture log;
   Click(model->ModelView()->Parts().RestartButton);
-  EXPECT_TRUE(log.Contains("[RestartDialogViewModel]"));
   StepSeconds(0.5);
+  std::shared_ptr<RestartDialogViewModel> restart;
+  ASSERT_TRUE(game.Resolve<ViewModelService>()->ContainsType<RestartDialogViewModel>(restart) && restart);
+  ASSERT_NE(restart->ModelView(), nullptr);
+  EXPECT_TRUE(restart->ModelView()->IsShowing());
   EXPECT_TRUE(model->IsDisposed());
 }
 

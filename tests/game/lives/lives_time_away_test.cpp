@@ -23,7 +23,8 @@
 #include "game/level/play/level_timer.h"
 #include "game/ui/dialogs/level/fail_dialog_view_model.h"
 #include "game/ui/dialogs/level/level_dialog_views.h"
-#include "game/ui/ux/dialog_view_model_stand_ins.h"
+#include "game/ui/dialogs/lives/lives_dialog_view_model.h"
+#include "game/ui/dialogs/restart/restart_dialog_view_model.h"
 #include "game/ui/vm/view_model_service.h"
 #include "platform/gui/button.h"
 #include "platform/json/json_text.h"
@@ -81,6 +82,14 @@ class LivesTimeAwayTest : public ::testing::TestWithParam<TimeAwayCase> {
       return button && button->Interactable() && fail->ModelView()->IsShowing();
     }));
     fail->ModelView()->Parts().RestartButton->OnPointerClick();
+    // The restart dialog follows; its main-menu button takes the player home.
+    std::shared_ptr<RestartDialogViewModel> restart;
+    ASSERT_TRUE(game->StepUntil([&] {
+      if (!models->ContainsType<RestartDialogViewModel>(restart) || !restart || !restart->ModelView()) return false;
+      auto* button = restart->ModelView()->Parts().ExitButton;
+      return button && button->Interactable() && restart->ModelView()->IsShowing();
+    }));
+    restart->ModelView()->Parts().ExitButton->OnPointerClick();
     WaitForMenu();
   }
 
@@ -109,9 +118,10 @@ TEST_P(LivesTimeAwayTest, EveryLifeLostRefusesPlayAndTheTimeAwayGivesThemBack) {
   ASSERT_TRUE(lives->IsLivesEmpty());
 
   auto noLives = game->Resolve<ViewModelService>()->GetOrCreateIfNotExist<LivesDialogViewModel>();
-  const int shownBefore = noLives->Shows();
+  const bool shownBefore = noLives->View() && noLives->View()->IsShowing();
+  EXPECT_FALSE(shownBefore);
   EXPECT_FALSE(StartLevel()) << "no life left: the play button's start is refused";
-  EXPECT_EQ(noLives->Shows(), shownBefore + 1) << "the lives dialog opens instead";
+  EXPECT_TRUE(noLives->View() && noLives->View()->IsShowing()) << "the lives dialog opens instead";
   EXPECT_FALSE(game->Resolve<LevelManager>()->CurrentLevel());
 
   const float timerAtLeaving = Lives().remainingTime;

@@ -12,7 +12,6 @@
 #include "game/economy/ads/ads_condition_service.h"
 #include "game/economy/ads/interstitial_service.h"
 #include "game/ui/kit/ui_button_component.h"
-#include "game/ui/ux/dialog_view_model_stand_ins.h"
 #include "game/ui/ux/ux_service.h"
 #include "tests/game/ui_kit/ui_kit_fixture.h"
 #include "tests/support/interstitial_gate.h"
@@ -407,19 +406,7 @@ class UXServiceTest : public RegistryTest {
   UXService ux{service, gate.service, gate.conditions};
 };
 
-TEST_F(UXServiceTest, BothLivesEntryPointsOpenTheSameDialog) {
-  platform::LogCapture capture;
-  ux.OpenLivesDialog();
-  ux.OpenLivesDialogNoLives();
-  ASSERT_EQ(service->Registers().size(), 1u);
-  auto lives = service->GetOrCreateIfNotExist<LivesDialogViewModel>();
-  EXPECT_EQ(lives->Shows(), 2);
-  ux.OpenSettingDialog();
-  ux.OpenRestartDialog();
-  ux.OpenExitDialog();
-  EXPECT_EQ(service->Registers().size(), 4u);
-  ux.CloseSettingsDialog();
-}
+// The dialogs UXService opens are exercised over the whole game in tests/game/dialogs.
 
 TEST_F(UXServiceTest, MissingCollaboratorsAreNamed) {
   EXPECT_THROW(UXService(nullptr, gate.service, gate.conditions),

@@ -21,7 +21,7 @@
 #include "game/level/play/level_timer.h"
 #include "game/ui/screens/game_screen_regular_view_model.h"
 #include "game/ui/screens/game_screen_stuff_view_model.h"
-#include "game/ui/ux/dialog_view_model_stand_ins.h"
+#include "game/ui/dialogs/settings/settings_dialog_view_model.h"
 #include "game/ui/ux/ux_service.h"
 #include "game/ui/vm/view_model_service.h"
 #include "platform/base/format.h"
