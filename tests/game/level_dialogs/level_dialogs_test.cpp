@@ -2,6 +2,8 @@
 // the game's own GameService: which button leads where, and what a failed reward leaves behind.
 #include <gtest/gtest.h>
 
+#include "game/core/storage/game_play_data_service.h"
+
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -313,13 +315,21 @@ TEST_F(LevelDialogsTest, AGrantedExtraTimeRewardClosesTheFailDialogAndTheLevelGo
   StartRegularLevel();
   rewarded->ready = true;
   rewarded->reward = true;
-  auto model = Make<FailDialogViewModel>(nullptr, nullptr, levelManager, nullptr, nullptr, analytics, rewarded);
+  auto data = game.Resolve<GamePlayDataService>();
+  auto stats = data->GamePlayData()->StorageData().PlayerStatistics().GetData();
+  ASSERT_NE(stats, nullptr);
+  const int32_t allTime = stats->ADSRewardedAddTime;
+  const int32_t inDay = stats->ADSRewardedAddTimeInDay;
+  auto model =
+      Make<FailDialogViewModel>(nullptr, nullptr, levelManager, nullptr, nullptr, analytics, rewarded, data);
   model->ShowView(nullptr);
   StepSeconds(0.5);
   Click(model->ModelView()->Parts().ContinueButton);
   StepSeconds(0.5);
   EXPECT_TRUE(model->IsDisposed());
   EXPECT_TRUE(IsInGame());
+  EXPECT_EQ(stats->ADSRewardedAddTime, allTime + 1) << "the watched extra time is counted";
+  EXPECT_EQ(stats->ADSRewardedAddTimeInDay, inDay + 1);
 }
 
 // Every rewarded button: once the reward is granted the dialog is locked while it hides, so taps that

@@ -17,7 +17,8 @@ FailDialogViewModel::FailDialogViewModel(std::shared_ptr<ViewDialogService> view
                                          std::shared_ptr<GamePlaySettings> gamePlaySettings,
                                          std::shared_ptr<LocalizationSystem> localizationSystem,
                                          std::shared_ptr<IAnalyticsService> analyticsService,
-                                         std::shared_ptr<IRewardedPlacement> rewardedPlacement)
+                                         std::shared_ptr<IRewardedPlacement> rewardedPlacement,
+                                         std::shared_ptr<GamePlayDataService> gamePlayDataService)
     : RewardedDialogViewModel<FailDialog>(std::move(viewDialogService), std::move(rewardedPlacement)),
       _gameService(ClassExtensions::ThrowIfNull(gameService)),
       _livesService(std::move(livesService)),
@@ -25,7 +26,8 @@ FailDialogViewModel::FailDialogViewModel(std::shared_ptr<ViewDialogService> view
       _levelManager(std::move(levelManager)),
       _gamePlaySettings(std::move(gamePlaySettings)),
       _localizationSystem(std::move(localizationSystem)),
-      _analyticsService(std::move(analyticsService)) {}
+      _analyticsService(std::move(analyticsService)),
+      _gamePlayDataService(std::move(gamePlayDataService)) {}
 
 int FailDialogViewModel::FailAddTimeRewarded() const {
   return _gamePlaySettings ? _gamePlaySettings->FailAddTimeRewarded : GamePlaySettings{}.FailAddTimeRewarded;
@@ -70,7 +72,13 @@ void FailDialogViewModel::ContinueButtonClickedHandler() {
 }
 
 void FailDialogViewModel::OnRewardGranted() {
-  // FIXME: the saved ADSRewardedAddTime counters rise here once the player statistics exist.
+  // Counted now, written with the document's next save.
+  if (_gamePlayDataService) {
+    if (auto stats = _gamePlayDataService->GamePlayData()->StorageData().PlayerStatistics().GetData()) {
+      ++stats->ADSRewardedAddTime;
+      ++stats->ADSRewardedAddTimeInDay;
+    }
+  }
   if (_levelManager && _levelManager->CurrentLevel()) {
     auto& presenter = _levelManager->CurrentLevel()->Presenter();
     if (auto* timed = dynamic_cast<IUseTimer*>(&presenter)) {

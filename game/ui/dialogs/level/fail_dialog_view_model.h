@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "game/core/storage/game_play_data_service.h"
 #include "game/level/data/game_play_settings.h"
 #include "game/economy/lives/lives_service.h"
 #include "game/level/flow/game_service.h"
@@ -37,7 +38,8 @@ class FailDialogViewModel final : public RewardedDialogViewModel<FailDialog> {
   using Inject = platform::di::Deps<ViewDialogService, GameService, platform::di::Optional<LivesService>,
                                     platform::di::Optional<UXService>, platform::di::Optional<LevelManager>,
                                     platform::di::Optional<GamePlaySettings>, platform::di::Optional<LocalizationSystem>,
-                                    platform::di::Optional<IAnalyticsService>, platform::di::Optional<IRewardedPlacement>>;
+                                    platform::di::Optional<IAnalyticsService>, platform::di::Optional<IRewardedPlacement>,
+                                    platform::di::Optional<GamePlayDataService>>;
   // ArgumentNullException naming the dialog service or GameService when one is missing.
   FailDialogViewModel(std::shared_ptr<ViewDialogService> viewDialogService, std::shared_ptr<GameService> gameService,
                       std::shared_ptr<LivesService> livesService = nullptr, std::shared_ptr<UXService> uxService = nullptr,
@@ -45,7 +47,8 @@ class FailDialogViewModel final : public RewardedDialogViewModel<FailDialog> {
                       std::shared_ptr<GamePlaySettings> gamePlaySettings = nullptr,
                       std::shared_ptr<LocalizationSystem> localizationSystem = nullptr,
                       std::shared_ptr<IAnalyticsService> analyticsService = nullptr,
-                      std::shared_ptr<IRewardedPlacement> rewardedPlacement = nullptr);
+                      std::shared_ptr<IRewardedPlacement> rewardedPlacement = nullptr,
+                      std::shared_ptr<GamePlayDataService> gamePlayDataService = nullptr);
 
  protected:
   void SubscribeView() override;
@@ -67,6 +70,7 @@ class FailDialogViewModel final : public RewardedDialogViewModel<FailDialog> {
   std::shared_ptr<GamePlaySettings> _gamePlaySettings;
   std::shared_ptr<LocalizationSystem> _localizationSystem;
   std::shared_ptr<IAnalyticsService> _analyticsService;
+  std::shared_ptr<GamePlayDataService> _gamePlayDataService;
   platform::ConnectionBag _viewConnections;
 };
 
