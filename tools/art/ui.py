@@ -758,6 +758,14 @@ def hint_arrow():
     s.path(d, fill=s.lin([(0, "#FFE27A"), (1, "#F08A1A")]), stroke="#7A3A10", sw=7)
     s.path("M44 18V88", stroke="#FFFFFF", sw=6, op=0.55)
     save(s)
+    for name, angle in (("left", 90), ("right", -90)):
+        turned = UiSvg("hint_arrow_" + name, 144, 144)
+        turned.defs = [d.replace(s.prefix, turned.prefix) for d in s.defs]
+        turned.count = s.count
+        turned.add('<g transform="rotate(%d 72 72) translate(16 0)">' % angle)
+        turned.body += [b.replace("url(#" + s.prefix, "url(#" + turned.prefix) for b in s.body]
+        turned.add("</g>")
+        save(turned)
 
 
 def tutorial_place():
@@ -770,9 +778,13 @@ def tutorial_place():
 
 
 def edge_glow():
-    """A screen-edge glow: bright along its left edge, fading inwards (rotated for the other side)."""
-    s = UiSvg("edge_glow", 64, 256)
-    s.rect(0, 0, 64, 256, s.lin([(0, "#FFFFFF", 0.9), (0.45, "#FFFFFF", 0.35), (1, "#FFFFFF", 0.0)], 0, 0, 1, 0))
+    """Screen-edge glows: bright along the screen's edge, fading inwards; the round one is its core."""
+    for name, x1, x2 in (("edge_glow", 0, 1), ("edge_glow_right", 1, 0)):
+        s = UiSvg(name, 64, 256)
+        s.rect(0, 0, 64, 256, s.lin([(0, "#FFFFFF", 0.9), (0.45, "#FFFFFF", 0.35), (1, "#FFFFFF", 0.0)], x1, 0, x2, 0))
+        save(s)
+    s = UiSvg("edge_glow_round", 128, 128)
+    s.circle(64, 64, 64, s.rad([(0, "#FFFFFF", 0.8), (1, "#FFFFFF", 0.0)]))
     save(s)
 
 

@@ -8,6 +8,7 @@
 #include "game/ui/screens/screen_component_types.h"
 #include "game/ui/tabs/stuff/rooms_tab_component_types.h"
 #include "game/ui/tutorial/tutorial_component_types.h"
+#include "game/ui/effects/effects_component_types.h"
 #include "game/level/items/level_component_types.h"
 #include "platform/content/gui_component_types.h"
 
@@ -24,6 +25,7 @@ void RegisterGameComponentTypes(platform::scene::ComponentTypeRegistry& registry
   RegisterLevelDialogComponentTypes(registry);
   RegisterRoomsTabComponentTypes(registry);
   RegisterTutorialComponentTypes(registry);
+  RegisterEffectsComponentTypes(registry);
   // The game's views and level components register here as their features arrive, one line each:
   //   registry.Register<LivesDialogView>("LivesDialog", ReadLivesDialogFields);
 }

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "game/ui/effects/hint_navigator.h"
 #include "tests/game/tutorial/tutorial_fixture.h"
 #include "tests/support/screenshot_pixels.h"
 
@@ -40,6 +41,20 @@ TEST_F(TutorialScreenshots, EachStepOfTheTutorialIsDrawnOverLevelOne) {
   PlayStepThree();
   Shoot(4);
   PlayStepFour();
+}
+
+TEST_F(TutorialScreenshots, TheNavigatorsArrowAndOutlinePointAtAnAnimalAfterFiveIdleSeconds) {
+  fastData->SetIsTutorialCompleted(true);
+  StartLevelOne();
+  auto navigator = game.Resolve<HintNavigator>()->Navigator();
+  ASSERT_TRUE(navigator);
+  ASSERT_TRUE(StepUntil([&] { return navigator->CurrentItem() != nullptr; }, game.FramesFor(6.0)));
+  StepSeconds(0.4);
+  const auto file = File("navigator_arrow.png");
+  ASSERT_TRUE(game.SaveScreenshot(file, 540, 960));
+  testing_support::ScreenshotPixels pixels(file);
+  ASSERT_TRUE(pixels.Loaded());
+  EXPECT_FALSE(pixels.IsOneFlatColour());
 }
 
 }  // namespace
