@@ -6,6 +6,9 @@
 #include "platform/gui/canvas_group.h"
 #include "platform/gui/image.h"
 #include "platform/gui/rect_transform.h"
+#include "platform/particles/particle_system.h"
+#include "platform/particles/ui_particle_system_extended.h"
+#include "platform/scene/sprite_library.h"
 
 namespace game {
 
@@ -52,12 +55,53 @@ Fields<ShadowBorder> ReadShadow(ComponentFields& f) {
   };
 }
 
+// A particle system of a view template: units are the canvas's.
+Fields<platform::particles::ParticleSystem> ReadParticleSystem(ComponentFields& f) {
+  auto lifetime = f.Read<float>("startLifetime");
+  auto speed = f.Read<float>("startSpeed");
+  auto size = f.Read<float>("startSize");
+  auto color = f.Read<platform::Color>("startColor");
+  auto maxParticles = f.Read<int32_t>("maxParticles");
+  auto rate = f.Read<float>("rateOverTime");
+  auto radius = f.Read<float>("radius");
+  auto loop = f.Read<bool>("loop");
+  auto duration = f.Read<float>("duration");
+  return [=](platform::particles::ParticleSystem& system, const NodeLinks&) {
+    if (lifetime) system.Main().startLifetime = *lifetime;
+    if (speed) system.Main().startSpeed = *speed;
+    if (size) system.Main().startSize = *size;
+    if (color) system.Main().startColor = *color;
+    if (maxParticles) system.Main().maxParticles = *maxParticles;
+    if (rate) system.Emission().rateOverTime = *rate;
+    if (radius) system.Shape().radius = *radius;
+    if (loop) system.Main().loop = *loop;
+    if (duration) system.Main().duration = *duration;
+  };
+}
+
+Fields<platform::particles::UIParticleSystemExtended> ReadUIParticles(ComponentFields& f) {
+  auto fps = f.Read<float>("Fps");
+  auto fixedTime = f.Read<bool>("fixedTime");
+  auto checkStopAction = f.Read<bool>("CheckStopAction");
+  auto sprite = f.Read<std::string>("sprite");
+  return [=](platform::particles::UIParticleSystemExtended& drawer, const NodeLinks&) {
+    if (fps) drawer.SetFps(*fps);
+    if (fixedTime) drawer.fixedTime = *fixedTime;
+    if (checkStopAction) drawer.CheckStopAction = *checkStopAction;
+    if (sprite) {
+      if (auto* library = platform::scene::SpriteLibrary::Current()) drawer.SetSprite(library->Load({*sprite}));
+    }
+  };
+}
+
 }  // namespace
 
 void RegisterEffectsComponentTypes(platform::scene::ComponentTypeRegistry& registry) {
   registry.Register<NavigatorEffect>("NavigatorEffect", ReadNavigatorEffect);
   registry.Register<AnimationPalmLeftRightFromScreen>("AnimationPalmLeftRightFromScreen", ReadPalm);
   registry.Register<ShadowBorder>("ShadowBorder", ReadShadow);
+  registry.Register<platform::particles::ParticleSystem>("ParticleSystem", ReadParticleSystem);
+  registry.Register<platform::particles::UIParticleSystemExtended>("UIParticleSystemExtended", ReadUIParticles);
 }
 
 }  // namespace game
