@@ -10,6 +10,7 @@
 #include "game/level/play/level_timer.h"
 #include "game/level/touch/touch_selection_logic.h"
 #include "game/level/play/level_shape.h"
+#include "platform/app/log.h"
 #include "platform/physics/collider_2d.h"
 #include "tests/game/tutorial/tutorial_fixture.h"
 #include "tests/support/level_taps.h"
@@ -149,6 +150,33 @@ TEST_F(TutorialLevelFlowTest, LevelOneComesBackWithItsTutorialUntilTheFirstAnima
   EXPECT_EQ(View(), nullptr);
   EXPECT_FALSE(Presenter().Timer().IsBlocked());
   for (const auto& item : Presenter().ViewModel().GetItems()) EXPECT_TRUE(item->Collider2D()->Enabled());
+}
+
+TEST_F(TutorialLevelFlowTest, APictureWithoutAThirteenthAnimalHasNoTutorialAndSaysSo) {
+  // Level 2's picture holds ten animals: the tutorial's marked one would be out of range.
+  fastData->SetIsTutorialCompleted(true);
+  fastData->LevelNumber()->SetData(2);
+  gameService->StartRegularLevel();
+  ASSERT_TRUE(StepUntil([&] { return IsLevelRunning(); }));
+  ASSERT_LT(Presenter().ViewModel().GetItems().size(), 13u);
+  auto level = dynamic_cast<RegularLevel&>(*levelManager->CurrentLevel()).SharedRegularPresenter();
+
+  auto tutorial = tutorialService->GetOrCreateIfNotExist<RegularTutorialPresenter>();
+  tutorial->Initialize(level);
+  EXPECT_FALSE(tutorial->IsInitialized());
+  EXPECT_EQ(tutorial->TutorialItem(), nullptr);
+  EXPECT_EQ(View(), nullptr) << "no view is made for it";
+  bool logged = false;
+  for (const auto& line : platform::Log::RecentLines()) {
+    logged = logged || line.text.find("[RegularTutorialPresenter]") != std::string::npos;
+  }
+  EXPECT_TRUE(logged);
+
+  int disposed = 0;
+  platform::ScopedConnection c = tutorial->OnTutorialDisposed.Subscribe([&](ITutorialPresenter&) { ++disposed; });
+  tutorial->Start();
+  EXPECT_EQ(disposed, 1) << "started, it lets the level go on at once";
+  EXPECT_FALSE(tutorialService->ContainsType<RegularTutorialPresenter>());
 }
 
 }  // namespace
