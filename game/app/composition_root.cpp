@@ -27,6 +27,7 @@
 #include "game/services/sdk_init/backend_sdk_system_installer.h"
 #include "game/services/sdk_init/sdk_initializer_services_installer.h"
 #include "game/ui/l10n/localization_system_installer.h"
+#include "game/ui/tutorial/tutorial_view_installer.h"
 #include "game/ui/loading/infinity_loading_installer.h"
 #include "game/ui/ui_installer.h"
 
@@ -45,6 +46,7 @@ void CompositionRoot::Install(platform::di::Container& container, const Platform
   container.Install<TouchSystemInstaller>();
   container.Install<LevelSystemInstaller>();
   container.Install<TutorialServiceInstaller>();
+  container.Install<TutorialViewInstaller>();
   container.Install<ProgressionManagerInstaller>();
   container.Install<EthernetServiceInstaller>(services.offline ? NetworkProfile::Offline() : NetworkProfile::Online());
   container.Install<BlockingServiceInstaller>();

@@ -28,6 +28,15 @@ enum class StopBehavior {
   StopEmittingAndClear,  // live particles are removed at once
 };
 
+// What a system does at the end of a non-looping cycle. The plain system does nothing with it; a
+// UI particle drawer honours None, Disable and Destroy when asked to.
+enum class StopAction {
+  None,
+  Disable,   // the object is deactivated
+  Destroy,   // the object is destroyed
+  Callback,  // a script callback (not supported here)
+};
+
 enum class ShapeType {
   Circle,  // emits from inside a circle of `radius`, outwards from its centre
   Box,     // emits from inside a rectangle of `scale`'s size, along the local +y axis
@@ -43,6 +52,23 @@ struct MainModule {
   int maxParticles = 1000;  // emission beyond it is dropped; lowering it removes the oldest
   SimulationSpace simulationSpace = SimulationSpace::Local;
   bool playOnAwake = true;  // starts playing at the component's first frame unless told otherwise first
+  StopAction stopAction = StopAction::None;
+};
+
+enum class SheetAnimation {
+  WholeSheet,  // every tile in turn, row by row
+  SingleRow,   // the tiles of one row
+};
+
+// A texture cut into tilesX x tilesY tiles shown one after the other over each particle's life,
+// cycleCount times. Only read by drawers that support it (the UI particle drawer).
+struct TextureSheetAnimationModule {
+  bool enabled = false;
+  int tilesX = 1;
+  int tilesY = 1;
+  SheetAnimation animation = SheetAnimation::WholeSheet;
+  int rowIndex = 0;
+  float cycleCount = 1.0f;
 };
 
 struct EmissionModule {

@@ -54,6 +54,8 @@ class ParticleSystem : public scene::Component {
   const EmissionModule& Emission() const { return _emission; }
   ShapeModule& Shape() { return _shape; }
   const ShapeModule& Shape() const { return _shape; }
+  TextureSheetAnimationModule& TextureSheetAnimation() { return _textureSheetAnimation; }
+  const TextureSheetAnimationModule& TextureSheetAnimation() const { return _textureSheetAnimation; }
 
   uint32_t RandomSeed() const { return _seed; }
   // Reseeds the generator at once.
@@ -100,6 +102,7 @@ class ParticleSystem : public scene::Component {
   MainModule _main;
   EmissionModule _emission;
   ShapeModule _shape;
+  TextureSheetAnimationModule _textureSheetAnimation;
   State _state = State::Stopped;
   bool _emitting = false;
   bool _toldBeforeStart = false;  // a Play, Stop or Simulate came first: play on awake stands down

@@ -96,6 +96,9 @@ TEST_F(PlayerRun, TheBinaryWinsLevelOneByScreenTapsAndReturnsToTheMenuWithTheNex
 
 TEST_F(PlayerRun, TheBinaryLosesLevelOneToTheCountdownAndGivingUpCostsALife) {
   moves.TapPlayFromTheMenu();
+  // A first start: the countdown runs once the tutorial is done.
+  moves.PlayTheTutorial();
+  if (HasFatalFailure()) return;
   player.StepSeconds(moves.Presenter().Timer().RemainingTime() + 1.0);
   platform::gui::Button* giveUp = nullptr;
   ASSERT_TRUE(player.StepUntil(

@@ -14,6 +14,8 @@
 #include "game/level/items/level_item.h"
 #include "game/level/items/level_regular_view_model.h"
 #include "game/level/play/level_regular_presenter.h"
+#include "game/level/tutorial/regular_tutorial_presenter.h"
+#include "game/level/tutorial/tutorial_service.h"
 #include "game/ui/dialogs/level/level_dialog_views.h"
 #include "game/ui/tabs/regular/ui_regular_tab.h"
 #include "platform/gui/button.h"
@@ -101,7 +103,36 @@ void PlayerMoves::FindOnScreen(game::SelectableItem& item) {
   FAIL() << "could not bring " << item.gameObject().Name() << " into view";
 }
 
+void PlayerMoves::PlayTheTutorial() {
+  auto service = _game.Resolve<game::TutorialService>();
+  if (!service->ContainsType<game::RegularTutorialPresenter>()) return;
+  auto tutorial = service->GetAs<game::RegularTutorialPresenter>();
+  auto readyStep = [&](int index) {
+    return _player.StepUntil([&] {
+      const game::StepTutorial* step = tutorial->Sequence() ? tutorial->Sequence()->Current() : nullptr;
+      return tutorial->IsDisposed() || (step && step->Index() == index && step->IsReady());
+    });
+  };
+  const Vector2 centre{Screen().x / 2, Screen().y * 0.45f};
+  ASSERT_TRUE(readyStep(1)) << "the marked animal's hint shows";
+  ASSERT_NE(tutorial->TutorialItem(), nullptr);
+  FindOnScreen(*tutorial->TutorialItem());
+  if (::testing::Test::HasFatalFailure()) return;
+  ASSERT_TRUE(readyStep(2)) << "the pinch hint shows";
+  _player.Pinch(centre, 100, 260, 10);
+  // Both fingers lift on one frame: the camera reports the pinch at the next touch.
+  _player.Tap(centre);
+  ASSERT_TRUE(readyStep(3)) << "the countdown hint shows";
+  _player.Tap(centre);
+  ASSERT_TRUE(readyStep(4)) << "the booster hint shows";
+  _player.Tap(centre);
+  ASSERT_TRUE(_player.StepUntil([&] { return tutorial->IsDisposed(); })) << "the tutorial ends";
+  _player.StepSeconds(0.3);
+}
+
 void PlayerMoves::WinTheRegularLevelAndLeave() {
+  PlayTheTutorial();
+  if (::testing::Test::HasFatalFailure()) return;
   std::vector<game::LevelItem*> animals;
   for (auto& item : Presenter().ViewModel().GetItems()) {
     if (auto* animal = dynamic_cast<game::LevelItem*>(item.Get())) animals.push_back(animal);

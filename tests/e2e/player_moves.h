@@ -54,7 +54,11 @@ class PlayerMoves {
   game::LevelRegularPresenter& Presenter();
   // Drags the picture until the item's tap point sits in the play area, then taps it there.
   void FindOnScreen(game::SelectableItem& item);
-  // The animals of the running regular level found one by one, then the finish dialog's way back.
+  // The first-level tutorial's four steps when it runs (the marked animal, a pinch, two taps);
+  // nothing on any other level.
+  void PlayTheTutorial();
+  // The tutorial when it runs, then the animals of the running regular level found one by one, then
+  // the finish dialog's way back.
   void WinTheRegularLevelAndLeave();
   // The first of the buttons that is on screen and takes taps.
   platform::gui::Button* ActiveButton(std::initializer_list<platform::gui::Button*> buttons);

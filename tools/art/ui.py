@@ -771,10 +771,81 @@ def character_greys():
         save(recolour(sp, "character_%d_grey" % i, grey))
 
 
+# ---------------------------------------------------------------- tutorial and hints
+
+SKIN, SKIN_DARK, SKIN_LINE = "#FFD9B8", "#E8A47A", "#8A4A2A"
+
+
+def tutorial_hand():
+    """A pointing hand, the index fingertip at the top left: the tutorial's pinch hands and palm hints."""
+    s = UiSvg("tutorial_hand", 128, 176)
+    skin = s.lin([(0, "#FFE6CF"), (1, SKIN_DARK)], 0, 0, 1, 0)
+    s.path(rrect_d(22, 150, 92, 22, 8), fill=s.lin([(0, "#7CC8FF"), (1, "#2263AE")]), stroke="#1E3E6E", sw=4)
+    # The fist: three curled fingers stacked on the right, the palm below.
+    s.path("M30 92L56 84C66 78 80 78 88 84C100 84 110 92 110 104C114 112 112 124 106 130"
+           "C102 146 90 152 74 152H54C38 152 26 140 26 122Z", fill=skin, stroke=SKIN_LINE, sw=5)
+    s.path("M62 100C72 96 92 96 104 104M62 116C72 112 92 112 106 118M64 132C74 128 90 128 102 134",
+           stroke=SKIN_LINE, sw=3, op=0.7)
+    # The index finger, straight up.
+    s.path("M28 104V24A15 15 0 0 1 58 24V100", fill=skin, stroke=SKIN_LINE, sw=5)
+    s.path("M34 22A9 9 0 0 1 52 22", stroke="#FFFFFF", sw=5, op=0.7)
+    s.path("M30 62H56", stroke=SKIN_LINE, sw=2, op=0.5)
+    # The thumb folded over the curled fingers.
+    s.path("M30 108C44 100 62 104 74 112C80 116 78 124 70 124C58 124 44 122 32 126", fill=skin, stroke=SKIN_LINE, sw=5)
+    save(s)
+    # Turned copies on a square canvas, the fingertip pointing the way the name says.
+    for name, angle in (("down", 180), ("left", -90), ("up_left", -35), ("down_right", 145)):
+        turned = UiSvg("tutorial_hand_" + name, 200, 200)
+        turned.defs = [d.replace(s.prefix, turned.prefix) for d in s.defs]
+        turned.count = s.count
+        turned.add('<g transform="rotate(%d 100 100) translate(36 12)">' % angle)
+        turned.body += [b.replace("url(#" + s.prefix, "url(#" + turned.prefix) for b in s.body]
+        turned.add("</g>")
+        save(turned)
+
+
+def hint_arrow():
+    """The navigator's arrow, pointing down at an item."""
+    s = UiSvg("hint_arrow", 112, 144)
+    d = "M56 138L8 84H36V10H76V84H104Z"
+    s.path(d, fill=s.lin([(0, "#FFE27A"), (1, "#F08A1A")]), stroke="#7A3A10", sw=7)
+    s.path("M44 18V88", stroke="#FFFFFF", sw=6, op=0.55)
+    save(s)
+    for name, angle in (("left", 90), ("right", -90)):
+        turned = UiSvg("hint_arrow_" + name, 144, 144)
+        turned.defs = [d.replace(s.prefix, turned.prefix) for d in s.defs]
+        turned.count = s.count
+        turned.add('<g transform="rotate(%d 72 72) translate(16 0)">' % angle)
+        turned.body += [b.replace("url(#" + s.prefix, "url(#" + turned.prefix) for b in s.body]
+        turned.add("</g>")
+        save(turned)
+
+
+def tutorial_place():
+    """Where a finger of the pinch hint lands: a soft ring."""
+    s = UiSvg("tutorial_place", 128, 128)
+    s.circle(64, 64, 58, s.rad([(0, "#FFFFFF", 0.0), (0.7, "#FFFFFF", 0.25), (1, "#FFFFFF", 0.0)]))
+    s.circle(64, 64, 40, "none", stroke="#FFFFFF", sw=8)
+    s.circle(64, 64, 40, "none", stroke="#2263AE", sw=3, op=0.6)
+    save(s)
+
+
+def edge_glow():
+    """Screen-edge glows: bright along the screen's edge, fading inwards; the round one is its core."""
+    for name, x1, x2 in (("edge_glow", 0, 1), ("edge_glow_right", 1, 0)):
+        s = UiSvg(name, 64, 256)
+        s.rect(0, 0, 64, 256, s.lin([(0, "#FFFFFF", 0.9), (0.45, "#FFFFFF", 0.35), (1, "#FFFFFF", 0.0)], x1, 0, x2, 0))
+        save(s)
+    s = UiSvg("edge_glow_round", 128, 128)
+    s.circle(64, 64, 64, s.rad([(0, "#FFFFFF", 0.8), (1, "#FFFFFF", 0.0)]))
+    save(s)
+
+
 def main():
     for fn in (panel_dialog, title_ribbon, hud_pill, tabbar_bg, tab_buttons, card_frame, progress_bars, buttons,
                button_frame, close_button, home_button, play_buttons, splash_blick, icons, menu_background,
-               logo_banner, character_cat, character_rabbit, character_frog, character_greys):
+               logo_banner, character_cat, character_rabbit, character_frog, character_greys, tutorial_hand,
+               hint_arrow, tutorial_place, edge_glow):
         fn()
     dialog_icons()
     os.makedirs(OUT, exist_ok=True)

@@ -9,6 +9,8 @@
 #include "game/ui/menu/menu_component_types.h"
 #include "game/ui/screens/screen_component_types.h"
 #include "game/ui/tabs/stuff/rooms_tab_component_types.h"
+#include "game/ui/tutorial/tutorial_component_types.h"
+#include "game/ui/effects/effects_component_types.h"
 #include "game/level/items/level_component_types.h"
 #include "platform/content/gui_component_types.h"
 
@@ -26,6 +28,8 @@ void RegisterGameComponentTypes(platform::scene::ComponentTypeRegistry& registry
   RegisterDialogComponentTypes(registry);
   RegisterRoomsTabComponentTypes(registry);
   RegisterAdBreakDialogComponentTypes(registry);
+  RegisterTutorialComponentTypes(registry);
+  RegisterEffectsComponentTypes(registry);
   // The game's views and level components register here as their features arrive, one line each:
   //   registry.Register<LivesDialogView>("LivesDialog", ReadLivesDialogFields);
 }

@@ -7,6 +7,7 @@
 #include "game/level/play/level_regular_model.h"
 #include "game/level/play/level_selection.h"
 #include "game/level/play/level_timer.h"
+#include "game/level/tutorial/i_tutorial_presenter.h"
 
 namespace game {
 
@@ -28,6 +29,21 @@ void LevelRegularPresenter::Start() {
   _timer->Block(false);
   _timer->Start();
   LevelPresenterBase::Start();
+}
+
+void LevelRegularPresenter::StartWithTutorial(const std::shared_ptr<ITutorialPresenter>& tutorial) {
+  ClassExtensions::ThrowIfNull(tutorial);
+  // Blocked before the tutorial starts: a tutorial with nothing to teach disposes inside Start.
+  _timer->Block(true);
+  _timer->Start();
+  LevelPresenterBase::Start();
+  // The timer is shared with the level's own objects; the connection goes with this presenter.
+  _tutorialDisposed = tutorial->OnTutorialDisposed.Subscribe([timer = std::weak_ptr<LevelTimer>(_timer),
+                                                              this](ITutorialPresenter&) {
+    _tutorialDisposed.Disconnect();
+    if (auto held = timer.lock()) held->Block(false);
+  });
+  tutorial->Start();
 }
 
 void LevelRegularPresenter::Stop() {

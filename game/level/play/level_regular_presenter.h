@@ -5,6 +5,7 @@
 //   auto presenter = std::make_shared<LevelRegularPresenter>(model, viewModel, camera, selection, timer);
 //                                    // the camera frames the picture (Prepare) at once
 //   presenter->Start();              // countdown (unblocked) and camera
+//   presenter->StartWithTutorial(t); // the same with the countdown held until the tutorial is disposed
 //   presenter->Pause(true);          // a covering dialog: countdown held, camera paused
 //   presenter->Dispose();            // stop, then camera, touch logics and view model disposed
 //
@@ -15,9 +16,11 @@
 
 #include "game/level/play/level_interfaces.h"
 #include "game/level/play/level_presenter_base.h"
+#include "platform/base/event.h"
 
 namespace game {
 
+class ITutorialPresenter;
 class LevelRegularCamera;
 class LevelRegularModel;
 class LevelRegularViewModel;
@@ -36,6 +39,9 @@ class LevelRegularPresenter final
 
   // The countdown first, then the camera.
   void Start() override;
+  // The countdown starts held at full time and runs once `tutorial` raises OnTutorialDisposed
+  // (also when that happens inside the tutorial's own Start). ArgumentNullException when null.
+  void StartWithTutorial(const std::shared_ptr<ITutorialPresenter>& tutorial);
   void Stop() override;
   void Pause(bool pause) override;
 
@@ -46,6 +52,7 @@ class LevelRegularPresenter final
 
  private:
   std::shared_ptr<LevelTimer> _timer;
+  platform::ScopedConnection _tutorialDisposed;
 };
 
 }  // namespace game

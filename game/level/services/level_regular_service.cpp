@@ -1,5 +1,7 @@
 #include "game/level/services/level_regular_service.h"
 
+#include <utility>
+
 #include "game/core/class_extensions.h"
 #include "game/level/camera/camera_controller.h"
 #include "game/level/camera/level_regular_camera.h"
@@ -10,6 +12,7 @@
 #include "game/level/play/level_regular_presenter.h"
 #include "game/level/play/level_timer.h"
 #include "game/services/analytics/events/event_parameters.h"
+#include "game/level/tutorial/regular_tutorial_presenter.h"
 #include "game/services/analytics/level_finish_analytic_event.h"
 #include "game/services/analytics/level_start_analytic_event.h"
 #include "game/services/analytics/zoom_use_analytic_event.h"
@@ -22,12 +25,16 @@ LevelRegularService::LevelRegularService(std::shared_ptr<GamePlaySettings> gameP
                                          std::shared_ptr<GamePlayDataService> gamePlayDataService,
                                          std::shared_ptr<RegularLevelProgressionService> regularLevelProgressionService,
                                          std::shared_ptr<StarsManager> starsManager,
-                                         std::shared_ptr<IAnalyticsService> analyticsService)
+                                         std::shared_ptr<IAnalyticsService> analyticsService,
+                                         std::shared_ptr<TutorialService> tutorialService,
+                                         std::shared_ptr<IHintNavigator> navigator)
     : _gamePlaySettings(ClassExtensions::ThrowIfNull(gamePlaySettings)),
       _gamePlayDataService(ClassExtensions::ThrowIfNull(gamePlayDataService)),
       _regularLevelProgressionService(ClassExtensions::ThrowIfNull(regularLevelProgressionService)),
       _starsManager(ClassExtensions::ThrowIfNull(starsManager)),
-      _analyticsService(ClassExtensions::ThrowIfNull(analyticsService)) {}
+      _analyticsService(ClassExtensions::ThrowIfNull(analyticsService)),
+      _tutorialService(std::move(tutorialService)),
+      _navigator(std::move(navigator)) {}
 
 template <typename F>
 auto LevelRegularService::Weak(F f) {
@@ -66,8 +73,16 @@ void LevelRegularService::Initialize(const std::shared_ptr<RegularLevel>& level)
   _levelConnections += presenter.Camera().PinchLogic().OnZoomChanged.Subscribe(
       Weak([](LevelRegularService& s) { s.ZoomChangedHandler(); }));
   _regularLevelProgressionService->Commit();
-  // FIXME: the first-level tutorial and the navigator join here once they exist.
   OnLevelShown(level);
+  // After the game screen is up (OnLevelShown): the tutorial's view goes under it.
+  if (IsTutorialLevel()) {
+    if (!IsTutorialCompleted() && _tutorialService) {
+      auto tutorial = _tutorialService->GetOrCreateIfNotExist<RegularTutorialPresenter>();
+      tutorial->Initialize(level->SharedRegularPresenter());
+      _tutorial = tutorial;
+    }
+    if (_navigator) _navigator->Show(*this, level->SharedRegularPresenter());
+  }
 }
 
 void LevelRegularService::LevelStartedHandler() {
@@ -76,7 +91,11 @@ void LevelRegularService::LevelStartedHandler() {
   LevelRegularPresenter& presenter = level->RegularPresenter();
   _analyticsService->SendEvent(std::make_shared<LevelStartAnalyticEvent>(LevelAnalyticsParameters::Identity(presenter)),
                                true);
-  presenter.Start();
+  if (auto tutorial = std::exchange(_tutorial, nullptr)) {
+    presenter.StartWithTutorial(tutorial);
+  } else {
+    presenter.Start();
+  }
   OnLevelStarted(level);
 }
 
@@ -138,6 +157,9 @@ void LevelRegularService::Dispose() {
 void LevelRegularService::Release() {
   const bool held = HasLevel();
   _levelConnections.Clear();
+  // Never started, so it never heard the level leave: nothing else would let it go.
+  if (auto tutorial = std::exchange(_tutorial, nullptr)) tutorial->Dispose();
+  if (held && _navigator) _navigator->Release();
   _isLevelEnded = false;
   _level.reset();
   if (held) OnLevelReleased();

@@ -11,6 +11,10 @@
 //
 // Initialize: handlers subscribed, the progression committed, then OnLevelShown.
 // On the level's events:
+// - Level 1 while "is_tutorial_completed" is unset: the tutorial is made and initialised with the
+//   presenter (Initialize), and the presenter starts with it; the hint navigator shows on level 1
+//   whether or not the tutorial runs, and is let go with the level. A tutorial whose level goes
+//   before it started is disposed with it.
 // - OnStarted: "level_start", the presenter starts, then OnLevelStarted.
 // - the gameplay's OnCompleted (subscribed before the level manager's own): the presenter stops;
 //   "level_completed_count", "player_level", "player_gradient" and "item_gradient" each + 1, one star
@@ -34,6 +38,8 @@
 #include "game/core/storage/game_play_data_service.h"
 #include "game/level/progression/regular_level_progression_service.h"
 #include "game/level/progression/stars_manager.h"
+#include "game/level/tutorial/i_hint_navigator.h"
+#include "game/level/tutorial/tutorial_service.h"
 #include "game/services/analytics/i_analytics_service.h"
 #include "platform/base/event.h"
 #include "platform/di/deps.h"
@@ -41,18 +47,23 @@
 namespace game {
 
 class RegularLevel;
+class RegularTutorialPresenter;
 
 class LevelRegularService final : public std::enable_shared_from_this<LevelRegularService> {
  public:
   static constexpr const char* kStarsReason = "win";
 
   using Inject = platform::di::Deps<GamePlaySettings, GamePlayDataService, RegularLevelProgressionService,
-                                    StarsManager, IAnalyticsService>;
-  // ArgumentNullException naming the missing type.
+                                    StarsManager, IAnalyticsService, platform::di::Optional<TutorialService>,
+                                    platform::di::Optional<IHintNavigator>>;
+  // ArgumentNullException naming the missing type. Without a tutorial service level 1 has no
+  // tutorial; without a navigator, no hints.
   LevelRegularService(std::shared_ptr<GamePlaySettings> gamePlaySettings,
                       std::shared_ptr<GamePlayDataService> gamePlayDataService,
                       std::shared_ptr<RegularLevelProgressionService> regularLevelProgressionService,
-                      std::shared_ptr<StarsManager> starsManager, std::shared_ptr<IAnalyticsService> analyticsService);
+                      std::shared_ptr<StarsManager> starsManager, std::shared_ptr<IAnalyticsService> analyticsService,
+                      std::shared_ptr<TutorialService> tutorialService = nullptr,
+                      std::shared_ptr<IHintNavigator> navigator = nullptr);
 
   using LevelEvent = platform::Event<const std::shared_ptr<RegularLevel>&>;
   LevelEvent OnLevelShown;     // taken by Initialize: its game screen is due
@@ -92,8 +103,11 @@ class LevelRegularService final : public std::enable_shared_from_this<LevelRegul
   std::shared_ptr<RegularLevelProgressionService> _regularLevelProgressionService;
   std::shared_ptr<StarsManager> _starsManager;
   std::shared_ptr<IAnalyticsService> _analyticsService;
+  std::shared_ptr<TutorialService> _tutorialService;
+  std::shared_ptr<IHintNavigator> _navigator;
 
-  std::weak_ptr<RegularLevel> _level;  // the level manager owns it
+  std::weak_ptr<RegularLevel> _level;
+  std::shared_ptr<RegularTutorialPresenter> _tutorial;  // to start with the level, then forgotten  // the level manager owns it
   bool _isLevelEnded = false;
   platform::ConnectionBag _levelConnections;
 };

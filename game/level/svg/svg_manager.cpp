@@ -5,6 +5,7 @@
 
 #include "game/core/utils/engine/component_extensions.h"
 #include "game/core/utils/engine/destroy_manager.h"
+#include "game/level/svg/svg_preview_fit.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/sorting_group.h"
 #include "platform/scene/sprite_renderer.h"
@@ -70,15 +71,26 @@ LevelStuffItem& SVGManager::AddSVGImage(const LevelStuffItem& item, platform::sc
   transform.SetLocalRotationZ(-RotationDegrees(parent.WorldMatrix()));
   transform.SetLocalScale({kPreviewScale, kPreviewScale, kPreviewScale});
   transform.SetLocalPosition(platform::Vector3::Zero());
+  // Under a UI rectangle (a goal's icon) the copy fits the rectangle instead, and follows it.
+  auto& fit = object.AddComponent<SVGPreviewFit>();
+  fit.Measure();
+  fit.Fit();
+  Prune();
   _svgs.emplace_back(&copy);
   return copy;
 }
 
 void SVGManager::RemoveSVGImage(const platform::Ref<LevelStuffItem>& copy) {
   LevelStuffItem* live = copy.Get();
+  Prune();
   if (!live) return;
   _svgs.erase(std::remove(_svgs.begin(), _svgs.end(), copy), _svgs.end());
   DestroyManager::Destroy(live->gameObject());
+}
+
+void SVGManager::Prune() {
+  _svgs.erase(std::remove_if(_svgs.begin(), _svgs.end(), [](const auto& handle) { return !handle.IsAlive(); }),
+              _svgs.end());
 }
 
 void SVGManager::HideSVGImages() { FadeAll(0.0f, kHideSeconds); }
@@ -86,6 +98,7 @@ void SVGManager::HideSVGImages() { FadeAll(0.0f, kHideSeconds); }
 void SVGManager::ShowSVGImages() { FadeAll(1.0f, kShowSeconds); }
 
 void SVGManager::FadeAll(float alpha, float duration) {
+  Prune();
   // A copy's completed callbacks may remove copies, so the walk runs over a snapshot.
   const std::vector<platform::Ref<LevelStuffItem>> copies = _svgs;
   for (const auto& handle : copies) {

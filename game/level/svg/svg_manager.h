@@ -10,12 +10,13 @@
 // A copy is a new object under the parent with its own LevelStuffItem and one child per layer of
 // the item (each layer keeps its place, sprite, colour, flips and sorting order). It cannot be hit
 // or selected, draws as one sorting group at kSortingOrder (above the screens canvas, below the
-// dialogs), has no world rotation, a local scale of kPreviewScale and sits at the parent's origin:
-// the parent is a UI node, whose canvas units are about a hundredth of a world unit, so the copy
-// comes out at about the item's size in the picture.
+// dialogs) and has no world rotation. Under a parent with a UI rectangle (a goal's icon) it fits that
+// rectangle and follows it (SVGPreviewFit); under any other parent it has a local scale of
+// kPreviewScale and sits at the parent's origin.
 // Hide and Show first complete the copies' running fades (with their callbacks), so a hide during a
-// show starts from the shown state. Copies destroyed by someone else stay listed until removed and
-// are skipped; removing one of them changes nothing.
+// show starts from the shown state. The list holds weak handles: copies destroyed by someone else
+// (with their parent) are skipped, and dropped by the next Add, Remove, Hide or Show; removing one
+// of them changes nothing else.
 // Lifetime: one per container (SVGManagerInstaller). Copies belong to their parent's scene; the
 // list only watches them. Main thread only.
 #include <vector>
@@ -38,11 +39,12 @@ class SVGManager final {
   void HideSVGImages();
   void ShowSVGImages();
 
-  // The copies in the order they were made; destroyed ones read as empty handles.
+  // The copies in the order they were made; one destroyed since the last call reads as empty.
   const std::vector<platform::Ref<LevelStuffItem>>& SVGs() const { return _svgs; }
 
  private:
   void FadeAll(float alpha, float duration);
+  void Prune();
 
   std::vector<platform::Ref<LevelStuffItem>> _svgs;
 };

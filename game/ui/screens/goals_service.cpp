@@ -5,7 +5,6 @@
 
 #include "game/core/class_extensions.h"
 #include "game/ui/l10n/plural_interpretator.h"
-#include "game/ui/screens/goal_preview.h"
 
 namespace game {
 
@@ -19,11 +18,13 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-GoalsService::GoalsService(std::shared_ptr<LocalizationSystem> localizationSystem)
-    : _localizationSystem(ClassExtensions::ThrowIfNull(localizationSystem)) {}
+GoalsService::GoalsService(std::shared_ptr<LocalizationSystem> localizationSystem,
+                           std::shared_ptr<SVGManager> svgManager)
+    : _localizationSystem(ClassExtensions::ThrowIfNull(localizationSystem)),
+      _svgManager(ClassExtensions::ThrowIfNull(svgManager)) {}
 
 platform::scene::GameObject& GoalsService::CreatePreview(const LevelStuffItem& item, platform::scene::Transform& parent) {
-  auto& copy = GoalPreview::Create(item, parent).gameObject();
+  auto& copy = _svgManager->AddSVGImage(item, parent).gameObject();
   Previews();
   _previews.emplace_back(&copy);
   return copy;
@@ -32,7 +33,11 @@ platform::scene::GameObject& GoalsService::CreatePreview(const LevelStuffItem& i
 void GoalsService::RemovePreview(platform::scene::GameObject& copy) {
   platform::Ref<platform::scene::GameObject> handle(&copy);
   _previews.erase(std::remove(_previews.begin(), _previews.end(), handle), _previews.end());
-  platform::scene::Destroy(copy);
+  if (auto* preview = copy.GetComponent<LevelStuffItem>()) {
+    _svgManager->RemoveSVGImage(preview);
+  } else {
+    platform::scene::Destroy(copy);
+  }
   Previews();
 }
 

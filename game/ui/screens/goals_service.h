@@ -10,9 +10,9 @@
 // neither key exists. One item: its name key, else its group key, singular. A plural block
 // "{:p:one|many:p:}" gives its first option for singular and its last otherwise; a text without one
 // is used as it is.
-// Previews are GoalPreview objects: copies of the item's sprite renderers fitted into the parent's
-// rectangle (see goal_preview.h). The service lists the live ones; a preview destroyed with its
-// parent leaves the list at the next call.
+// Previews are SVGManager's copies, fitted into the parent's rectangle, so the drag effect and the
+// HUD hide fade them with every other copy. The service lists the live ones; a preview destroyed
+// with its parent leaves the list at the next call.
 // Lifetime: one per container (the ui installer binds it). Main thread only.
 #include <memory>
 #include <string>
@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "game/level/items/level_stuff_item.h"
+#include "game/level/svg/svg_manager.h"
 #include "game/ui/l10n/localization_system.h"
 #include "platform/base/ref.h"
 #include "platform/di/deps.h"
@@ -29,9 +30,9 @@ namespace game {
 
 class GoalsService final {
  public:
-  using Inject = platform::di::Deps<LocalizationSystem>;
+  using Inject = platform::di::Deps<LocalizationSystem, SVGManager>;
   // ArgumentNullException naming the missing type.
-  explicit GoalsService(std::shared_ptr<LocalizationSystem> localizationSystem);
+  GoalsService(std::shared_ptr<LocalizationSystem> localizationSystem, std::shared_ptr<SVGManager> svgManager);
 
   platform::scene::GameObject& CreatePreview(const LevelStuffItem& item, platform::scene::Transform& parent);
   void RemovePreview(platform::scene::GameObject& copy);
@@ -45,6 +46,7 @@ class GoalsService final {
   std::string GetPlurableText(const StringInformation& key, bool singular) const;
 
   std::shared_ptr<LocalizationSystem> _localizationSystem;
+  std::shared_ptr<SVGManager> _svgManager;
   std::vector<platform::Ref<platform::scene::GameObject>> _previews;
 };
 

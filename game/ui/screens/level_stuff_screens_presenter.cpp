@@ -145,6 +145,8 @@ bool LevelStuffScreensPresenter::IsShown(const std::weak_ptr<StuffLevel>& level)
 void LevelStuffScreensPresenter::HideHUD() {
   game::GameScreen* screen = _gameScreen ? _gameScreen->ModelView() : nullptr;
   if (ContentStuff* content = screen ? screen->ContentStuff() : nullptr) content->HideHUD();
+  // The goal previews are sprites over the canvas: the content's fade does not reach them.
+  _svgManager->HideSVGImages();
 }
 
 void LevelStuffScreensPresenter::Release() {

@@ -1,5 +1,7 @@
 #include "tests/game/dialogs/dialogs_fixture.h"
 
+#include "game/core/storage/game_fast_data.h"
+
 #include <gtest/gtest.h>
 
 #include "game/core/transitions/transition_manager.h"
@@ -30,6 +32,8 @@ void ScriptedRewarded::Answer(bool rewarded) {
 
 DialogsFixture::DialogsFixture() {
   game.Start();
+  // Level 1's tutorial would hold the countdown these dialogs are about.
+  game.Resolve<GameFastData>()->SetIsTutorialCompleted(true);
   gameManager = game.Resolve<GameManager>();
   auto transitions = game.Resolve<TransitionManager>();
   EXPECT_TRUE(game.StepUntil([&] { return gameManager->IsMenu() && !transitions->IsRunning(); }));

@@ -398,7 +398,8 @@ TEST_F(SVGManagerTest, RemovingDestroysAndUnlistsOnlyLiveCopies) {
   platform::scene::Destroy(first->gameObject());
   svg.RemoveSVGImage(first);
   svg.RemoveSVGImage(second);
-  EXPECT_EQ(svg.SVGs().size(), 2u) << "copies already gone are ignored";
+  ASSERT_EQ(svg.SVGs().size(), 1u) << "copies already gone are ignored, and dropped from the list";
+  EXPECT_EQ(svg.SVGs()[0], third);
   svg.HideSVGImages();  // skips the dead entry
   Step(12);
   ExpectAlphas(*third, 0.0f, "the live copy still fades");

@@ -20,6 +20,9 @@ LevelFlowFixture::LevelFlowFixture() {
   levelManager = game.Resolve<LevelManager>();
   gameManager = game.Resolve<GameManager>();
   touch = game.Resolve<TouchLevelController>();
+  // These cases play the levels themselves: the first-level tutorial was done on an earlier run
+  // (tests/game/tutorial plays it).
+  game.Resolve<GameFastData>()->SetIsTutorialCompleted(true);
 }
 
 void LevelFlowFixture::StartRegularLevel(int storedNumber) {

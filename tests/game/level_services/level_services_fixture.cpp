@@ -35,6 +35,9 @@ LevelServicesFixture::LevelServicesFixture() {
   regularService = game.Resolve<LevelRegularService>();
   if (game.Host().Container().HasBinding<LevelStuffService>()) stuffService = game.Resolve<LevelStuffService>();
   touch = game.Resolve<TouchLevelController>();
+  // These cases play the levels themselves: the first-level tutorial was done on an earlier run
+  // (tests/game/tutorial plays it).
+  fastData->SetIsTutorialCompleted(true);
 }
 
 void LevelServicesFixture::StartRegularLevel(int storedNumber) {

@@ -10,6 +10,8 @@
 #include "game/level/play/level_stuff_model.h"
 #include "game/level/play/level_stuff_presenter.h"
 #include "game/level/play/stuff_level_gameplay.h"
+#include "game/level/svg/svg_manager.h"
+#include "platform/scene/sprite_renderer.h"
 #include "game/core/utils/level_extensions.h"
 #include "game/level/items/level_container.h"
 #include "game/level/items/level_stuff_image.h"
@@ -19,6 +21,7 @@
 #include "platform/gui/rect_transform.h"
 #include "platform/app/log.h"
 #include "platform/json/json_text.h"
+#include "game/level/svg/svg_manager.h"
 #include "tests/game/level_services/level_services_fixture.h"
 
 namespace game::level_services_test {
@@ -186,6 +189,32 @@ TEST_F(StuffLevelServiceTest, TheHUDHidesAsTheWinAnimationStartsLongBeforeTheDia
   const auto home = platform::gui::CanvasGroup::Resolve(content->Home()->gameObject());
   EXPECT_FLOAT_EQ(home.alpha, 0.0f);
   EXPECT_FALSE(home.blocksRaycasts);
+}
+
+TEST_F(StuffLevelServiceTest, TheGoalPreviewsFadeOutWithTheHUDInsteadOfStayingOnScreen) {
+  platform::LogCapture log;
+  StartStuffLevel();
+  auto svg = game.Resolve<SVGManager>();
+  FindStuffItems(1);
+  std::vector<platform::Ref<LevelStuffItem>> previews;
+  for (const auto& copy : svg->SVGs()) {
+    if (copy) previews.push_back(copy);
+  }
+  ASSERT_FALSE(previews.empty()) << "the goals panel shows its previews through SVGManager";
+  FindStuffItems();
+  ASSERT_TRUE(StuffLevelNow().StuffGameplay().IsEnded());
+  ContentStuff* content = Content<ContentStuff>();
+  ASSERT_NE(content, nullptr);
+  ASSERT_TRUE(game.StepUntil([&] { return content->IsHUDHidden(); }, 60));
+  StepSeconds(SVGManager::kHideSeconds + 0.1);
+  for (const auto& copy : svg->SVGs()) {
+    if (!copy) continue;
+    for (const auto& layer : copy->renderers) {
+      if (layer) {
+        EXPECT_NEAR(layer->Color().a, 0.0f, 1e-4f) << "a preview left showing over the hidden HUD";
+      }
+    }
+  }
 }
 
 TEST_F(StuffLevelServiceTest, TheWinAnimationFitsThePictureIntoTheDialogsZoneAndFliesToItsShinePoint) {

@@ -50,6 +50,8 @@ class LivesTimeAwayTest : public ::testing::TestWithParam<TimeAwayCase> {
     game = std::make_unique<HeadlessGame>(HeadlessGameOptions{.autoConsent = true, .store = store});
     game->Start();
     WaitForMenu();
+    // The levels are lost to the countdown: the first-level tutorial, which holds it, was done before.
+    game->Resolve<GameFastData>()->SetIsTutorialCompleted(true);
     return *game;
   }
 

@@ -7,6 +7,7 @@
 
 #include "game/level/items/level_stuff_image.h"
 #include "game/level/items/level_stuff_item.h"
+#include "game/level/svg/svg_manager.h"
 #include "game/ui/l10n/localization_system.h"
 #include "game/ui/screens/goal_steps_view_model.h"
 #include "game/ui/screens/stuff_hud.h"
@@ -111,6 +112,22 @@ TEST_F(GoalsTest, TheStepPanelKeepsOnePreviewAndRemovesItsLastOneWhenItGoes) {
   // Items collected afterwards reach no handler.
   b.Collect();
   EXPECT_TRUE(goals->Previews().empty());
+}
+
+TEST_F(GoalsTest, APreviewIsOneOfTheSVGCopiesSoTheDragAndTheHUDHideReachIt) {
+  auto svg = game.Resolve<SVGManager>();
+  auto& a = Item("item.stuff.bakery.donut", "item.stuff.bakery");
+  GoalStepUI& element = StepElement();
+  auto steps = std::make_shared<GoalStepsViewModel>(goals, game.Resolve<LocalizationSystem>());
+  steps->SetGoals(element, {Goal({&a})});
+  ASSERT_NE(steps->CurrentPreview(), nullptr);
+  ASSERT_EQ(svg->SVGs().size(), 1u);
+  EXPECT_EQ(&svg->SVGs()[0]->gameObject(), steps->CurrentPreview());
+  EXPECT_EQ(svg->SVGs()[0]->Collider2D(), nullptr) << "a preview cannot be hit";
+
+  steps->Dispose();
+  EXPECT_TRUE(goals->Previews().empty());
+  EXPECT_TRUE(svg->SVGs().empty()) << "disposing the panel removes its preview from the copies too";
 }
 
 }  // namespace

@@ -35,11 +35,14 @@ UIScreensFixture::UIScreensFixture() {
   screens = std::make_shared<ViewScreenService>(createManager, elements);
   if (auto* root = viewBuilder->Root()) screens->SetRoot(root->ScreensCanvas()->ScreenRoot());
   screens->SetTemplates({createManager->LoadTemplate(kGameScreenTemplate)});
-  goals = std::make_shared<GoalsService>(game.Resolve<LocalizationSystem>());
+  goals = std::make_shared<GoalsService>(game.Resolve<LocalizationSystem>(), game.Resolve<SVGManager>());
   gameService = game.Resolve<GameService>();
   levelManager = game.Resolve<LevelManager>();
   gameManager = game.Resolve<GameManager>();
   touch = game.Resolve<TouchLevelController>();
+  // These cases look at the screens of a playing level: the first-level tutorial was done on an
+  // earlier run (tests/game/tutorial plays it).
+  game.Resolve<GameFastData>()->SetIsTutorialCompleted(true);
 }
 
 void UIScreensFixture::StartRegularLevel(int storedNumber) {

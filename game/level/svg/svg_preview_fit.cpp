@@ -1,18 +1,17 @@
-#include "game/ui/screens/goal_preview.h"
+#include "game/level/svg/svg_preview_fit.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "platform/gui/rect_transform.h"
 #include "platform/scene/game_object.h"
-#include "platform/scene/sprite.h"
 #include "platform/scene/sprite_renderer.h"
 
 namespace game {
 
 namespace {
 
-// A matrix without skew as the transform's local position, rotation and scale.
+// A matrix without skew as the transform's local position, rotation and scale (z kept).
 void SetLocal(platform::scene::Transform& transform, const platform::Matrix2D& m) {
   const float scaleX = std::hypot(m.a, m.b);
   const float scaleY = scaleX > 1e-6f ? m.Determinant() / scaleX : std::hypot(m.c, m.d);
@@ -24,29 +23,13 @@ void SetLocal(platform::scene::Transform& transform, const platform::Matrix2D& m
 
 }  // namespace
 
-GoalPreview& GoalPreview::Create(const LevelStuffItem& item, platform::scene::Transform& icon) {
-  auto& object = platform::scene::GameObject::Create("Preview", &icon);
-  auto& preview = object.AddComponent<GoalPreview>();
-  const platform::Matrix2D toItem = item.transform().WorldMatrix().Inverse();
-  std::vector<const platform::scene::SpriteRenderer*> layers;
-  for (const auto& renderer : item.renderers) {
-    if (renderer) layers.push_back(renderer.Get());
-  }
-  for (const auto& renderer : item.outlines) {
-    if (renderer) layers.push_back(renderer.Get());
-  }
+void SVGPreviewFit::Measure() {
+  const platform::Matrix2D toLocal = transform().WorldMatrix().Inverse();
   bool any = false;
   float minX = 0, minY = 0, maxX = 0, maxY = 0;
-  for (const auto* renderer : layers) {
+  for (auto* renderer : gameObject().GetComponentsInChildren<platform::scene::SpriteRenderer>()) {
     if (!renderer->sprite()) continue;
-    auto& layer = platform::scene::GameObject::Create("Layer", &object.transform());
-    // Each copy keeps its place in the item, so the pieces line up as in the picture.
-    const platform::Matrix2D local = toItem * renderer->LocalToWorld();
-    SetLocal(layer.transform(), local);
-    auto& copy = layer.AddComponent<platform::scene::SpriteRenderer>();
-    copy.SetSprite(renderer->sprite());
-    copy.SetColor(renderer->Color());
-    copy.SetSortingOrder(kSortingOrder);
+    const platform::Matrix2D local = toLocal * renderer->LocalToWorld();
     const platform::Rect box = renderer->LocalBounds();
     const platform::Vector2 corners[] = {{box.x, box.y}, {box.x + box.width, box.y}, {box.x, box.y + box.height},
                                          {box.x + box.width, box.y + box.height}};
@@ -59,12 +42,10 @@ GoalPreview& GoalPreview::Create(const LevelStuffItem& item, platform::scene::Tr
       any = true;
     }
   }
-  preview._bounds = {minX, minY, maxX - minX, maxY - minY};
-  preview.Fit();
-  return preview;
+  _bounds = {minX, minY, maxX - minX, maxY - minY};
 }
 
-void GoalPreview::Fit() {
+void SVGPreviewFit::Fit() {
   auto* parent = transform().Parent();
   auto* rect = parent ? parent->gameObject().GetComponent<platform::gui::RectTransform>() : nullptr;
   if (!rect || _bounds.width <= 0.0f || _bounds.height <= 0.0f) return;

@@ -1,0 +1,18 @@
+#pragma once
+// TutorialViewInstaller: the ui side of the first-level tutorial: the factory of its view and the
+// hint navigator.
+#include "game/ui/effects/hint_navigator.h"
+#include "game/ui/tutorial/regular_tutorial_view_factory.h"
+#include "platform/di/container.h"
+
+namespace game {
+
+class TutorialViewInstaller final : public platform::di::IInstaller {
+ public:
+  void InstallBindings(platform::di::Container& container) override {
+    container.BindInterfacesTo<RegularTutorialViewFactory, IRegularTutorialViewFactory>().AsSingle();
+    container.BindInterfacesAndSelfTo<HintNavigator, IHintNavigator>().AsSingle();
+  }
+};
+
+}  // namespace game
