@@ -39,16 +39,19 @@ bool MenuShown(HeadlessGame& game) {
   return game.Resolve<GameManager>()->IsMenu() && game.TechnicalSteps().size() == kFunnelSteps;
 }
 
-void TapAccept(HeadlessGame& game) {
+// Taps the privacy dialog's accept button, again at the same point while it hides.
+void TapAccept(HeadlessGame& game, int taps = 1) {
   auto* dialog = game.Resolve<GDPRDialogOpener>()->Dialog();
   ASSERT_NE(dialog, nullptr);
   ASSERT_TRUE(game.StepUntil([&] { return dialog->IsInteractive(); }));
   const auto point = dialog->AcceptButtonScreenCenter();
   ASSERT_TRUE(point.has_value());
-  game.Host().Input().Push({platform::input::PointerEvent::Down, 0, *point});
-  game.Step();
-  game.Host().Input().Push({platform::input::PointerEvent::Up, 0, *point});
-  game.Step();
+  for (int i = 0; i < taps; ++i) {
+    game.Host().Input().Push({platform::input::PointerEvent::Down, 0, *point});
+    game.Step();
+    game.Host().Input().Push({platform::input::PointerEvent::Up, 0, *point});
+    game.Step();
+  }
 }
 
 // The curl transfer of the HTTP check runs in wall time, not in the manual clock's frames.
@@ -111,7 +114,7 @@ struct StartRow {
   ConsentStatus cmpStatus;
   std::optional<ConsentFormError> updateError;
   std::optional<ConsentFormError> formError;
-  bool playerAccepts;
+  int acceptTaps;  // the player's taps on the privacy dialog's accept button
   // Expected:
   bool requested;         // the gate's first read (full mode) finds no consent and asks
   bool dialog;            // the privacy dialog shows
@@ -148,7 +151,7 @@ TEST_P(ConsentStartTest, TheGateFollowsTheStoredStateAndThePlayerAndNeverAsksThe
   const auto& sdks = *game.Host().Services().sdks;
   if (!row.gateOpensInStart) {
     // While the dialog waits nothing starts and nothing is sent; the ad SDK only heard "no".
-    game.Step(row.playerAccepts ? 120 : 300);
+    game.Step(row.acceptTaps > 0 ? 120 : 300);
     EXPECT_FALSE(loader->IsGateOpened());
     EXPECT_NE(opener->Dialog(), nullptr);
     EXPECT_TRUE(game.AnalyticsEventNames().empty());
@@ -158,8 +161,8 @@ TEST_P(ConsentStartTest, TheGateFollowsTheStoredStateAndThePlayerAndNeverAsksThe
     EXPECT_EQ(sdks.Backend()->CallLog().Count("CheckAndFixDependenciesAsync"), 0u);
     EXPECT_EQ(MediationConsentCalls(game), (std::vector<std::string>{"False"}));
     EXPECT_NE(game.Store().GetString("is_gdpr_applied"), "true");
-    if (row.playerAccepts) {
-      TapAccept(game);
+    if (row.acceptTaps > 0) {
+      TapAccept(game, row.acceptTaps);
       EXPECT_TRUE(loader->IsGateOpened());
       EXPECT_TRUE(log.Contains("[ConsentFlow] Consent request finished with status: True"));
     }
@@ -188,7 +191,7 @@ TEST_P(ConsentStartTest, TheGateFollowsTheStoredStateAndThePlayerAndNeverAsksThe
 
   // One "pop_up" for the one accepted dialog.
   const auto popUps = GdprPopUps(game);
-  ASSERT_EQ(popUps.size(), row.dialog && row.playerAccepts ? 1u : 0u);
+  ASSERT_EQ(popUps.size(), row.dialog && row.acceptTaps > 0 ? 1u : 0u);
   if (!popUps.empty()) {
     EXPECT_EQ(popUps[0]["params"].value("show_reason", ""), "first_launch");
     EXPECT_EQ(popUps[0]["params"].value("result", ""), "applied");
@@ -209,15 +212,16 @@ const ConsentFormError kFormFailed{12, "form failed (simulated)"};
 INSTANTIATE_TEST_SUITE_P(
     Rows, ConsentStartTest,
     ::testing::Values(
-        StartRow{"FirstRunCmpNotRequired", false, ConsentStatus::NotRequired, {}, {}, true, true, true, false, true},
-        StartRow{"FirstRunCmpRequired", false, ConsentStatus::Required, {}, {}, true, true, true, false, true},
-        StartRow{"FirstRunCmpUnknownWithErrorsScripted", false, ConsentStatus::Unknown, kUpdateFailed, kFormFailed,
-                 true, true, true, false, true},
-        StartRow{"FirstRunDialogLeftOpen", false, ConsentStatus::NotRequired, {}, {}, false, true, true, false, false},
-        StartRow{"StoredCmpNotRequired", true, ConsentStatus::NotRequired, {}, {}, false, false, false, true, true},
-        StartRow{"StoredCmpObtained", true, ConsentStatus::Obtained, {}, {}, false, false, false, true, true},
-        StartRow{"StoredCmpRequired", true, ConsentStatus::Required, {}, {}, false, true, false, true, true},
-        StartRow{"StoredCmpUnknownWithErrorsScripted", true, ConsentStatus::Unknown, kUpdateFailed, kFormFailed, false,
+        StartRow{"FirstRunCmpNotRequired", false, ConsentStatus::NotRequired, {}, {}, 1, true, true, false, true},
+        StartRow{"FirstRunCmpRequired", false, ConsentStatus::Required, {}, {}, 1, true, true, false, true},
+        StartRow{"FirstRunCmpUnknownWithErrorsScripted", false, ConsentStatus::Unknown, kUpdateFailed, kFormFailed, 1,
+                 true, true, false, true},
+        StartRow{"FirstRunAcceptTappedTwice", false, ConsentStatus::NotRequired, {}, {}, 2, true, true, false, true},
+        StartRow{"FirstRunDialogLeftOpen", false, ConsentStatus::NotRequired, {}, {}, 0, true, true, false, false},
+        StartRow{"StoredCmpNotRequired", true, ConsentStatus::NotRequired, {}, {}, 0, false, false, true, true},
+        StartRow{"StoredCmpObtained", true, ConsentStatus::Obtained, {}, {}, 0, false, false, true, true},
+        StartRow{"StoredCmpRequired", true, ConsentStatus::Required, {}, {}, 0, true, false, true, true},
+        StartRow{"StoredCmpUnknownWithErrorsScripted", true, ConsentStatus::Unknown, kUpdateFailed, kFormFailed, 0,
                  true, false, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
