@@ -4,7 +4,8 @@
 
 namespace platform::sdk {
 
-void ConsentManagementSdk::RequestConsentInfoUpdate(bool, Callback callback) {
+void ConsentManagementSdk::RequestConsentInfoUpdate(bool tagForUnderAgeOfConsent, Callback callback) {
+  _calls.Record("RequestConsentInfoUpdate", tagForUnderAgeOfConsent ? "True" : "False");
   auto error = _updateError;
   platform::async::Runtime::Current()->Post([callback = std::move(callback), error] {
     if (callback) callback(error);
@@ -12,6 +13,7 @@ void ConsentManagementSdk::RequestConsentInfoUpdate(bool, Callback callback) {
 }
 
 void ConsentManagementSdk::LoadAndShowConsentFormIfRequired(Callback callback) {
+  _calls.Record("LoadAndShowConsentFormIfRequired");
   auto error = _formError;
   if (!error && (_status == ConsentStatus::Required || _status == ConsentStatus::Unknown)) {
     _status = ConsentStatus::Obtained;
@@ -22,6 +24,7 @@ void ConsentManagementSdk::LoadAndShowConsentFormIfRequired(Callback callback) {
 }
 
 void ConsentManagementSdk::ShowPrivacyOptionsForm(Callback callback) {
+  _calls.Record("ShowPrivacyOptionsForm");
   auto error = _formError;
   platform::async::Runtime::Current()->Post([callback = std::move(callback), error] {
     if (callback) callback(error);

@@ -1,9 +1,12 @@
 #pragma once
 // Simulated consent-management platform: the status the game reads before it asks for consent.
-// Scriptable initial status; answers to requests come on the next frame.
+// Scriptable initial status; answers to requests come on the next frame. Every call is recorded in
+// its call log.
 #include <functional>
 #include <optional>
 #include <string>
+
+#include "platform/sdk/sdk_call_log.h"
 
 namespace platform::sdk {
 
@@ -19,6 +22,7 @@ class ConsentManagementSdk {
   using Callback = std::function<void(std::optional<ConsentFormError>)>;
 
   ConsentStatus GetConsentStatus() const { return _status; }
+  const SdkCallLog& CallLog() const { return _calls; }
   void RequestConsentInfoUpdate(bool tagForUnderAgeOfConsent, Callback callback);
   // The simulated form closes at once and grants consent when it was required.
   void LoadAndShowConsentFormIfRequired(Callback callback);
@@ -35,6 +39,7 @@ class ConsentManagementSdk {
   ConsentStatus _status = ConsentStatus::NotRequired;
   std::optional<ConsentFormError> _updateError;
   std::optional<ConsentFormError> _formError;
+  SdkCallLog _calls;
 };
 
 }  // namespace platform::sdk

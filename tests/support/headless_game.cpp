@@ -44,9 +44,11 @@ HeadlessGame::HeadlessGame(HeadlessGameOptions options)
   host.autoConsent = options.autoConsent;
   host.timeScale = options.timeScale;
   host.preferenceStore = _store;
-  if (auto ethernet = options.ethernet) {
-    host.beforeInstall = [ethernet](platform::di::Container& container) {
-      container.Bind<game::IEthernetService>().FromInstance(ethernet);
+  if (options.ethernet || options.networkStatus) {
+    host.beforeInstall = [ethernet = options.ethernet,
+                          networkStatus = options.networkStatus](platform::di::Container& container) {
+      if (ethernet) container.Bind<game::IEthernetService>().FromInstance(ethernet);
+      if (networkStatus) container.Bind<game::INetworkStatusProvider>().FromInstance(networkStatus);
     };
   }
   _host = std::make_unique<game::GameHost>(std::move(host));

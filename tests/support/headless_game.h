@@ -14,6 +14,7 @@
 
 #include "game/app/host/game_host.h"
 #include "game/core/device/i_ethernet_service.h"
+#include "game/services/consent/network_status_provider.h"
 #include "platform/json/json.h"
 #include "platform/storage/memory_preference_store.h"
 
@@ -30,6 +31,8 @@ struct HeadlessGameOptions {
   double timeScale = 1.0;
   // The internet connection the game sees; none: the offline run's (never connected).
   std::shared_ptr<game::IEthernetService> ethernet = nullptr;
+  // The consent's HTTP check; none: the offline run's (answers NotConnected, opens nothing).
+  std::shared_ptr<game::INetworkStatusProvider> networkStatus = nullptr;
 };
 
 class HeadlessGame {

@@ -65,10 +65,16 @@ void ProjectInstaller::InstallBindings(platform::di::Container& container) {
 
   auto provider = container.Instantiate<GDRPProvider>();
   container.Bind<GDRPProvider>().FromInstance(provider);
-  // The HTTP HEAD check of the CMP paths; the network settings and profile are bound by now.
-  const auto network = container.Resolve<NetworkSettings>();
-  auto networkStatus = std::make_shared<NetworkStatusProvider>(
-      network->httpCheck, network->offline || container.Resolve<NetworkProfile>()->offline);
+  // The HTTP HEAD check of the CMP paths; the network settings and profile are bound by now. A check
+  // bound before (a test's, against its own loopback server) stands in for it.
+  std::shared_ptr<INetworkStatusProvider> networkStatus;
+  if (container.HasBinding<INetworkStatusProvider>()) {
+    networkStatus = container.Resolve<INetworkStatusProvider>();
+  } else {
+    const auto network = container.Resolve<NetworkSettings>();
+    networkStatus = std::make_shared<NetworkStatusProvider>(
+        network->httpCheck, network->offline || container.Resolve<NetworkProfile>()->offline);
+  }
   auto cmp = std::make_shared<CMPService>(provider, container.Resolve<platform::sdk::ConsentManagementSdk>(),
                                           networkStatus);
   container.BindInterfacesTo<CMPService, ICMPService>().FromInstance(cmp);
