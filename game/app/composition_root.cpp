@@ -9,6 +9,7 @@
 #include "game/app/installers/game_installer.h"
 #include "game/app/installers/project_installer.h"
 #include "game/app/installers/settings_installer.h"
+#include "game/app/offers/offer_seams_installer.h"
 #include "game/core/platform_services_installer.h"
 #include "game/core/transitions/transition_manager_installer.h"
 #include "game/economy/ads/ads_installer.h"
@@ -60,6 +61,7 @@ void CompositionRoot::Install(platform::di::Container& container, const Platform
   container.Install<BonusManagerInstaller>();
   container.Install<BoosterManagerInstaller>();
   container.Install<OfferManagerInstaller>();
+  container.Install<OfferSeamsInstaller>();
   container.Install<PremiumMarketSystemInstaller>();
   container.Install<CoreInstaller>();
   container.Install<ProjectInstaller>();
