@@ -12,6 +12,7 @@
 #include "game/services/consent/i_gdpr_dialog_opener.h"
 #include "game/ui/dialogs/gdpr_dialog_opener.h"
 #include "game/ui/dialogs/level/ad_rewarded_placement.h"
+#include "game/ui/dialogs/offers/offer_dialogs.h"
 #include "game/ui/hud/hud_screen_view_model.h"
 #include "game/ui/menu/menu_screen_tabs_service.h"
 #include "game/ui/menu/menu_tab_selector.h"
@@ -93,6 +94,8 @@ class UIInstaller final : public platform::di::IInstaller {
     // The offer redirects select their tab through the level-side interface.
     container.BindInterfacesTo<MenuTabSelector, IMenuTabSelector>().AsSingle();
     container.Bind<GoalsService>().AsSingle();
+    // The menu offers open their dialogs through the economy-side interface.
+    container.BindInterfacesTo<OfferDialogs, IOfferDialogs>().AsSingle();
     // The rooms tab's room model decides which hidden-stuff level a start builds.
     container.BindInterfacesTo<RoomsTabLevelIndexSource, IStuffLevelIndexSource>().AsSingle();
     // The level services raise what became of their level; these open the screens and dialogs for it.

@@ -4,6 +4,7 @@
 #include "game/ui/kit/kit_component_types.h"
 #include "game/ui/l10n/localization_component_types.h"
 #include "game/ui/dialogs/level/level_dialog_component_types.h"
+#include "game/ui/dialogs/offers/offer_component_types.h"
 #include "game/ui/menu/menu_component_types.h"
 #include "game/ui/screens/screen_component_types.h"
 #include "game/ui/tabs/stuff/rooms_tab_component_types.h"
@@ -21,6 +22,7 @@ void RegisterGameComponentTypes(platform::scene::ComponentTypeRegistry& registry
   RegisterMenuComponentTypes(registry);
   RegisterScreenComponentTypes(registry);
   RegisterLevelDialogComponentTypes(registry);
+  RegisterOfferComponentTypes(registry);
   RegisterRoomsTabComponentTypes(registry);
   // The game's views and level components register here as their features arrive, one line each:
   //   registry.Register<LivesDialogView>("LivesDialog", ReadLivesDialogFields);
