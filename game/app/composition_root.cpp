@@ -17,6 +17,7 @@
 #include "game/economy/boosters/booster_manager_installer.h"
 #include "game/economy/lives/lives_manager_installer.h"
 #include "game/economy/market/premium_market_system_installer.h"
+#include "game/ui/tabs/market/market_views_installer.h"
 #include "game/economy/offers/offer_manager_installer.h"
 #include "game/level/level_system_installer.h"
 #include "game/level/progression/progression_manager_installer.h"
@@ -63,6 +64,7 @@ void CompositionRoot::Install(platform::di::Container& container, const Platform
   container.Install<OfferManagerInstaller>();
   container.Install<OfferSeamsInstaller>();
   container.Install<PremiumMarketSystemInstaller>();
+  container.Install<MarketViewsInstaller>();
   container.Install<CoreInstaller>();
   container.Install<ProjectInstaller>();
   container.Install<GameInstaller>();

@@ -47,7 +47,13 @@ class UIInstaller final : public platform::di::IInstaller {
   static std::vector<std::string> DialogTemplates() {
     return {"templates/ui/dialogs/finish_regular_dialog", "templates/ui/dialogs/finish_stuff_dialog",
             "templates/ui/dialogs/fail_dialog", "templates/ui/dialogs/fail_stuff_dialog",
-            "templates/ui/dialogs/splash_dialog"};
+            "templates/ui/dialogs/splash_dialog",
+            // The menu offers.
+            "templates/ui/dialogs/offers/no_ads_offer_dialog", "templates/ui/dialogs/offers/infinity_lives_offer_dialog",
+            "templates/ui/dialogs/offers/more_hints_offer_dialog", "templates/ui/dialogs/offers/newbie_set_offer_dialog",
+            "templates/ui/dialogs/offers/sleuth_pack_offer_dialog",
+            "templates/ui/dialogs/offers/detective_pack_offer_dialog",
+            "templates/ui/dialogs/offers/hidden_stuff_offer_dialog", "templates/ui/dialogs/offers/regular_offer_dialog"};
   }
 
   void InstallBindings(platform::di::Container& container) override {

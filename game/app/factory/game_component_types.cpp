@@ -7,6 +7,8 @@
 #include "game/ui/dialogs/offers/offer_component_types.h"
 #include "game/ui/menu/menu_component_types.h"
 #include "game/ui/screens/screen_component_types.h"
+#include "game/ui/tabs/market/market_component_types.h"
+#include "game/ui/tabs/regular/widgets/offer_widget_component_types.h"
 #include "game/ui/tabs/stuff/rooms_tab_component_types.h"
 #include "game/level/items/level_component_types.h"
 #include "platform/content/gui_component_types.h"
@@ -23,6 +25,8 @@ void RegisterGameComponentTypes(platform::scene::ComponentTypeRegistry& registry
   RegisterScreenComponentTypes(registry);
   RegisterLevelDialogComponentTypes(registry);
   RegisterOfferComponentTypes(registry);
+  RegisterMarketComponentTypes(registry);
+  RegisterOfferWidgetComponentTypes(registry);
   RegisterRoomsTabComponentTypes(registry);
   // The game's views and level components register here as their features arrive, one line each:
   //   registry.Register<LivesDialogView>("LivesDialog", ReadLivesDialogFields);

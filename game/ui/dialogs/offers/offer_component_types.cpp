@@ -38,11 +38,20 @@ Fields<T> ReadPlayOfferDialog(ComponentFields& f) {
   };
 }
 
+Fields<InfinityLivesOfferDialog> ReadInfinityLivesOfferDialog(ComponentFields& f) {
+  auto base = ReadOfferDialog<InfinityLivesOfferDialog>(f);
+  auto main = f.ReadReference("AnimatorMain");
+  return [=](InfinityLivesOfferDialog& view, const NodeLinks& links) {
+    base(view, links);
+    if (main) view.SetAnimatorMain(&links.Node(*main).transform());
+  };
+}
+
 }  // namespace
 
 void RegisterOfferComponentTypes(platform::scene::ComponentTypeRegistry& registry) {
   registry.Register<NoAdsOfferDialog>("NoAdsOfferDialog", ReadOfferDialog<NoAdsOfferDialog>);
-  registry.Register<InfinityLivesOfferDialog>("InfinityLivesOfferDialog", ReadOfferDialog<InfinityLivesOfferDialog>);
+  registry.Register<InfinityLivesOfferDialog>("InfinityLivesOfferDialog", ReadInfinityLivesOfferDialog);
   registry.Register<MoreHintsOfferDialog>("MoreHintsOfferDialog", ReadOfferDialog<MoreHintsOfferDialog>);
   registry.Register<NewbieSetOfferDialog>("NewbieSetOfferDialog", ReadOfferDialog<NewbieSetOfferDialog>);
   registry.Register<SleuthPackOfferDialog>("SleuthPackOfferDialog", ReadOfferDialog<SleuthPackOfferDialog>);

@@ -24,6 +24,9 @@
 #include "game/services/analytics/popup_analytic_event.h"
 #include "game/ui/dialogs/offers/offer_dialog_views.h"
 #include "game/ui/l10n/localization_system.h"
+#include "game/ui/tabs/market/market_constructor_service.h"
+#include "game/ui/tabs/market/market_sales_service.h"
+#include "game/ui/tabs/regular/widgets/widgets_service.h"
 #include "game/ui/vm/view_model_dialog.h"
 #include "platform/di/deps.h"
 
@@ -95,52 +98,137 @@ class PayOfferDialogViewModel : public ViewModelDialog<T>, public IPayOfferDialo
   platform::ScopedConnection _back;
 };
 
-#define HIDEAWAY_PAY_OFFER_CTOR(Name, Kind)                                                                    \
-  Name(std::shared_ptr<ViewDialogService> viewDialogService, std::shared_ptr<PremiumMarketSystem> market,    \
-       std::shared_ptr<IAnalyticsService> analytics, std::shared_ptr<LocalizationSystem> localization)       \
-      : PayOfferDialogViewModel(Kind, std::move(viewDialogService), std::move(market), std::move(analytics), \
-                                std::move(localization)) {}
-
+// The bundle kinds: each adds what it does on top of the base (see each class).
 class NoAdsOfferDialogViewModel final : public PayOfferDialogViewModel<NoAdsOfferDialog> {
  public:
-  HIDEAWAY_PAY_OFFER_CTOR(NoAdsOfferDialogViewModel, OfferKind::NoAds)
+  using Inject = platform::di::Deps<ViewDialogService, PremiumMarketSystem, IAnalyticsService, LocalizationSystem,
+                                    MarketSalesService>;
+  NoAdsOfferDialogViewModel(std::shared_ptr<ViewDialogService> viewDialogService,
+                            std::shared_ptr<PremiumMarketSystem> premiumMarketSystem,
+                            std::shared_ptr<IAnalyticsService> analyticsService,
+                            std::shared_ptr<LocalizationSystem> localizationSystem,
+                            std::shared_ptr<MarketSalesService> marketSalesService);
 
  protected:
+  // The title by language; the no-ads bundle goes first among the market's sales.
   void OnShown() override;
+
+ private:
+  std::shared_ptr<MarketSalesService> _marketSalesService;
 };
 
+// Declining leaves the offer's widget on the main tab; buying takes it away.
 class InfinityLivesOfferDialogViewModel final : public PayOfferDialogViewModel<InfinityLivesOfferDialog> {
  public:
-  HIDEAWAY_PAY_OFFER_CTOR(InfinityLivesOfferDialogViewModel, OfferKind::InfinityLives)
+  using Inject = platform::di::Deps<ViewDialogService, PremiumMarketSystem, IAnalyticsService, LocalizationSystem,
+                                    RegularTabWidgetsService>;
+  InfinityLivesOfferDialogViewModel(std::shared_ptr<ViewDialogService> viewDialogService,
+                                    std::shared_ptr<PremiumMarketSystem> premiumMarketSystem,
+                                    std::shared_ptr<IAnalyticsService> analyticsService,
+                                    std::shared_ptr<LocalizationSystem> localizationSystem,
+                                    std::shared_ptr<RegularTabWidgetsService> regularTabWidgetsService);
 
  protected:
   void OnShown() override;
+  void BackButtonClickedHandler() override;
+  void PurchasedSuccessfully() override;
+
+ private:
+  std::shared_ptr<RegularTabWidgetsService> _regularTabWidgetsService;
 };
 
+// Declining leaves the more-hints widget on the main tab.
 class MoreHintsOfferDialogViewModel final : public PayOfferDialogViewModel<MoreHintsOfferDialog> {
  public:
-  HIDEAWAY_PAY_OFFER_CTOR(MoreHintsOfferDialogViewModel, OfferKind::MoreHints)
+  using Inject = platform::di::Deps<ViewDialogService, PremiumMarketSystem, IAnalyticsService, LocalizationSystem,
+                                    RegularTabWidgetsService>;
+  MoreHintsOfferDialogViewModel(std::shared_ptr<ViewDialogService> viewDialogService,
+                                std::shared_ptr<PremiumMarketSystem> premiumMarketSystem,
+                                std::shared_ptr<IAnalyticsService> analyticsService,
+                                std::shared_ptr<LocalizationSystem> localizationSystem,
+                                std::shared_ptr<RegularTabWidgetsService> regularTabWidgetsService);
 
  protected:
   void OnShown() override;
+  void BackButtonClickedHandler() override;
+
+ private:
+  std::shared_ptr<RegularTabWidgetsService> _regularTabWidgetsService;
 };
 
-class NewbieSetOfferDialogViewModel final : public PayOfferDialogViewModel<NewbieSetOfferDialog> {
+// The bundles shown by their contents: the preview items are made with the view.
+template <typename T>
+class BundleOfferDialogViewModel : public PayOfferDialogViewModel<T> {
+ protected:
+  BundleOfferDialogViewModel(OfferKind kind, std::shared_ptr<ViewDialogService> viewDialogService,
+                             std::shared_ptr<PremiumMarketSystem> premiumMarketSystem,
+                             std::shared_ptr<IAnalyticsService> analyticsService,
+                             std::shared_ptr<LocalizationSystem> localizationSystem,
+                             std::shared_ptr<MarketConstructorService> marketConstructorService)
+      : PayOfferDialogViewModel<T>(kind, std::move(viewDialogService), std::move(premiumMarketSystem),
+                                   std::move(analyticsService), std::move(localizationSystem)),
+        _marketConstructorService(ClassExtensions::ThrowIfNull(marketConstructorService)) {}
+
+  void OnViewCreated() override {
+    PayOfferDialogViewModel<T>::OnViewCreated();
+    T* view = this->ModelView();
+    auto bundle = std::dynamic_pointer_cast<BundleProduct>(this->Market().FindProductById(this->ProductId()));
+    if (view && view->Content() && bundle) {
+      _marketConstructorService->GetPreviewItemsFromBundle(*bundle, view->Content(), true);
+    }
+  }
+
+ private:
+  std::shared_ptr<MarketConstructorService> _marketConstructorService;
+};
+
+// Declining leaves the newbie set's widget (and so its timed sale) on the main tab; buying takes it away.
+class NewbieSetOfferDialogViewModel final : public BundleOfferDialogViewModel<NewbieSetOfferDialog> {
  public:
-  HIDEAWAY_PAY_OFFER_CTOR(NewbieSetOfferDialogViewModel, OfferKind::NewbieSet)
+  using Inject = platform::di::Deps<ViewDialogService, PremiumMarketSystem, IAnalyticsService, LocalizationSystem,
+                                    MarketConstructorService, RegularTabWidgetsService>;
+  NewbieSetOfferDialogViewModel(std::shared_ptr<ViewDialogService> viewDialogService,
+                                std::shared_ptr<PremiumMarketSystem> premiumMarketSystem,
+                                std::shared_ptr<IAnalyticsService> analyticsService,
+                                std::shared_ptr<LocalizationSystem> localizationSystem,
+                                std::shared_ptr<MarketConstructorService> marketConstructorService,
+                                std::shared_ptr<RegularTabWidgetsService> regularTabWidgetsService);
+
+ protected:
+  void BackButtonClickedHandler() override;
+  void PurchasedSuccessfully() override;
+
+ private:
+  std::shared_ptr<RegularTabWidgetsService> _regularTabWidgetsService;
 };
 
-class SleuthPackOfferDialogViewModel final : public PayOfferDialogViewModel<SleuthPackOfferDialog> {
+class SleuthPackOfferDialogViewModel final : public BundleOfferDialogViewModel<SleuthPackOfferDialog> {
  public:
-  HIDEAWAY_PAY_OFFER_CTOR(SleuthPackOfferDialogViewModel, OfferKind::SleuthPack)
+  using Inject = platform::di::Deps<ViewDialogService, PremiumMarketSystem, IAnalyticsService, LocalizationSystem,
+                                    MarketConstructorService>;
+  SleuthPackOfferDialogViewModel(std::shared_ptr<ViewDialogService> viewDialogService,
+                                 std::shared_ptr<PremiumMarketSystem> premiumMarketSystem,
+                                 std::shared_ptr<IAnalyticsService> analyticsService,
+                                 std::shared_ptr<LocalizationSystem> localizationSystem,
+                                 std::shared_ptr<MarketConstructorService> marketConstructorService)
+      : BundleOfferDialogViewModel(OfferKind::SleuthPack, std::move(viewDialogService), std::move(premiumMarketSystem),
+                                   std::move(analyticsService), std::move(localizationSystem),
+                                   std::move(marketConstructorService)) {}
 };
 
-class DetectivePackOfferDialogViewModel final : public PayOfferDialogViewModel<DetectivePackOfferDialog> {
+class DetectivePackOfferDialogViewModel final : public BundleOfferDialogViewModel<DetectivePackOfferDialog> {
  public:
-  HIDEAWAY_PAY_OFFER_CTOR(DetectivePackOfferDialogViewModel, OfferKind::DetectivePack)
+  using Inject = platform::di::Deps<ViewDialogService, PremiumMarketSystem, IAnalyticsService, LocalizationSystem,
+                                    MarketConstructorService>;
+  DetectivePackOfferDialogViewModel(std::shared_ptr<ViewDialogService> viewDialogService,
+                                    std::shared_ptr<PremiumMarketSystem> premiumMarketSystem,
+                                    std::shared_ptr<IAnalyticsService> analyticsService,
+                                    std::shared_ptr<LocalizationSystem> localizationSystem,
+                                    std::shared_ptr<MarketConstructorService> marketConstructorService)
+      : BundleOfferDialogViewModel(OfferKind::DetectivePack, std::move(viewDialogService),
+                                   std::move(premiumMarketSystem), std::move(analyticsService),
+                                   std::move(localizationSystem), std::move(marketConstructorService)) {}
 };
-
-#undef HIDEAWAY_PAY_OFFER_CTOR
 
 template <typename T>
 class PlayOfferDialogViewModel : public ViewModelDialog<T> {

@@ -1,6 +1,7 @@
 #include "game/ui/dialogs/offers/offer_dialog_views.h"
 
 #include "platform/base/bind_weak.h"
+#include "platform/tween/transform_tweens.h"
 
 namespace game {
 
@@ -49,6 +50,10 @@ void PlayOfferDialog::Bind(platform::gui::Button* playButton, platform::gui::But
 void PlayOfferDialog::SetInteractable(bool trigger) {
   SetButton(_playButton.Get(), trigger);
   SetButton(_closeButton.Get(), trigger);
+}
+
+void InfinityLivesOfferDialog::PlayShow() {
+  if (auto* main = _animatorMain.Get()) platform::tween::PunchScale(*main, {0.12f, 0.12f, 0}, 0.6f, 4);
 }
 
 }  // namespace game

@@ -56,7 +56,16 @@ class OfferDialog : public UIViewQuartDialog {
 };
 
 class NoAdsOfferDialog final : public OfferDialog {};
-class InfinityLivesOfferDialog final : public OfferDialog {};
+// AnimatorMain: the heart that beats once when the dialog shows ("Show").
+class InfinityLivesOfferDialog final : public OfferDialog {
+ public:
+  void SetAnimatorMain(platform::scene::Transform* main) { _animatorMain = main; }
+  platform::scene::Transform* AnimatorMain() const { return _animatorMain.Get(); }
+  void PlayShow();
+
+ private:
+  platform::Ref<platform::scene::Transform> _animatorMain;
+};
 class MoreHintsOfferDialog final : public OfferDialog {};
 class NewbieSetOfferDialog final : public OfferDialog {};
 class SleuthPackOfferDialog final : public OfferDialog {};
