@@ -54,6 +54,8 @@ class PlayerMoves {
   game::LevelRegularPresenter& Presenter();
   // Drags the picture until the item's tap point sits in the play area, then taps it there.
   void FindOnScreen(game::SelectableItem& item);
+  // Declines whatever menu offer opened.
+  void CloseOfferDialogs();
   // The animals of the running regular level found one by one, then the finish dialog's way back.
   void WinTheRegularLevelAndLeave();
   // The first of the buttons that is on screen and takes taps.

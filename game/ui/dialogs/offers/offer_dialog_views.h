@@ -41,6 +41,8 @@ class OfferDialog : public UIViewQuartDialog {
   void SetLocalizationToRus(bool isRus);
   void SetPrice(const std::string& text);
   platform::scene::Transform* Content() const { return _content.Get(); }
+  platform::gui::Button* BuyButton() const { return _buyButton.Get(); }
+  platform::gui::Button* CloseButton() const { return _closeButton.Get(); }
 
   void OnBuyButtonClick() { OnBuyButtonClicked.Raise(); }
   void OnBackButtonClick() { OnBackButtonClicked.Raise(); }
@@ -78,6 +80,8 @@ class PlayOfferDialog : public UIViewQuartDialog {
 
   void Bind(platform::gui::Button* playButton, platform::gui::Button* closeButton);
   void SetInteractable(bool trigger);
+  platform::gui::Button* PlayButton() const { return _playButton.Get(); }
+  platform::gui::Button* CloseButton() const { return _closeButton.Get(); }
 
   void OnPlayButtonClick() { OnPlayButtonClicked.Raise(); }
   void OnBackButtonClick() { OnBackButtonClicked.Raise(); }
