@@ -160,7 +160,7 @@ def bundle_card(pid, title, priority, custom_icon=None):
     return node("Bundle_" + pid, rect((920, 360)), [{"type": "CanvasGroup"},
                                                    {"type": "UIBundleProduct", "Id": pid, "Priority": priority}], [
         node("Back", rect(**FULL), [image("sprites/ui/panel_dialog", [40, 40, 40, 40], raycast=False)]),
-        text("Title", rect((560, 80), (-150, 120)), 52, title, PURPLE, align="Center"),
+        text("Title", rect((430, 80), (-70, 120)), 40, title, PURPLE, align="Center"),
         node("Content", rect((580, 220), (-150, -50)),
              [{"type": "HorizontalLayoutGroup", "spacing": 16, "childAlignment": "MiddleCenter"}], content),
         button("BuyButton", rect((280, 140), (300, -60)), "button_green",
@@ -169,8 +169,8 @@ def bundle_card(pid, title, priority, custom_icon=None):
             node("Timer", rect((300, 70), (300, 100)), [], [
                 icon("Clock", "clock", 64, (-110, 0)),
                 text("Count", rect((230, 70), (30, 0)), 44, None, "#C8302A", literal="12:00:00")]),
-            node("Mark", rect((170, 170), (-430, 150)), [image("sprites/ui/sale_burst", raycast=False)], [
-                text("Percent", rect(**FULL), 34, None, "#8A2A10", literal="50%\nOFF")]),
+            node("Mark", rect((140, 140), (-375, 105)), [image("sprites/ui/sale_burst", raycast=False)], [
+                text("Percent", rect(**FULL), 30, None, "#8A2A10", literal="50%\nOFF")]),
             node("Block", rect((280, 140), (300, -60)), [], [
                 text("PriceDiscount", rect(**FULL), 52, "ui.offer.get"),
                 text("Price", rect((280, 40), (0, 95)), 34, None, "#9A8AA8", literal="")])])])

@@ -13,6 +13,7 @@
 #include "game/ui/tabs/market/market_group_service.h"
 #include "game/ui/tabs/market/market_tab_view_model.h"
 #include "game/ui/tabs/regular/regular_tab_view_model.h"
+#include "game/ui/tabs/regular/widgets/offer_widget_view_models.h"
 #include "platform/base/format.h"
 #include "tests/support/headless_game.h"
 #include "tests/support/screenshot_pixels.h"
@@ -79,6 +80,26 @@ TEST_P(MarketScreenshots, EveryOfferDialogIsDrawnOverTheMenu) {
     game.Step(game.FramesFor(1.0));
     Shoot(name);
   }
+}
+
+TEST_P(MarketScreenshots, ADeclinedNewbieSetLeavesItsWidgetWithTheSaleTimerOnTheMainTab) {
+  game.Resolve<OfferManager>()->ShowOffer(OfferTable::NewbieSet().DialogId, "user");
+  game.Step(game.FramesFor(1.0));
+  game.Resolve<IOfferDialogs>()->HideOfferDialog(OfferKind::NewbieSet);
+  game.Resolve<RegularTabWidgetsService>()->CreateAndShowOfferWidget(OfferKind::NewbieSet);
+  game.Step(game.FramesFor(2.2));
+  auto widget = std::dynamic_pointer_cast<NewbieSetWidgetViewModel>(
+      game.Resolve<RegularTabWidgetsService>()->Find(typeid(NewbieSetWidgetViewModel)));
+  ASSERT_TRUE(widget && widget->ModelView());
+  EXPECT_EQ(widget->ModelView()->Timer()->Text(), "11h 59m");
+  Shoot("main_tab_widget");
+  // The sale stands first in the shop, with its countdown and mark.
+  game.Resolve<MenuScreenTabsService>()->SelectTab<MarketTabViewModel>();
+  game.Step(game.FramesFor(1.0));
+  auto* sales = game.Resolve<MarketGroupService>()->Sales();
+  ASSERT_NE(sales, nullptr);
+  EXPECT_TRUE(sales->IsContainsProduct("newbie_set_bundle"));
+  Shoot("tab_with_sale");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, MarketScreenshots, ::testing::Values(ScreenshotSize{1080, 1920}, ScreenshotSize{540, 960}),
