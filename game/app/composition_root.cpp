@@ -9,6 +9,7 @@
 #include "game/app/installers/game_installer.h"
 #include "game/app/installers/project_installer.h"
 #include "game/app/installers/settings_installer.h"
+#include "game/app/offers/offer_seams_installer.h"
 #include "game/core/platform_services_installer.h"
 #include "game/core/transitions/transition_manager_installer.h"
 #include "game/economy/ads/ads_installer.h"
@@ -16,6 +17,7 @@
 #include "game/economy/boosters/booster_manager_installer.h"
 #include "game/economy/lives/lives_manager_installer.h"
 #include "game/economy/market/premium_market_system_installer.h"
+#include "game/ui/tabs/market/market_views_installer.h"
 #include "game/economy/offers/offer_manager_installer.h"
 #include "game/level/level_system_installer.h"
 #include "game/level/progression/progression_manager_installer.h"
@@ -62,7 +64,9 @@ void CompositionRoot::Install(platform::di::Container& container, const Platform
   container.Install<BonusManagerInstaller>();
   container.Install<BoosterManagerInstaller>();
   container.Install<OfferManagerInstaller>();
+  container.Install<OfferSeamsInstaller>();
   container.Install<PremiumMarketSystemInstaller>();
+  container.Install<MarketViewsInstaller>();
   container.Install<CoreInstaller>();
   container.Install<ProjectInstaller>();
   container.Install<GameInstaller>();

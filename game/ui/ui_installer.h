@@ -14,6 +14,7 @@
 #include "game/ui/dialogs/gdpr_dialog_opener.h"
 #include "game/ui/dialogs/level/ad_rewarded_placement.h"
 #include "game/ui/dialogs/no_internet/no_internet_dialog_view_model.h"
+#include "game/ui/dialogs/offers/offer_dialogs.h"
 #include "game/ui/hud/hud_screen_view_model.h"
 #include "game/ui/menu/menu_screen_tabs_service.h"
 #include "game/ui/menu/menu_tab_selector.h"
@@ -52,7 +53,13 @@ class UIInstaller final : public platform::di::IInstaller {
             "templates/ui/dialogs/ad_break_dialog",
             "templates/ui/dialogs/exit_dialog", "templates/ui/dialogs/restart_dialog",
             "templates/ui/dialogs/lives_dialog", "templates/ui/dialogs/no_internet_dialog",
-            "templates/ui/dialogs/settings_dialog", "templates/ui/dialogs/rate_us_dialog"};
+            "templates/ui/dialogs/settings_dialog", "templates/ui/dialogs/rate_us_dialog",
+            // The menu offers.
+            "templates/ui/dialogs/offers/no_ads_offer_dialog", "templates/ui/dialogs/offers/infinity_lives_offer_dialog",
+            "templates/ui/dialogs/offers/more_hints_offer_dialog", "templates/ui/dialogs/offers/newbie_set_offer_dialog",
+            "templates/ui/dialogs/offers/sleuth_pack_offer_dialog",
+            "templates/ui/dialogs/offers/detective_pack_offer_dialog",
+            "templates/ui/dialogs/offers/hidden_stuff_offer_dialog", "templates/ui/dialogs/offers/regular_offer_dialog"};
   }
 
   void InstallBindings(platform::di::Container& container) override {
@@ -102,6 +109,8 @@ class UIInstaller final : public platform::di::IInstaller {
     // The offer redirects select their tab through the level-side interface.
     container.BindInterfacesTo<MenuTabSelector, IMenuTabSelector>().AsSingle();
     container.Bind<GoalsService>().AsSingle();
+    // The menu offers open their dialogs through the economy-side interface.
+    container.BindInterfacesTo<OfferDialogs, IOfferDialogs>().AsSingle();
     // The rooms tab's room model decides which hidden-stuff level a start builds.
     container.BindInterfacesTo<RoomsTabLevelIndexSource, IStuffLevelIndexSource>().AsSingle();
     // The level services raise what became of their level; these open the screens and dialogs for it.

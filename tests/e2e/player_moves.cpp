@@ -17,6 +17,7 @@
 #include "game/level/tutorial/regular_tutorial_presenter.h"
 #include "game/level/tutorial/tutorial_service.h"
 #include "game/ui/dialogs/level/level_dialog_views.h"
+#include "game/ui/dialogs/offers/offer_dialog_views.h"
 #include "game/ui/tabs/regular/ui_regular_tab.h"
 #include "platform/gui/button.h"
 #include "platform/gui/gui_system.h"
@@ -55,6 +56,20 @@ void PlayerMoves::WaitForTheMenu() {
   auto blocking = _game.Resolve<game::BlockingService>();
   _player.StepSeconds(1.0);
   ASSERT_TRUE(_player.StepUntil([&] { return !blocking->IsBlocking(); }, 900)) << "the menu takes taps again";
+  CloseOfferDialogs();
+}
+
+// A menu offer may open on the way back; the player declines it as anyone would, by its close button.
+void PlayerMoves::CloseOfferDialogs() {
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    _player.StepSeconds(0.5);
+    platform::gui::Button* close = nullptr;
+    if (auto* offer = Find<game::OfferDialog>(); offer && offer->IsShowing()) close = offer->CloseButton();
+    if (auto* play = Find<game::PlayOfferDialog>(); !close && play && play->IsShowing()) close = play->CloseButton();
+    if (!close) return;
+    _player.Tap(testing_support::ScreenCentreOf(close->gameObject()));
+    _player.StepSeconds(0.6);
+  }
 }
 
 void PlayerMoves::TapPlayFromTheMenu() {

@@ -54,6 +54,8 @@ class PlayerMoves {
   game::LevelRegularPresenter& Presenter();
   // Drags the picture until the item's tap point sits in the play area, then taps it there.
   void FindOnScreen(game::SelectableItem& item);
+  // Declines whatever menu offer opened.
+  void CloseOfferDialogs();
   // The first-level tutorial's four steps when it runs (the marked animal, a pinch, two taps);
   // nothing on any other level.
   void PlayTheTutorial();

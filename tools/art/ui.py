@@ -417,6 +417,37 @@ def icon_check(s):
     s.path("M26 64L48 86", stroke="#FFFFFF", sw=5, op=0.5)
 
 
+def icon_no_ads(s):
+    # A screen showing "AD", crossed out.
+    s.path(rrect_d(14, 26, 100, 72, 12), fill=s.lin([(0, "#9EC8F0"), (1, "#4A7EC0")]), stroke="#22406A", sw=5)
+    s.rect(24, 36, 80, 52, "#E8F4FF", rx=6)
+    s.path("M52 112H76M64 98V112", stroke="#22406A", sw=7)
+    s.path("M36 76L44 50L52 76M39 68H49", stroke="#4A7EC0", sw=6)
+    s.path("M60 50V76H68A13 13 0 0 0 68 50Z", stroke="#4A7EC0", sw=6)
+    s.circle(64, 62, 46, "none", stroke="#A82420", sw=14, op=0.35)
+    s.circle(64, 62, 46, "none", stroke="#E8483C", sw=10)
+    s.path("M32 94L96 30", stroke="#A82420", sw=14)
+    s.path("M32 94L96 30", stroke="#E8483C", sw=9)
+
+
+def alert_badge(s):
+    # The attention mark on an offer widget.
+    s.circle(64, 68, 50, "#2A1A10", op=0.22)
+    s.circle(64, 64, 50, s.rad([(0, "#FF8A7A"), (0.7, "#E8483C"), (1, "#C8302A")], 0.45, 0.3, 0.75),
+             stroke="#8A1C18", sw=5)
+    s.path("M64 32V72", stroke="#FFFFFF", sw=16)
+    s.circle(64, 92, 9, "#FFFFFF")
+    s.ellipse(64, 36, 28, 10, "#FFFFFF", op=0.3)
+
+
+def sale_burst(s):
+    # The discount mark of a bundle on sale.
+    s.path(poly(star_pts(64, 68, 60, 48, 14)), fill="#2A1A10", op=0.22)
+    s.path(poly(star_pts(64, 64, 60, 48, 14)), fill=s.rad([(0, "#FFE680"), (0.6, "#FFB22A"), (1, "#E0701A")],
+                                                           0.5, 0.4, 0.7), stroke="#9A4A10", sw=4)
+    s.circle(64, 64, 40, "none", stroke="#FFFFFF", sw=3, op=0.6)
+
+
 def icons():
     blue_grey = toned("#8A9CB8", 0.45, 1.1)
     for key, fn in (("rooms", icon_house), ("regular", icon_magnifier), ("market", icon_bag),
@@ -433,7 +464,8 @@ def icons():
         save(recolour(s, key + "_empty", grey))
     for key, fn in (("clock", icon_clock), ("infinity", icon_infinity), ("lock", icon_lock),
                     ("hint", lambda s: icon_magnifier(s, True)), ("add_time", icon_add_time),
-                    ("coin", icon_coin), ("check", icon_check)):
+                    ("coin", icon_coin), ("check", icon_check), ("no_ads", icon_no_ads),
+                    ("alert_badge", alert_badge), ("sale_burst", sale_burst)):
         s = UiSvg(key, 128, 128)
         fn(s)
         save(s)

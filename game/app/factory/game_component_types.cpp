@@ -6,8 +6,11 @@
 #include "game/ui/dialogs/ad_break/ad_break_dialog.h"
 #include "game/ui/dialogs/dialog_component_types.h"
 #include "game/ui/dialogs/level/level_dialog_component_types.h"
+#include "game/ui/dialogs/offers/offer_component_types.h"
 #include "game/ui/menu/menu_component_types.h"
 #include "game/ui/screens/screen_component_types.h"
+#include "game/ui/tabs/market/market_component_types.h"
+#include "game/ui/tabs/regular/widgets/offer_widget_component_types.h"
 #include "game/ui/tabs/stuff/rooms_tab_component_types.h"
 #include "game/ui/tutorial/tutorial_component_types.h"
 #include "game/ui/effects/effects_component_types.h"
@@ -26,6 +29,9 @@ void RegisterGameComponentTypes(platform::scene::ComponentTypeRegistry& registry
   RegisterScreenComponentTypes(registry);
   RegisterLevelDialogComponentTypes(registry);
   RegisterDialogComponentTypes(registry);
+  RegisterOfferComponentTypes(registry);
+  RegisterMarketComponentTypes(registry);
+  RegisterOfferWidgetComponentTypes(registry);
   RegisterRoomsTabComponentTypes(registry);
   RegisterAdBreakDialogComponentTypes(registry);
   RegisterTutorialComponentTypes(registry);

@@ -1,20 +1,30 @@
 #pragma once
 #include "game/core/settings/settings_catalogue.h"
+#include "game/economy/market/award_manager.h"
+#include "game/economy/market/discount_observer.h"
 #include "game/economy/market/market_first_launch_writer.h"
 #include "game/economy/market/market_products_settings.h"
+#include "game/economy/market/premium_market_economics.h"
+#include "game/economy/market/premium_market_system.h"
+#include "game/economy/market/saved_booster_award.h"
 #include "platform/di/container.h"
 
 namespace game {
 
-// Binds the premium market. For now only its product list (MarketProductsSettings,
-// content/settings/market_products.json) as an instance, which the saved market record of a new
-// player is made from (MarketFirstLaunchWriter); the catalogue objects and services come with the
-// feature.
+// Binds the premium market: its product list (MarketProductsSettings, from which the saved market
+// record of a new player is made) and catalogue (PremiumMarketEconomics) as instances, the sale
+// ticker, the grants (boosters through IBoosterAward) and PremiumMarketSystem, made at container
+// build. The market's views and sales are bound by the ui.
 class PremiumMarketSystemInstaller final : public platform::di::IInstaller {
  public:
   void InstallBindings(platform::di::Container& container) override {
     BindSettings<MarketProductsSettings>(container);
+    BindSettings<PremiumMarketEconomics>(container);
     container.BindInterfacesTo<MarketFirstLaunchWriter, IFirstLaunchWriter>().AsSingle();
+    container.BindInterfacesAndSelfTo<DiscountObserver, platform::di::IDisposable>().AsSingle();
+    container.BindInterfacesTo<SavedBoosterAward, IBoosterAward>().AsSingle();
+    container.Bind<AwardManager>().AsSingle();
+    container.BindInterfacesAndSelfTo<PremiumMarketSystem, platform::di::IInitializable>().AsSingle().NonLazy();
   }
 };
 

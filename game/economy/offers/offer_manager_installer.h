@@ -1,13 +1,29 @@
 #pragma once
+#include "game/core/settings/settings_catalogue.h"
+#include "game/economy/offers/bundle_offer_services.h"
+#include "game/economy/offers/offer_manager.h"
+#include "game/economy/offers/offer_settings.h"
+#include "game/economy/offers/play_offer_services.h"
 #include "platform/di/container.h"
 
 namespace game {
 
-// Binds the menu offers. Its place in the composition root is fixed; the feature's services have no
-// bindings yet, so nothing of it exists at run time.
+// Binds the menu offers: OfferSettings (content/settings/offers.json) as an instance, the two play
+// offers and the five bundle offers, then OfferManager, made at container build. IOfferDialogs,
+// IOfferLevelFacts and INoAdsOfferCondition come from the layers above.
 class OfferManagerInstaller final : public platform::di::IInstaller {
  public:
-  void InstallBindings(platform::di::Container&) override {}
+  void InstallBindings(platform::di::Container& container) override {
+    BindSettings<OfferSettings>(container);
+    container.Bind<RegularOfferService>().AsSingle();
+    container.Bind<HiddenStuffOfferService>().AsSingle();
+    container.Bind<InfinityLivesOfferService>().AsSingle();
+    container.Bind<MoreHintsOfferService>().AsSingle();
+    container.Bind<NewbieSetOfferService>().AsSingle();
+    container.Bind<SleuthPackOfferService>().AsSingle();
+    container.Bind<DetectivePackOfferService>().AsSingle();
+    container.BindInterfacesAndSelfTo<OfferManager, platform::di::IInitializable>().AsSingle().NonLazy();
+  }
 };
 
 }  // namespace game

@@ -14,7 +14,8 @@ GameService::GameService(std::shared_ptr<InterstitialService> interstitialServic
                          std::shared_ptr<ILivesDialogOpener> livesDialogOpener,
                          std::shared_ptr<RateUsManager> rateUsManager,
                          std::shared_ptr<LivesService> livesService,
-                         std::shared_ptr<IMenuTabSelector> menuTabSelector)
+                         std::shared_ptr<IMenuTabSelector> menuTabSelector,
+                         std::shared_ptr<IRateUsDialogOpener> rateUsDialogOpener)
     : _interstitialService(ClassExtensions::ThrowIfNull(interstitialService)),
       _adsConditionService(ClassExtensions::ThrowIfNull(adsConditionService)),
       _gameStateLoader(ClassExtensions::ThrowIfNull(gameStateLoader)),
@@ -22,7 +23,8 @@ GameService::GameService(std::shared_ptr<InterstitialService> interstitialServic
       _livesDialogOpener(ClassExtensions::ThrowIfNull(livesDialogOpener)),
       _rateUsManager(ClassExtensions::ThrowIfNull(rateUsManager)),
       _livesService(ClassExtensions::ThrowIfNull(livesService)),
-      _menuTabSelector(ClassExtensions::ThrowIfNull(menuTabSelector)) {}
+      _menuTabSelector(ClassExtensions::ThrowIfNull(menuTabSelector)),
+      _rateUsDialogOpener(std::move(rateUsDialogOpener)) {}
 
 void GameService::StartRegularLevel(Action onPrepared, Action onStarted) {
   _interstitialService->ProvideActionThroughAd(
@@ -92,8 +94,12 @@ void GameService::LeaveGame(bool withFine) {
 }
 
 void GameService::ContinueRegularGame() {
-  // The rate-us prompt is never due until its dialog exists; the next level starts at once.
-  if (_rateUsManager->IsRateUs()) platform::Log::Warning("[GameService] The rate-us prompt is due but cannot be shown");
+  // A due prompt goes first; the next level starts once it has closed (and is asked again then).
+  if (_rateUsDialogOpener && _rateUsManager->IsRateUs()) {
+    _rateUsDialogOpener->ShowRateUsDialog(
+        platform::BindWeak(weak_from_this(), [](GameService& service) { service.ContinueRegularGame(); }));
+    return;
+  }
   StartRegularGame();
 }
 

@@ -13,6 +13,7 @@
 #include "game/economy/ads/ads_condition_service.h"
 #include "game/economy/ads/interstitial_service.h"
 #include "game/economy/lives/lives_service.h"
+#include "game/economy/offers/i_rate_us_dialog_opener.h"
 #include "game/level/flow/i_lives_dialog_opener.h"
 #include "game/level/flow/i_menu_tab_selector.h"
 #include "game/level/flow/level_manager.h"
@@ -26,13 +27,15 @@ class GameService final : public ICollectLevelItem, public std::enable_shared_fr
  public:
   using Action = std::function<void()>;
   using Inject = platform::di::Deps<InterstitialService, AdsConditionService, GameStateLoader, LevelManager,
-                                    ILivesDialogOpener, RateUsManager, LivesService, IMenuTabSelector>;
+                                    ILivesDialogOpener, RateUsManager, LivesService, IMenuTabSelector,
+                                    platform::di::Optional<IRateUsDialogOpener>>;
 
   GameService(std::shared_ptr<InterstitialService> interstitialService,
               std::shared_ptr<AdsConditionService> adsConditionService,
               std::shared_ptr<GameStateLoader> gameStateLoader, std::shared_ptr<LevelManager> levelManager,
               std::shared_ptr<ILivesDialogOpener> livesDialogOpener, std::shared_ptr<RateUsManager> rateUsManager,
-              std::shared_ptr<LivesService> livesService, std::shared_ptr<IMenuTabSelector> menuTabSelector);
+              std::shared_ptr<LivesService> livesService, std::shared_ptr<IMenuTabSelector> menuTabSelector,
+              std::shared_ptr<IRateUsDialogOpener> rateUsDialogOpener = nullptr);
 
   void StartRegularLevel(Action onPrepared = {}, Action onStarted = {});
   void StartStuffLevel(Action onPrepared = {}, Action onStarted = {});
@@ -58,6 +61,7 @@ class GameService final : public ICollectLevelItem, public std::enable_shared_fr
   std::shared_ptr<RateUsManager> _rateUsManager;
   std::shared_ptr<LivesService> _livesService;
   std::shared_ptr<IMenuTabSelector> _menuTabSelector;
+  std::shared_ptr<IRateUsDialogOpener> _rateUsDialogOpener;  // none: the prompt is never shown
 };
 
 }  // namespace game

@@ -145,7 +145,7 @@ Fields<SplashDialog> ReadSplashDialog(ComponentFields& f) {
 }
 
 Fields<UIMarketTab> ReadMarketTab(ComponentFields& f) {
-  auto content = f.RequireChild("Content");
+  auto content = f.RequireChild("Panel/Viewport/Content");
   return [=](UIMarketTab& tab, const NodeLinks& links) { tab.SetContent(&links.Node(content).transform()); };
 }
 

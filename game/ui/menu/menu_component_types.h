@@ -10,7 +10,7 @@
 //   "UIRegularTab": children PlayButton, PlayButton/LvlText, Polaroid, Progression, OfferContent
 //   "UIRegularProgression": children Characters (one child each, with Fill), Percents, Hint, Button
 //   "UIPolaroid":   children Image, ImageGrey, Shine, Bar, BarCount, IconStuff, StuffShine, Room, InDevelop
-//   "UIMarketTab":  child Content;  "UIStuffTab": no fields
+//   "UIMarketTab":  child Panel/Viewport/Content;  "UIStuffTab": no fields
 //
 // Also registers, when nobody has yet, the kit's "UIButtonComponent" and "LocalizeString" ({"Id": key}),
 // which these templates use.

@@ -17,6 +17,8 @@
 #include "game/level/data/game_play_settings.h"
 #include "game/core/settings/settings_catalogue.h"
 #include "game/core/utils/engine/sprite_renderer_extensions.h"
+#include "game/economy/market/market_products_settings.h"
+#include "game/economy/market/premium_market_economics.h"
 #include "game/level/gradients/gradient_scheme.h"
 #include "game/level/items/level_image.h"
 #include "game/level/items/level_item.h"
@@ -228,6 +230,35 @@ TEST_F(ContentCheck, EveryTemplateAndPictureFileParses) {
       const std::string key = KeyOf(file);
       if (key == "rooms/catalogue.lock") continue;
       EXPECT_NO_THROW(library->Load(key)) << key;
+    }
+  }
+}
+
+// A purchase counts under the product's configuration id; a catalogue entry whose id (or discount
+// id) has no purchase counter of the same kind would be hidden or never counted.
+TEST_F(ContentCheck, TheMarketCatalogueSellsOnlyListedProducts) {
+  const auto products = catalogue->Get<MarketProductsSettings>();
+  std::map<std::string, ProductType> kinds;
+  for (const auto& p : products->Products) kinds[p.Id] = p.Type;
+  const auto economics = catalogue->Get<PremiumMarketEconomics>();
+  std::vector<const PremiumProduct*> all;
+  for (const auto& p : economics->Offers) all.push_back(p.get());
+  for (const auto& p : economics->Bundles) all.push_back(p.get());
+  for (const auto& p : economics->BoosterPacks) all.push_back(p.get());
+  for (const auto& p : economics->BonusPacks) all.push_back(p.get());
+  ASSERT_FALSE(economics->Bundles.empty());
+  ASSERT_FALSE(economics->BoosterPacks.empty());
+  std::set<std::string> ids;
+  const auto expectListed = [&](const ProductConfig& config, const std::string& entry) {
+    auto it = kinds.find(config.Id);
+    ASSERT_NE(it, kinds.end()) << entry << ": '" << config.Id << "' is not in settings/market_products";
+    EXPECT_EQ(it->second, config.Type) << entry << ": '" << config.Id << "' has another kind in settings/market_products";
+  };
+  for (const auto* product : all) {
+    EXPECT_TRUE(ids.insert(product->Id).second) << "catalogue id '" << product->Id << "' is listed twice";
+    expectListed(product->Data, product->Id);
+    if (const auto* bundle = dynamic_cast<const BundleProduct*>(product); bundle && bundle->IsDiscount) {
+      expectListed(bundle->DiscountData, product->Id + " (discount)");
     }
   }
 }

@@ -1,10 +1,14 @@
 #pragma once
-// The market tab, for now a "coming soon" page: UIMarketTab is its view (Content holds what the
-// market groups will fill) and MarketTabViewModel its view model. The market groups and sales are a
-// later feature; CompleteInitialize has nothing to build yet.
+// The market tab: UIMarketTab is its view (Content holds the product groups) and MarketTabViewModel
+// its view model, which builds the groups and then the timed sales once every tab exists.
+#include <memory>
+
 #include "game/ui/menu/ui_tab.h"
+#include "game/ui/tabs/market/market_group_service.h"
+#include "game/ui/tabs/market/market_sales_service.h"
 #include "game/ui/vm/view_model_kinds.h"
 #include "platform/di/container.h"
+#include "platform/di/deps.h"
 
 namespace game {
 
@@ -19,7 +23,23 @@ class UIMarketTab final : public UITab {
 
 class MarketTabViewModel final : public ViewModelTab<UIMarketTab> {
  public:
-  MarketTabViewModel() = default;
+  using Inject = platform::di::Deps<MarketGroupService, MarketSalesService>;
+  MarketTabViewModel(std::shared_ptr<MarketGroupService> marketGroupService,
+                     std::shared_ptr<MarketSalesService> marketSalesService)
+      : _marketGroupService(ClassExtensions::ThrowIfNull(marketGroupService)),
+        _marketSalesService(ClassExtensions::ThrowIfNull(marketSalesService)) {}
+
+  void CompleteInitialize() override {
+    ViewModelTab<UIMarketTab>::CompleteInitialize();
+    if (_marketGroupService->IsInitialized()) return;
+    auto* view = ModelView();
+    _marketGroupService->InitializeMarket(view ? view->Content() : nullptr);
+    _marketSalesService->InitializeSales();
+  }
+
+ private:
+  std::shared_ptr<MarketGroupService> _marketGroupService;
+  std::shared_ptr<MarketSalesService> _marketSalesService;
 };
 
 }  // namespace game

@@ -22,7 +22,10 @@ RegularTabViewModel::RegularTabViewModel(std::shared_ptr<MenuScreenTabsService> 
                                          std::shared_ptr<LocalizationSystem> localizationSystem,
                                          std::shared_ptr<BlockingService> blockingService,
                                          std::shared_ptr<IDelayedCallService> delayedCallService,
-                                         std::shared_ptr<ViewModelService> viewModelService)
+                                         std::shared_ptr<ViewModelService> viewModelService,
+                                         std::shared_ptr<RegularTabWidgetsService> regularTabWidgetsService,
+                                         std::shared_ptr<OfferManager> offerManager,
+                                         std::shared_ptr<HiddenStuffOfferService> hiddenStuffOfferService)
     : _menuScreenTabsService(ClassExtensions::ThrowIfNull(menuScreenTabsService)),
       _gameManager(ClassExtensions::ThrowIfNull(gameManager)),
       _gameService(ClassExtensions::ThrowIfNull(gameService)),
@@ -37,7 +40,10 @@ RegularTabViewModel::RegularTabViewModel(std::shared_ptr<MenuScreenTabsService> 
       _localizationSystem(ClassExtensions::ThrowIfNull(localizationSystem)),
       _blockingService(ClassExtensions::ThrowIfNull(blockingService)),
       _delayedCallService(ClassExtensions::ThrowIfNull(delayedCallService)),
-      _viewModelService(ClassExtensions::ThrowIfNull(viewModelService)) {}
+      _viewModelService(ClassExtensions::ThrowIfNull(viewModelService)),
+      _regularTabWidgetsService(std::move(regularTabWidgetsService)),
+      _offerManager(std::move(offerManager)),
+      _hiddenStuffOfferService(std::move(hiddenStuffOfferService)) {}
 
 void RegularTabViewModel::SubscribeView() {
   ViewModelTab<UIRegularTab>::SubscribeView();
@@ -66,6 +72,19 @@ void RegularTabViewModel::OnViewCreated() {
   _delayedCallService->DelayedCallAsync(kShowProgressionDelay, Weak(&RegularTabViewModel::TryShowProgression));
   _starsChanged = _starsProgressionService->OnChanged.Subscribe(Weak(&RegularTabViewModel::OnStarsChanged));
   RefreshPolaroidInstant();
+  if (_regularTabWidgetsService && ModelView()) {
+    _regularTabWidgetsService->Initialize(ModelView()->OfferContent());
+    _regularTabWidgetsService->InitializeOffers();
+  }
+}
+
+void RegularTabViewModel::TryShowOfferInMenu() {
+  if (_offerManager) _offerManager->TryShowOfferInMenu();
+}
+
+void RegularTabViewModel::TryShowOffersAfterPicture() {
+  if (_hiddenStuffOfferService && _hiddenStuffOfferService->TryShowOfferInMenu()) return;
+  TryShowOfferInMenu();
 }
 
 void RegularTabViewModel::OnViewDisposed() {
@@ -170,7 +189,10 @@ void RegularTabViewModel::RefreshPolaroidAnimated() {
   const PolaroidPlan plan = PlanPolaroidAnimation(_starRanges, starsInPaloroid,
                                                   _starsProgressionService->CurrentCount());
   UIPolaroid* polaroid = ModelView() ? ModelView()->Polaroid() : nullptr;
-  if (plan.kind == PolaroidPlan::Kind::NoNewStar) return;
+  if (plan.kind == PolaroidPlan::Kind::NoNewStar) {
+    TryShowOfferInMenu();
+    return;
+  }
   starsInPaloroid = _starsProgressionService->CurrentCount();
   if (!polaroid || plan.kind == PolaroidPlan::Kind::InDevelop) {
     if (!polaroid) RefreshPolaroidInstant();
@@ -212,10 +234,15 @@ void RegularTabViewModel::RefreshPolaroidAnimated() {
       m.HideSplash(from);
     }));
     sequence->AppendInterval(0.66f);
-    sequence->AppendCallback(Weak(&RegularTabViewModel::RefreshPolaroidInstant)).AppendInterval(0.66f);
+    sequence->AppendCallback(Weak([](RegularTabViewModel& m) {
+      m.RefreshPolaroidInstant();
+      m.TryShowOffersAfterPicture();
+    }));
+    sequence->AppendInterval(0.66f);
     sequence->Append(polaroid->HideShine()).AppendInterval(1.0f);
   } else {
     sequence->AppendCallback(Weak(&RegularTabViewModel::RefreshPolaroidInstant));
+    sequence->AppendCallback(Weak(&RegularTabViewModel::TryShowOfferInMenu));
   }
   // OnKill runs however the sequence ends, also when the polaroid goes first: the interface never stays blocked.
   sequence->SetTarget(*polaroid).OnKill(Weak(&RegularTabViewModel::EndAnimation));

@@ -13,7 +13,9 @@
 // process; every subscription is dropped in UnSubscribeView or OnViewDisposed. The animation sequence
 // belongs to the polaroid; whatever ends it (completion, or the view going) unblocks the interface
 // and disposes the splash, which lives only for the completion.
-// Offers and widgets of the main tab are a later feature: their steps are no-ops here.
+// The menu offers get their chance after the return's refresh (OfferManager::TryShowOfferInMenu; after
+// a completed picture the hidden-stuff play offer first); the offer area holds the offer widgets.
+// Without the offer services (tests that build the tab alone) those steps do nothing.
 // Main thread only.
 #include <memory>
 
@@ -21,6 +23,8 @@
 #include "game/core/device/i_delayed_call_service.h"
 #include "game/core/states/game_manager.h"
 #include "game/core/storage/game_play_data_service.h"
+#include "game/economy/offers/offer_manager.h"
+#include "game/economy/offers/play_offer_services.h"
 #include "game/level/flow/game_service.h"
 #include "game/level/flow/level_manager.h"
 #include "game/core/settings/settings_catalogue.h"
@@ -31,6 +35,7 @@
 #include "game/ui/tabs/regular/polaroid_plan.h"
 #include "game/ui/tabs/regular/splash_dialog_view_model.h"
 #include "game/ui/tabs/regular/ui_regular_tab.h"
+#include "game/ui/tabs/regular/widgets/widgets_service.h"
 #include "game/ui/vm/view_model_kinds.h"
 
 namespace game {
@@ -47,7 +52,9 @@ class RegularTabViewModel final : public ViewModelTab<UIRegularTab> {
   using Inject = platform::di::Deps<MenuScreenTabsService, GameManager, GameService, LevelManager,
                                     RegularLevelProgressionService, StarsProgressionService, SettingsCatalogue,
                                     GamePlayDataService, LocalizationSystem, BlockingService, IDelayedCallService,
-                                    ViewModelService>;
+                                    ViewModelService, platform::di::Optional<RegularTabWidgetsService>,
+                                    platform::di::Optional<OfferManager>,
+                                    platform::di::Optional<HiddenStuffOfferService>>;
   RegularTabViewModel(std::shared_ptr<MenuScreenTabsService> menuScreenTabsService,
                       std::shared_ptr<GameManager> gameManager, std::shared_ptr<GameService> gameService,
                       std::shared_ptr<LevelManager> levelManager,
@@ -58,7 +65,10 @@ class RegularTabViewModel final : public ViewModelTab<UIRegularTab> {
                       std::shared_ptr<LocalizationSystem> localizationSystem,
                       std::shared_ptr<BlockingService> blockingService,
                       std::shared_ptr<IDelayedCallService> delayedCallService,
-                      std::shared_ptr<ViewModelService> viewModelService);
+                      std::shared_ptr<ViewModelService> viewModelService,
+                      std::shared_ptr<RegularTabWidgetsService> regularTabWidgetsService = nullptr,
+                      std::shared_ptr<OfferManager> offerManager = nullptr,
+                      std::shared_ptr<HiddenStuffOfferService> hiddenStuffOfferService = nullptr);
 
   int32_t StarsInPaloroid() const { return starsInPaloroid; }
   bool IsAnimating() const { return _isAnimating; }
@@ -87,6 +97,9 @@ class RegularTabViewModel final : public ViewModelTab<UIRegularTab> {
   // Where the rooms tab's button sits in the world; `fallback` when the tab bar has none.
   platform::Vector3 StuffTabButtonPosition(platform::Vector3 fallback) const;
   void EndAnimation();
+  void TryShowOfferInMenu();
+  // The hidden-stuff play offer, else the menu offers.
+  void TryShowOffersAfterPicture();
 
   std::weak_ptr<MenuScreenTabsService> _menuScreenTabsService;  // weak: the tabs service holds this tab
   std::shared_ptr<GameManager> _gameManager;
@@ -101,6 +114,9 @@ class RegularTabViewModel final : public ViewModelTab<UIRegularTab> {
   std::shared_ptr<IDelayedCallService> _delayedCallService;
   std::weak_ptr<ViewModelService> _viewModelService;  // weak: the registry holds this tab
   std::weak_ptr<SplashDialogViewModel> _splash;        // the registry owns it while it runs
+  std::shared_ptr<RegularTabWidgetsService> _regularTabWidgetsService;
+  std::shared_ptr<OfferManager> _offerManager;
+  std::shared_ptr<HiddenStuffOfferService> _hiddenStuffOfferService;
 
   int32_t starsInPaloroid = 0;
   bool _isAnimating = false;
