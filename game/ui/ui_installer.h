@@ -11,6 +11,9 @@
 #include "game/core/factory/create_manager.h"
 #include "game/services/consent/i_gdpr_dialog_opener.h"
 #include "game/ui/dialogs/ad_break/ad_break_dialog_opener.h"
+#include "game/ui/dialogs/lives/market_lives_offers.h"
+#include "game/ui/dialogs/rate_us/rate_us_dialog_opener.h"
+#include "game/ui/dialogs/settings/consent_settings_entry.h"
 #include "game/ui/dialogs/gdpr_dialog_opener.h"
 #include "game/ui/dialogs/level/ad_rewarded_placement.h"
 #include "game/ui/dialogs/no_internet/no_internet_dialog_view_model.h"
@@ -91,6 +94,10 @@ class UIInstaller final : public platform::di::IInstaller {
     container.BindInterfacesAndSelfTo<ViewService, IDynamicBottomSource>().AsSingle();
     // The level dialogs' rewarded buttons pay out through the ad system's rewarded ads.
     container.BindInterfacesAndSelfTo<AdRewardedPlacement, IRewardedPlacement>().AsSingle();
+    // The settings dialog's consent-settings button.
+    container.BindInterfacesTo<ConsentSettingsEntry, IConsentSettings>().AsSingle();
+    // The game service's rate-us prompt between regular levels.
+    container.BindInterfacesTo<RateUsDialogOpener, IRateUsDialogOpener>().AsSingle();
     // The interstitial gate's ad breaker opens its notice through the economy-side interface.
     container.BindInterfacesTo<AdBreakDialogOpener, IAdBreakDialog>().AsSingle();
     auto runtime = std::make_shared<RuntimeViewModels>();
@@ -110,7 +117,10 @@ class UIInstaller final : public platform::di::IInstaller {
     container.BindInterfacesTo<MenuTabSelector, IMenuTabSelector>().AsSingle();
     container.Bind<GoalsService>().AsSingle();
     // The menu offers open their dialogs through the economy-side interface.
-    container.BindInterfacesTo<OfferDialogs, IOfferDialogs>().AsSingle();
+    container.BindInterfacesAndSelfTo<OfferDialogs, IOfferDialogs>().AsSingle();
+    // The lives and restart dialogs reach the store through these.
+    container.BindInterfacesTo<InfinityLivesOfferEntry, IInfinityLivesOffer>().AsSingle();
+    container.BindInterfacesTo<MarketAllLivesPurchase, IAllLivesPurchase>().AsSingle();
     // The rooms tab's room model decides which hidden-stuff level a start builds.
     container.BindInterfacesTo<RoomsTabLevelIndexSource, IStuffLevelIndexSource>().AsSingle();
     // The level services raise what became of their level; these open the screens and dialogs for it.

@@ -1,6 +1,7 @@
 #pragma once
 #include "game/core/settings/settings_catalogue.h"
 #include "game/economy/offers/bundle_offer_services.h"
+#include "game/economy/offers/interstitial_no_ads_condition.h"
 #include "game/economy/offers/offer_manager.h"
 #include "game/economy/offers/offer_settings.h"
 #include "game/economy/offers/play_offer_services.h"
@@ -9,8 +10,8 @@
 namespace game {
 
 // Binds the menu offers: OfferSettings (content/settings/offers.json) as an instance, the two play
-// offers and the five bundle offers, then OfferManager, made at container build. IOfferDialogs,
-// IOfferLevelFacts and INoAdsOfferCondition come from the layers above.
+// offers and the five bundle offers, the no-ads condition over the interstitial pacing, then
+// OfferManager, made at container build. IOfferDialogs and IOfferLevelFacts come from the layers above.
 class OfferManagerInstaller final : public platform::di::IInstaller {
  public:
   void InstallBindings(platform::di::Container& container) override {
@@ -22,6 +23,7 @@ class OfferManagerInstaller final : public platform::di::IInstaller {
     container.Bind<NewbieSetOfferService>().AsSingle();
     container.Bind<SleuthPackOfferService>().AsSingle();
     container.Bind<DetectivePackOfferService>().AsSingle();
+    container.BindInterfacesTo<InterstitialNoAdsCondition, INoAdsOfferCondition>().AsSingle();
     container.BindInterfacesAndSelfTo<OfferManager, platform::di::IInitializable>().AsSingle().NonLazy();
   }
 };

@@ -26,6 +26,8 @@ class OfferDialogs final : public IOfferDialogs {
   void HideOfferDialog(OfferKind kind) override;
   bool IsOfferDialogOpen(OfferKind kind) const override;
   void ShowPlayOfferDialog(PlayOfferKind kind) override;
+  // The dialog of that offer while it has not disposed itself; null otherwise.
+  std::shared_ptr<IViewModel> OpenedDialog(OfferKind kind) const { return _opened[static_cast<size_t>(kind)].model.lock(); }
 
  private:
   struct Opened {

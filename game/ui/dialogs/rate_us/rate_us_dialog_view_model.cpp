@@ -9,12 +9,14 @@ RateUsDialogViewModel::RateUsDialogViewModel(std::shared_ptr<ViewDialogService> 
                                              std::shared_ptr<GamePlayDataService> gamePlayDataService,
                                              std::shared_ptr<IAnalyticsService> analyticsService,
                                              std::shared_ptr<IRateUsService> rateUsService,
-                                             std::shared_ptr<INTPService> ntpService)
+                                             std::shared_ptr<INTPService> ntpService,
+                                             std::shared_ptr<RateUsManager> rateUsManager)
     : ViewModelDialog<RateUsDialog>(std::move(viewDialogService)),
       _gamePlayDataService(ClassExtensions::ThrowIfNull(gamePlayDataService)),
       _analyticsService(ClassExtensions::ThrowIfNull(analyticsService)),
       _rateUsService(ClassExtensions::ThrowIfNull(rateUsService)),
-      _ntpService(ClassExtensions::ThrowIfNull(ntpService)) {}
+      _ntpService(ClassExtensions::ThrowIfNull(ntpService)),
+      _rateUsManager(std::move(rateUsManager)) {}
 
 void RateUsDialogViewModel::SubscribeView() {
   ViewModelDialog::SubscribeView();
@@ -34,6 +36,8 @@ void RateUsDialogViewModel::OnViewShowingChanged() {
   auto* view = ModelView();
   if (!view || !view->IsShowing()) return;
   view->DoMaybeLater();
+  // No second rate-us in this run.
+  if (_rateUsManager) _rateUsManager->SetIsNeedToShowRateUsDialog(false);
   auto& fast = *_gamePlayDataService->GameFastData();
   fast.SetRateUsTimeStamp(static_cast<float>(Timestamp::GetTimestamp(_ntpService->UtcNow())));
   fast.SetRateUsShowCount(fast.RateUsShowCount() + 1);

@@ -14,6 +14,7 @@
 #include "game/core/storage/game_play_data_service.h"
 #include "game/services/analytics/i_analytics_service.h"
 #include "game/services/ntp/i_ntp_service.h"
+#include "game/services/rate_us/rate_us_manager.h"
 #include "game/ui/dialogs/rate_us/rate_us_dialog.h"
 #include "game/ui/vm/view_model_dialog.h"
 #include "platform/di/deps.h"
@@ -25,12 +26,14 @@ class RateUsDialogViewModel final : public ViewModelDialog<RateUsDialog> {
   static constexpr const char* kShowReason = "level_finished";
   static constexpr int kStoreStarIndex = 3;  // above it: the fifth star
 
-  using Inject = platform::di::Deps<ViewDialogService, GamePlayDataService, IAnalyticsService, IRateUsService, INTPService>;
+  using Inject = platform::di::Deps<ViewDialogService, GamePlayDataService, IAnalyticsService, IRateUsService, INTPService,
+                                    platform::di::Optional<RateUsManager>>;
   // ArgumentNullException naming the first missing collaborator.
   RateUsDialogViewModel(std::shared_ptr<ViewDialogService> viewDialogService,
                         std::shared_ptr<GamePlayDataService> gamePlayDataService,
                         std::shared_ptr<IAnalyticsService> analyticsService,
-                        std::shared_ptr<IRateUsService> rateUsService, std::shared_ptr<INTPService> ntpService);
+                        std::shared_ptr<IRateUsService> rateUsService, std::shared_ptr<INTPService> ntpService,
+                        std::shared_ptr<RateUsManager> rateUsManager = nullptr);
 
   int CurrentRate() const { return _currentRate; }
   platform::Event<> OnHided;
@@ -50,6 +53,7 @@ class RateUsDialogViewModel final : public ViewModelDialog<RateUsDialog> {
   std::shared_ptr<IAnalyticsService> _analyticsService;
   std::shared_ptr<IRateUsService> _rateUsService;
   std::shared_ptr<INTPService> _ntpService;
+  std::shared_ptr<RateUsManager> _rateUsManager;
   int _currentRate = 4;
   bool _closing = false;
   platform::ConnectionBag _viewConnections;

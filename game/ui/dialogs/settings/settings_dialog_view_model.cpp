@@ -14,7 +14,7 @@ SettingsDialogViewModel::SettingsDialogViewModel(
     std::shared_ptr<LevelManager> levelManager, std::shared_ptr<AudioManager> audioManager,
     std::shared_ptr<LocalizationSystem> localizationSystem, std::shared_ptr<GamePlayDataService> gamePlayDataService,
     std::shared_ptr<ViewModelService> viewModelService, std::shared_ptr<IAnalyticsService> analyticsService,
-    std::shared_ptr<IEthernetService> ethernetService, std::shared_ptr<ILegalLinks> legalLinks,
+    std::shared_ptr<IEthernetService> ethernetService, std::shared_ptr<IGDPRService> gdprService,
     std::shared_ptr<IConsentSettings> consentSettings, std::shared_ptr<IGDPRDialogOpener> gdprDialogOpener)
     : ViewModelDialog<SettingsDialog>(std::move(viewDialogService)),
       _uxService(ClassExtensions::ThrowIfNull(uxService)),
@@ -27,7 +27,7 @@ SettingsDialogViewModel::SettingsDialogViewModel(
       _viewModelService(ClassExtensions::ThrowIfNull(viewModelService)),
       _analyticsService(ClassExtensions::ThrowIfNull(analyticsService)),
       _ethernetService(ClassExtensions::ThrowIfNull(ethernetService)),
-      _legalLinks(std::move(legalLinks)),
+      _gdprService(std::move(gdprService)),
       _consentSettings(std::move(consentSettings)),
       _gdprDialogOpener(std::move(gdprDialogOpener)) {}
 
@@ -113,8 +113,8 @@ void SettingsDialogViewModel::VibrationChangedHandler(bool value) {
 }
 
 void SettingsDialogViewModel::TermsOfServiceClickedHandler() {
-  if (_legalLinks) {
-    _legalLinks->OpenTermsOfService();
+  if (_gdprService) {
+    _gdprService->OpenTermsOfService();
   } else {
     platform::Log::Info("[SettingsDialog] No terms link is bound.");
   }

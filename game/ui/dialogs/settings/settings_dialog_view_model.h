@@ -27,7 +27,7 @@
 #include "game/ui/dialogs/settings/settings_dialog.h"
 #include "game/ui/l10n/localization_system.h"
 #include "game/ui/ux/i_consent_settings.h"
-#include "game/ui/ux/i_legal_links.h"
+#include "game/services/consent/i_gdpr_service.h"
 #include "game/ui/ux/ux_service.h"
 #include "game/ui/vm/view_model_dialog.h"
 #include "game/ui/vm/view_model_service.h"
@@ -41,7 +41,7 @@ class SettingsDialogViewModel final : public ViewModelDialog<SettingsDialog> {
 
   using Inject = platform::di::Deps<ViewDialogService, UXService, GameService, GameManager, LevelManager, AudioManager,
                                     LocalizationSystem, GamePlayDataService, ViewModelService, IAnalyticsService,
-                                    IEthernetService, platform::di::Optional<ILegalLinks>,
+                                    IEthernetService, platform::di::Optional<IGDPRService>,
                                     platform::di::Optional<IConsentSettings>, platform::di::Optional<IGDPRDialogOpener>>;
   // ArgumentNullException naming the first missing collaborator; the links and consent may be missing.
   SettingsDialogViewModel(std::shared_ptr<ViewDialogService> viewDialogService, std::shared_ptr<UXService> uxService,
@@ -52,7 +52,7 @@ class SettingsDialogViewModel final : public ViewModelDialog<SettingsDialog> {
                           std::shared_ptr<ViewModelService> viewModelService,
                           std::shared_ptr<IAnalyticsService> analyticsService,
                           std::shared_ptr<IEthernetService> ethernetService,
-                          std::shared_ptr<ILegalLinks> legalLinks = nullptr,
+                          std::shared_ptr<IGDPRService> gdprService = nullptr,
                           std::shared_ptr<IConsentSettings> consentSettings = nullptr,
                           std::shared_ptr<IGDPRDialogOpener> gdprDialogOpener = nullptr);
 
@@ -94,7 +94,7 @@ class SettingsDialogViewModel final : public ViewModelDialog<SettingsDialog> {
   std::shared_ptr<ViewModelService> _viewModelService;
   std::shared_ptr<IAnalyticsService> _analyticsService;
   std::shared_ptr<IEthernetService> _ethernetService;
-  std::shared_ptr<ILegalLinks> _legalLinks;
+  std::shared_ptr<IGDPRService> _gdprService;
   std::shared_ptr<IConsentSettings> _consentSettings;
   std::shared_ptr<IGDPRDialogOpener> _gdprDialogOpener;
 
