@@ -26,6 +26,7 @@
 #include "game/services/remote_config/remote_config_installer.h"
 #include "game/services/sdk_init/backend_sdk_system_installer.h"
 #include "game/services/sdk_init/sdk_initializer_services_installer.h"
+#include "game/ui/hud/floating_ui_installer.h"
 #include "game/ui/l10n/localization_system_installer.h"
 #include "game/ui/loading/infinity_loading_installer.h"
 #include "game/ui/ui_installer.h"
@@ -41,6 +42,7 @@ void CompositionRoot::Install(platform::di::Container& container, const Platform
   container.Install<AudioServiceInstaller>();
   container.Install<LocalizationSystemInstaller>(services.stringTables);
   container.Install<VSFXServiceInstaller>();
+  container.Install<FloatingUIInstaller>();
   container.Install<UIInstaller>();
   container.Install<TouchSystemInstaller>();
   container.Install<LevelSystemInstaller>();

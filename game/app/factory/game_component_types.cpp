@@ -8,6 +8,7 @@
 #include "game/ui/screens/screen_component_types.h"
 #include "game/ui/tabs/stuff/rooms_tab_component_types.h"
 #include "game/level/items/level_component_types.h"
+#include "game/level/vfx/vfx_component_types.h"
 #include "platform/content/gui_component_types.h"
 
 namespace game {
@@ -22,6 +23,7 @@ void RegisterGameComponentTypes(platform::scene::ComponentTypeRegistry& registry
   RegisterScreenComponentTypes(registry);
   RegisterLevelDialogComponentTypes(registry);
   RegisterRoomsTabComponentTypes(registry);
+  RegisterVFXComponentTypes(registry);
   // The game's views and level components register here as their features arrive, one line each:
   //   registry.Register<LivesDialogView>("LivesDialog", ReadLivesDialogFields);
 }
