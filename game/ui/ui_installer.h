@@ -46,7 +46,8 @@ class UIInstaller final : public platform::di::IInstaller {
   static std::vector<std::string> DialogTemplates() {
     return {"templates/ui/dialogs/finish_regular_dialog", "templates/ui/dialogs/finish_stuff_dialog",
             "templates/ui/dialogs/fail_dialog", "templates/ui/dialogs/fail_stuff_dialog",
-            "templates/ui/dialogs/splash_dialog"};
+            "templates/ui/dialogs/splash_dialog",
+            "templates/ui/dialogs/ads_booster_dialog"};
   }
 
   void InstallBindings(platform::di::Container& container) override {

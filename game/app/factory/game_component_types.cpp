@@ -1,6 +1,7 @@
 #include "game/app/factory/game_component_types.h"
 
 #include "game/level/gradients/gradient_component_types.h"
+#include "game/ui/dialogs/booster/booster_dialog_component_types.h"
 #include "game/ui/kit/kit_component_types.h"
 #include "game/ui/l10n/localization_component_types.h"
 #include "game/ui/dialogs/level/level_dialog_component_types.h"
@@ -24,6 +25,7 @@ void RegisterGameComponentTypes(platform::scene::ComponentTypeRegistry& registry
   RegisterLevelDialogComponentTypes(registry);
   RegisterRoomsTabComponentTypes(registry);
   RegisterVFXComponentTypes(registry);
+  RegisterBoosterDialogComponentTypes(registry);
   // The game's views and level components register here as their features arrive, one line each:
   //   registry.Register<LivesDialogView>("LivesDialog", ReadLivesDialogFields);
 }

@@ -43,6 +43,7 @@ CrossVFX& CrossVFXService::Spawn(platform::Vector3 point) {
   node.SetPosition({point.x, point.y, kCrossZ});
   SetAlpha(vfx.cross(), 1.0f);
   SetAlpha(vfx.bar(), 0.0f);
+  SetAlpha(vfx.barBack(), 0.0f);
   return vfx;
 }
 
@@ -76,6 +77,7 @@ void CrossVFXService::ShowCrossBar(platform::Vector3 point, float scale, float d
   sequence->Append(platform::tween::ScaleTo(vfx.transform(), scale, kScaleInSeconds));
   if (bar) {
     sequence->Join(platform::tween::FadeTo(*bar, 1.0f, kScaleInSeconds));
+    if (auto* back = vfx.barBack()) sequence->Join(platform::tween::FadeTo(*back, 1.0f, kScaleInSeconds));
     platform::Ref<platform::gui::Image> barRef(bar);
     auto drain = platform::tween::To([barRef] { return barRef ? barRef->FillAmount() : 0.0f; },
                                      [barRef](float v) {
@@ -95,6 +97,7 @@ void CrossVFXService::ShowCrossBar(platform::Vector3 point, float scale, float d
     } else {
       sequence->Append(platform::tween::FadeTo(*bar, 0.0f, kBarFadeOutSeconds));
     }
+    if (auto* back = vfx.barBack()) sequence->Join(platform::tween::FadeTo(*back, 0.0f, kBarFadeOutSeconds));
   }
   sequence->SetTarget(vfx.transform());
   // Each block cross returns itself, also when a newer block took the last-cross slot meanwhile.

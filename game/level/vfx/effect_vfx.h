@@ -17,16 +17,20 @@ class ShineVFX final : public VFX {};
 
 class CrossVFX final : public VFX {
  public:
-  void Bind(platform::gui::Image* cross, platform::gui::Image* bar) {
+  void Bind(platform::gui::Image* cross, platform::gui::Image* bar, platform::gui::Image* barBack) {
     _cross = cross;
     _bar = bar;
+    _barBack = barBack;
   }
   platform::gui::Image* cross() const { return _cross.Get(); }
   platform::gui::Image* bar() const { return _bar.Get(); }
+  // The bar's track, which shows and fades with the bar.
+  platform::gui::Image* barBack() const { return _barBack.Get(); }
 
  private:
   platform::Ref<platform::gui::Image> _cross;
   platform::Ref<platform::gui::Image> _bar;
+  platform::Ref<platform::gui::Image> _barBack;
 };
 
 }  // namespace game

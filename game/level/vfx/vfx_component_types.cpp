@@ -17,8 +17,10 @@ using platform::scene::NodeLinks;
 Fields<CrossVFX> ReadCross(ComponentFields& f) {
   auto cross = f.RequireChild("Body/Canvas/Cross");
   auto bar = f.RequireChild("Body/Canvas/BarBack/Bar");
+  auto barBack = f.RequireChild("Body/Canvas/BarBack");
   return [=](CrossVFX& vfx, const NodeLinks& links) {
-    vfx.Bind(links.Node(cross).GetComponent<platform::gui::Image>(), links.Node(bar).GetComponent<platform::gui::Image>());
+    vfx.Bind(links.Node(cross).GetComponent<platform::gui::Image>(), links.Node(bar).GetComponent<platform::gui::Image>(),
+             links.Node(barBack).GetComponent<platform::gui::Image>());
   };
 }
 

@@ -50,6 +50,11 @@ void ContentRegular::Bind(UIButtonComponent* pause, LevelProgressHUD* progress, 
   }
 }
 
+void ContentRegular::BindBoosters(AddTimeBoosterHUD* addTime, HelpFindBoosterHUD* helpFind) {
+  _addTime = addTime;
+  _helpFind = helpFind;
+}
+
 void ContentStuff::Bind(UIButtonComponent* pause, UIButtonComponent* home, UIStuffLives* lives,
                         platform::scene::Transform* goalsGrid) {
   _pause = pause;
@@ -73,7 +78,6 @@ void GameScreen::Bind(platform::gui::CanvasGroup* contentCanvasGroup, platform::
 }
 
 void GameScreen::SetStateToRegular() {
-  // FIXME: the add-time and help-find booster elements join here once the booster services exist.
   if (auto* content = _contentRegular.Get()) content->Enable(true);
   if (auto* content = _contentStuff.Get()) content->Enable(false);
 }

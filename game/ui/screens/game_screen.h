@@ -1,8 +1,8 @@
 #pragma once
 // GameScreen: the screen over a running level, with one content per level kind.
 //
-//   screen.SetStateToRegular();   // countdown, found count, pause button
-//   screen.SetStateToStuff();     // pause and home buttons, in-level lives, goals panel
+//   screen.SetStateToRegular();   // countdown, found count, pause button, add-time and help-find boosters
+//   screen.SetStateToStuff();     // pause and home buttons, in-level lives, goals panel, help-find booster
 //   auto c = screen.ContentRegular()->OnPauseButtonClicked.Subscribe([weak] { ... });
 //   screen.ContentRegular()->HideHUD();   // the level ended: the content fades out and stops taps
 //
@@ -11,6 +11,7 @@
 // Content/ContentStuff. Each content raises its events from its own buttons' clicks (wired in
 // Bind), so a view model only subscribes to the content.
 // Main thread only; the screen is made by the screen container and destroyed after every hide.
+#include "game/ui/hud/booster_hud.h"
 #include "game/ui/kit/ui_button_component.h"
 #include "game/ui/kit/ui_view.h"
 #include "game/ui/kit/view.h"
@@ -51,14 +52,21 @@ class ContentRegular final : public UIViewScreenHUD {
   void OnPauseButtonClick() { OnPauseButtonClicked.Raise(); }
   platform::Event<> OnPauseButtonClicked;
 
+  void BindBoosters(AddTimeBoosterHUD* addTime, HelpFindBoosterHUD* helpFind);
+
   UIButtonComponent* Pause() const { return _pause.Get(); }
   LevelProgressHUD* LevelProgress() const { return _progress.Get(); }
   LevelTimerHUD* LevelTimer() const { return _timer.Get(); }
+  // The booster buttons (the first-level tutorial blocks and pulses them).
+  AddTimeBoosterHUD* AddTimeBooster() const { return _addTime.Get(); }
+  HelpFindBoosterHUD* HelpFindBooster() const { return _helpFind.Get(); }
 
  private:
   platform::Ref<UIButtonComponent> _pause;
   platform::Ref<LevelProgressHUD> _progress;
   platform::Ref<LevelTimerHUD> _timer;
+  platform::Ref<AddTimeBoosterHUD> _addTime;
+  platform::Ref<HelpFindBoosterHUD> _helpFind;
   platform::ScopedConnection _pauseClicked;
 };
 
@@ -71,8 +79,11 @@ class ContentStuff final : public UIViewScreenHUD {
   platform::Event<> OnPauseButtonClicked;
   platform::Event<> OnHomeButtonClicked;
 
+  void BindBoosters(HelpFindBoosterHUD* helpFind) { _helpFind = helpFind; }
+
   UIButtonComponent* Pause() const { return _pause.Get(); }
   UIButtonComponent* Home() const { return _home.Get(); }
+  HelpFindBoosterHUD* HelpFindBooster() const { return _helpFind.Get(); }
   UIStuffLives* StuffLives() const { return _lives.Get(); }
   // The goals panel's grid: the goal elements go under it.
   platform::scene::Transform* GoalsGrid() const { return _goalsGrid.Get(); }
@@ -82,6 +93,7 @@ class ContentStuff final : public UIViewScreenHUD {
   platform::Ref<UIButtonComponent> _home;
   platform::Ref<UIStuffLives> _lives;
   platform::Ref<platform::scene::Transform> _goalsGrid;
+  platform::Ref<HelpFindBoosterHUD> _helpFind;
   platform::ScopedConnection _pauseClicked;
   platform::ScopedConnection _homeClicked;
 };
