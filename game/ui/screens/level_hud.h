@@ -46,6 +46,7 @@ class LevelTimerHUD final : public View {
   void EnablePulse(bool trigger);
   bool IsPulsing() const { return _pulseSequence && _pulseSequence->IsActive(); }
   float ShadowAlpha() const;
+  platform::gui::Image* Shadow() const { return _redZone.Get(); }
 
  private:
   void StopShadow();
