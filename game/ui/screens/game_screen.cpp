@@ -17,12 +17,29 @@ void UIViewScreenHUD::Enable(bool trigger) {
     group.SetInteractable(true);
     group.SetBlocksRaycasts(true);
   }
+  for (auto* element : Hud()) element->Restore();
   gameObject().SetActive(trigger);
+}
+
+std::vector<UIViewHUD*> UIViewScreenHUD::Hud() const {
+  std::vector<UIViewHUD*> hud;
+  for (size_t i = 0; i < transform().ChildCount(); ++i) {
+    if (auto* element = transform().Child(i)->gameObject().GetComponent<UIViewHUD>()) hud.push_back(element);
+  }
+  return hud;
+}
+
+void UIViewScreenHUD::ShowHUD() {
+  for (auto* element : Hud()) element->ShowHUD(nullptr);
 }
 
 void UIViewScreenHUD::HideHUD() {
   if (_isHUDHidden) return;
   _isHUDHidden = true;
+  if (auto hud = Hud(); !hud.empty()) {
+    for (auto* element : hud) element->HideHUD(nullptr);
+    return;
+  }
   platform::gui::CanvasGroup& group = Group();
   platform::tween::KillTweensOf(group);
   platform::Ref<platform::gui::CanvasGroup> target(&group);

@@ -11,7 +11,10 @@
 // Content/ContentStuff. Each content raises its events from its own buttons' clicks (wired in
 // Bind), so a view model only subscribes to the content.
 // Main thread only; the screen is made by the screen container and destroyed after every hide.
+#include <vector>
+
 #include "game/ui/hud/booster_hud.h"
+#include "game/ui/hud/ui_view_hud.h"
 #include "game/ui/kit/ui_button_component.h"
 #include "game/ui/kit/ui_view.h"
 #include "game/ui/kit/view.h"
@@ -26,16 +29,21 @@ namespace game {
 // The fade view that is a screen.
 class UIViewFadeScreen : public UIViewFade, public IViewScreen {};
 
-// A content of the game screen: switched on and off whole, without animation, and hidden with a
-// fade when its level ends (HideHUD: alpha to 0 in 0.66 s OutQuart on the content's own canvas group,
-// added when missing; at the end taps pass through and clicks stop). Enable undoes a hide at once.
+// A content of the game screen: switched on and off whole, without animation. When its level ends
+// HideHUD slides and fades out every HUD element it holds (its children with a UIViewHUD, in order;
+// 0.66 s OutQuart, then their taps off); ShowHUD bounces them back in. A content without elements
+// fades its own canvas group instead. Enable undoes a hide at once: every element back at its place,
+// whole and tappable.
 class UIViewScreenHUD : public View {
  public:
-  static constexpr float kHideSeconds = 0.66f;
+  static constexpr float kHideSeconds = UIViewHUD::kSeconds;
 
   void Enable(bool trigger);
   bool IsEnabled() const;
   void HideHUD();
+  void ShowHUD();
+  // The HUD elements, in hierarchy order.
+  std::vector<UIViewHUD*> Hud() const;
   // A hide was asked for (its fade may still run); cleared by Enable.
   bool IsHUDHidden() const { return _isHUDHidden; }
 

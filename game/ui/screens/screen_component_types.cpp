@@ -1,6 +1,7 @@
 #include "game/ui/screens/screen_component_types.h"
 
 #include "game/ui/hud/booster_hud.h"
+#include "game/ui/hud/ui_view_hud.h"
 #include "game/ui/kit/template_links.h"
 #include "game/ui/kit/ui_button_component.h"
 #include "game/ui/l10n/localize_string.h"
@@ -126,6 +127,12 @@ void RegisterScreenComponentTypes(platform::scene::ComponentTypeRegistry& regist
     };
   });
   registry.Register<GoalStepUI>("GoalStepUI", ReadGoalStep);
+  registry.Register<UIViewHUD>("UIViewHUD", [](ComponentFields& f) -> Fields<UIViewHUD> {
+    auto destination = f.Read<platform::Vector2>("DestinationOut");
+    return [=](UIViewHUD& element, const NodeLinks&) {
+      if (destination) element.DestinationOut = *destination;
+    };
+  });
   registry.Register<AddTimeBoosterHUD>("AddTimeBoosterHUD", ReadBooster<AddTimeBoosterHUD>);
   registry.Register<HelpFindBoosterHUD>("HelpFindBoosterHUD", ReadBooster<HelpFindBoosterHUD>);
   registry.Register<GoalBarUI>("GoalBarUI", ReadGoalBar);

@@ -11,6 +11,8 @@
 #include "game/level/play/level_timer.h"
 #include "game/ui/screens/game_screen_regular_view_model.h"
 #include "game/ui/ux/ux_service.h"
+#include "platform/gui/canvas_group.h"
+#include "platform/gui/rect_transform.h"
 #include "platform/tween/tweens.h"
 #include "tests/game/ui_screens/ui_screens_fixture.h"
 
@@ -134,6 +136,48 @@ TEST_F(LevelHUDElementsTest, PulsesSwitchedOnAgainReplaceTheRunningOneInsteadOfA
   EXPECT_EQ(tweensAfter(5, button), tweensAfter(1, button));
   EXPECT_FALSE(button.IsPulsing());
   EXPECT_EQ(button.transform().LocalScale().x, 1.0f);
+}
+
+}  // namespace
+}  // namespace game::ui_screens_test
+
+namespace game::ui_screens_test {
+namespace {
+
+TEST_F(LevelHUDElementsTest, HidingTheContentSlidesEachElementOutAndEnableBringsItBackWhole) {
+  game.Step();
+  const auto hud = content->Hud();
+  ASSERT_GE(hud.size(), 5u) << "pause, timer, found count and both boosters";
+  auto* pause = content->Pause()->gameObject().GetComponent<UIViewHUD>();
+  ASSERT_NE(pause, nullptr);
+  auto* rect = pause->gameObject().GetComponent<platform::gui::RectTransform>();
+  const platform::Vector2 start = rect->AnchoredPosition();
+
+  content->HideHUD();
+  game.Step(game.FramesFor(UIViewHUD::kSeconds + 0.1));
+  EXPECT_GT(rect->AnchoredPosition().y, start.y) << "the pause button left upwards";
+  EXPECT_LT(rect->AnchoredPosition().x, start.x) << "and to the left";
+  const auto hidden = platform::gui::CanvasGroup::Resolve(pause->gameObject());
+  EXPECT_FLOAT_EQ(hidden.alpha, 0.0f);
+  EXPECT_FALSE(hidden.blocksRaycasts);
+
+  content->Enable(true);
+  EXPECT_EQ(rect->AnchoredPosition().x, start.x);
+  EXPECT_EQ(rect->AnchoredPosition().y, start.y);
+  EXPECT_TRUE(platform::gui::CanvasGroup::Resolve(pause->gameObject()).blocksRaycasts);
+
+  // An element switched off stays hidden through a show and answers at once.
+  UIViewHUD& timer = *content->LevelTimer()->gameObject().GetComponent<UIViewHUD>();
+  timer.EnableHUD(false);
+  bool answered = false;
+  timer.ShowHUD([&] { answered = true; });
+  EXPECT_TRUE(answered);
+  EXPECT_FALSE(timer.gameObject().ActiveSelf());
+  timer.EnableHUD(true);
+  content->ShowHUD();
+  game.Step(game.FramesFor(UIViewHUD::kSeconds + 0.1));
+  EXPECT_FLOAT_EQ(platform::gui::CanvasGroup::Resolve(timer.gameObject()).alpha, 1.0f);
+  EXPECT_FLOAT_EQ(timer.transform().LocalScale().x, 1.0f);
 }
 
 }  // namespace
