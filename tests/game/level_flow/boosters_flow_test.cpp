@@ -9,6 +9,8 @@
 #include "game/economy/ads/ad_system.h"
 #include "game/economy/boosters/booster_manager.h"
 #include "game/economy/boosters/booster_records.h"
+#include "game/economy/lives/lives_service.h"
+#include "game/economy/lives/lives_settings.h"
 #include "game/level/boosters/add_time_booster_service.h"
 #include "game/level/boosters/help_find_booster_service.h"
 #include "game/level/camera/camera_controller.h"
@@ -215,7 +217,7 @@ TEST_F(BoostersFlowTest, RewardedAndMarketGrantsAddTheirCountsCountTheAdsAndSave
   EXPECT_THROW(manager->Award("iap", BoosterType::Projector, 1), std::invalid_argument);
 }
 
-TEST_F(BoostersFlowTest, AMissingOrUnreadableStockRecordIsPutBackWithItsStartStock) {
+TEST_F(BoostersFlowTest, AMissingStockOrLivesRecordIsPutBackWithItsStartValues) {
   game.Step();
   const auto settings = game.Resolve<BoostersSettings>();
   Storage().HelpFindBooster().SetData(nullptr);
@@ -228,6 +230,13 @@ TEST_F(BoostersFlowTest, AMissingOrUnreadableStockRecordIsPutBackWithItsStartSto
   // A slot emptied later reads back repaired too.
   Storage().AddTimeBooster().SetData(nullptr);
   EXPECT_EQ(records.AddTime()->ItemsCount(), settings->AddTimeBoosterSettings.AddTimeCountOnStart);
+
+  // The lives record the same way, when the lives service takes it.
+  Storage().Lives().SetData(nullptr);
+  LivesService lives(game.Resolve<LivesSettings>(), game.Resolve<GamePlayDataService>(), game.Resolve<IAnalyticsService>());
+  ASSERT_TRUE(Storage().Lives().GetData());
+  EXPECT_EQ(lives.LivesCount(), game.Resolve<LivesSettings>()->AddLivesCountOnStart);
+  EXPECT_EQ(Saved()["player_lifes"]["LivesCount"], game.Resolve<LivesSettings>()->AddLivesCountOnStart);
 }
 
 TEST_F(BoostersFlowTest, AddTimeAddsItsSecondsSpendsOneAndReportsTheHint) {
