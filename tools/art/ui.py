@@ -772,11 +772,21 @@ def booster_counters():
     save(s)
 
 
+def vfx_arrow():
+    """The hint navigator's arrow: a fat golden arrow pointing down, with a dark rim and a white edge."""
+    s = UiSvg("vfx_arrow", 128, 160)
+    d = "M40 8H88V78H118L64 150L10 78H40Z"
+    s.path(d, fill="#FFFFFF", stroke="#FFFFFF", sw=14)
+    s.path(d, fill=s.lin([(0, "#FFE680"), (1, "#F5962A")]), stroke="#A8641A", sw=6)
+    s.path("M50 18V84", stroke="#FFFFFF", sw=6, op=0.55)
+    save(s)
+
+
 def main():
     for fn in (panel_dialog, title_ribbon, hud_pill, tabbar_bg, tab_buttons, card_frame, progress_bars, buttons,
                button_frame, close_button, home_button, play_buttons, splash_blick, icons, menu_background,
                logo_banner, character_cat, character_rabbit, character_frog, character_greys, vfx_cross, vfx_cross_bar,
-               vfx_shine, booster_counters):
+               vfx_shine, booster_counters, vfx_arrow):
         fn()
     os.makedirs(OUT, exist_ok=True)
     for sp in SPRITES:

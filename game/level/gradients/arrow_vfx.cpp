@@ -10,7 +10,7 @@
 namespace game {
 
 platform::scene::SpriteRenderer* ArrowVFX::Renderer() const {
-  return gameObject().GetComponentInChildren<platform::scene::SpriteRenderer>();
+  return gameObject().GetComponentInChildren<platform::scene::SpriteRenderer>(/*includeInactive=*/true);
 }
 
 void ArrowVFX::Awake() {
@@ -27,6 +27,8 @@ void ArrowVFX::KillIdle() {
 
 void ArrowVFX::DoIdle(const LevelItem& target) {
   KillIdle();
+  // An arrow made hidden wakes only when first shown: its size is read here then.
+  if (_rendererSize.y == 0.0f) Awake();
   const platform::Vector3 itemPosition = target.transform().Position();
   float h = 0.0f;
   if (auto* renderer = target.spriteRenderer.Get(); renderer && renderer->sprite()) {

@@ -7,6 +7,7 @@
 #include "game/level/vfx/stuff_vsfx_service.h"
 #include "game/level/vfx/ui_vsfx_service.h"
 #include "game/level/vfx/vfx_factories.h"
+#include "game/level/vfx/vfx_templates.h"
 #include "platform/di/container.h"
 
 namespace game {
@@ -25,6 +26,7 @@ class VSFXServiceInstaller final : public platform::di::IInstaller {
     container.Bind<UIVSFXService>().AsSingle().NonLazy();
     container.Bind<RegularVSFXService>().AsSingle();
     container.Bind<StuffVSFXService>().AsSingle();
+    container.Bind<VFXTemplates>().FromInstance(std::make_shared<VFXTemplates>());
   }
 };
 

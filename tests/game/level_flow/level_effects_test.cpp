@@ -7,9 +7,13 @@
 #include <vector>
 
 #include "game/core/storage/game_play_data_service.h"
+#include "game/core/factory/create_manager.h"
+#include "game/level/gradients/arrow_vfx.h"
+#include "game/level/gradients/level_item_outline.h"
 #include "game/level/vfx/cross_vfx_service.h"
 #include "game/level/vfx/effect_vfx.h"
 #include "game/level/vfx/ui_floating_text.h"
+#include "game/level/vfx/vfx_templates.h"
 #include "platform/audio/audio_system.h"
 #include "platform/haptics/haptics.h"
 #include "tests/game/level_flow/level_flow_fixture.h"
@@ -134,6 +138,38 @@ TEST_F(LevelEffectsTest, AShakeOfTheLastBlockCrossVibratesOnlyWhileThatCrossPlay
   EXPECT_EQ(crosses->LastCrossVFX(), nullptr);
   crosses->ShakeLastCross();
   EXPECT_EQ(Haptics().PlayedLog().size(), before + 1);
+}
+
+TEST_F(LevelEffectsTest, TheNavigatorsArrowStandsAboveAnItemLowOnThePictureAndBelowOneHigherUp) {
+  auto templates = game.Resolve<VFXTemplates>();
+  auto createManager = game.Resolve<CreateManager>();
+  auto& outline = createManager->InstantiateTemplateForComponent<LevelItemOutline>(templates->ItemOutlineTemplate);
+  EXPECT_NE(outline.Outline(), nullptr);
+  EXPECT_EQ(outline.Alpha(), 0.0f) << "invisible until the navigator pulses it";
+  auto& arrow = createManager->InstantiateTemplateForComponent<ArrowVFX>(templates->ArrowVFXTemplate);
+  ASSERT_NE(arrow.Renderer(), nullptr);
+  EXPECT_EQ(arrow.Renderer()->SortingOrder(), ArrowVFX::kSortingOrder);
+
+  LevelItem& item = *Items().front();
+  const platform::Vector3 home = item.transform().Position();
+  struct Row {
+    float itemY;
+    bool below;
+  };
+  for (Row row : {Row{-9.0f, false}, Row{0.0f, true}}) {
+    SCOPED_TRACE(row.itemY);
+    item.transform().SetPosition({home.x, row.itemY, home.z});
+    arrow.DoIdle(item);
+    StepSeconds(1.0);
+    const float arrowY = arrow.transform().Position().y;
+    EXPECT_EQ(arrowY < row.itemY, row.below);
+    EXPECT_EQ(arrow.Renderer()->transform().LocalScale().y < 0.0f, row.below) << "mirrored below";
+    EXPECT_TRUE(arrow.IsIdle());
+  }
+  arrow.Stop();
+  StepSeconds(0.5);
+  EXPECT_FALSE(arrow.gameObject().ActiveSelf());
+  item.transform().SetPosition(home);
 }
 
 }  // namespace
