@@ -17,11 +17,13 @@
 #include "game/level/play/level_statistics.h"
 #include "game/level/play/level_timer.h"
 #include "game/ui/dialogs/booster/booster_service.h"
+#include "game/ui/screens/game_screen.h"
 #include "game/ui/vm/view_model_service.h"
 #include "platform/json/json_text.h"
 #include "platform/sdk/mediation_sdk.h"
 #include "platform/sdk/sdk_suite.h"
 #include "tests/game/level_flow/level_flow_fixture.h"
+#include "tests/support/scene_query.h"
 
 namespace game::level_flow_test {
 namespace {
@@ -297,6 +299,35 @@ TEST_F(BoostersFlowTest, HelpFindsCameraMoveEndsWhenTheLevelIsLeftMidMove) {
   StepSeconds(1.0);
   EXPECT_EQ(camera->transform().Position().x, resting.x);
   EXPECT_EQ(camera->transform().Position().y, resting.y);
+}
+
+TEST_F(BoostersFlowTest, TheGameScreensButtonsSpendWithStockAndAskForAnAdWhenEmpty) {
+  StartRegularLevel();
+  WaitForTransitionEnd();
+  auto* screen = testing_support::FindInScenes<GameScreen>(game.Host().Stack().World());
+  ASSERT_NE(screen, nullptr);
+  AddTimeBoosterHUD* button = screen->ContentRegular()->AddTimeBooster();
+  ASSERT_NE(button, nullptr);
+  auto addTime = game.Resolve<AddTimeBoosterService>();
+  addTime->Record()->SetItemsCount(1);
+  EXPECT_EQ(button->CountText(), "1");
+  const float before = Presenter().Timer().RemainingTime();
+  button->OnButtonClick();
+  game.Step();
+  EXPECT_NEAR(Presenter().Timer().RemainingTime(), before + 30.0f, 0.1f);
+  EXPECT_EQ(addTime->Record()->ItemsCount(), 0);
+  EXPECT_TRUE(button->IsCountIconShown()) << "the button follows its record";
+  EXPECT_FALSE(button->IsInteractable()) << "offline: no free booster to fetch";
+
+  // Empty and not interactable: the press is ignored. Interactable again (as when an ad is ready
+  // and the device online), an empty press asks for the ad with the button's placement.
+  button->OnButtonClick();
+  EXPECT_TRUE(Events("video_ads_available").empty());
+  button->Interactable(true);
+  button->OnButtonClick();
+  const auto available = Events("video_ads_available");
+  ASSERT_FALSE(available.empty());
+  EXPECT_EQ(available.back()["placement"], "add_time_booster");
 }
 
 }  // namespace
