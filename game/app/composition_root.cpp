@@ -19,6 +19,7 @@
 #include "game/economy/market/premium_market_system_installer.h"
 #include "game/ui/tabs/market/market_views_installer.h"
 #include "game/economy/offers/offer_manager_installer.h"
+#include "game/level/boosters/booster_services_installer.h"
 #include "game/level/level_system_installer.h"
 #include "game/level/progression/progression_manager_installer.h"
 #include "game/level/touch/touch_system_installer.h"
@@ -28,6 +29,8 @@
 #include "game/services/remote_config/remote_config_installer.h"
 #include "game/services/sdk_init/backend_sdk_system_installer.h"
 #include "game/services/sdk_init/sdk_initializer_services_installer.h"
+#include "game/ui/dialogs/booster/booster_service_installer.h"
+#include "game/ui/hud/floating_ui_installer.h"
 #include "game/ui/l10n/localization_system_installer.h"
 #include "game/ui/tutorial/tutorial_view_installer.h"
 #include "game/ui/loading/infinity_loading_installer.h"
@@ -44,6 +47,7 @@ void CompositionRoot::Install(platform::di::Container& container, const Platform
   container.Install<AudioServiceInstaller>();
   container.Install<LocalizationSystemInstaller>(services.stringTables);
   container.Install<VSFXServiceInstaller>();
+  container.Install<FloatingUIInstaller>();
   container.Install<UIInstaller>();
   container.Install<TouchSystemInstaller>();
   container.Install<LevelSystemInstaller>();
@@ -63,6 +67,8 @@ void CompositionRoot::Install(platform::di::Container& container, const Platform
   container.Install<LivesManagerInstaller>();
   container.Install<BonusManagerInstaller>();
   container.Install<BoosterManagerInstaller>();
+  container.Install<LevelBoosterServicesInstaller>();
+  container.Install<BoosterServiceInstaller>();
   container.Install<OfferManagerInstaller>();
   container.Install<OfferSeamsInstaller>();
   container.Install<PremiumMarketSystemInstaller>();

@@ -62,7 +62,8 @@ class UIInstaller final : public platform::di::IInstaller {
             "templates/ui/dialogs/offers/more_hints_offer_dialog", "templates/ui/dialogs/offers/newbie_set_offer_dialog",
             "templates/ui/dialogs/offers/sleuth_pack_offer_dialog",
             "templates/ui/dialogs/offers/detective_pack_offer_dialog",
-            "templates/ui/dialogs/offers/hidden_stuff_offer_dialog", "templates/ui/dialogs/offers/regular_offer_dialog"};
+            "templates/ui/dialogs/offers/hidden_stuff_offer_dialog", "templates/ui/dialogs/offers/regular_offer_dialog",
+            "templates/ui/dialogs/ads_booster_dialog"};
   }
 
   void InstallBindings(platform::di::Container& container) override {

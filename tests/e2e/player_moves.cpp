@@ -91,7 +91,7 @@ game::LevelRegularPresenter& PlayerMoves::Presenter() {
 
 void PlayerMoves::FindOnScreen(game::SelectableItem& item) {
   const Vector2 centre{Screen().x / 2, Screen().y * 0.45f};
-  for (int attempt = 0; attempt < 6; ++attempt) {
+  for (int attempt = 0; attempt < 8; ++attempt) {
     auto world = testing_support::TapPointOf(item);
     ASSERT_TRUE(world) << item.gameObject().Name();
     const Vector2 screen = testing_support::ScreenOfWorld(*world);
@@ -106,13 +106,19 @@ void PlayerMoves::FindOnScreen(game::SelectableItem& item) {
     auto onScreen = [&](Vector2 p) {
       return Vector2{std::clamp(p.x, 20.0f, Screen().x - 20), std::clamp(p.y, AboveTheBanner(), Screen().y - 20)};
     };
-    // An item at the picture's bottom edge stays under the banner at the whole-picture zoom: zoom in a
-    // notch, as a player would, so the picture can move up.
-    if (attempt > 0 && screen.y < AboveTheBanner()) {
+    // An item at the picture's bottom edge stays under the banner or the booster buttons at the
+    // whole-picture zoom: once a drag did not bring it clear, zoom in a notch, as a player would, so
+    // the picture can move further up.
+    const bool underTheBottomBar = screen.x > 0 && screen.x < Screen().x && screen.y < Screen().y * 0.3f;
+    if (attempt > 0 && underTheBottomBar) {
       _player.Pinch(centre, 100, 200, 10);
       _player.StepSeconds(0.3);
     }
-    _player.Drag(onScreen(centre - half), onScreen(centre + half), 12);
+    // A finger that lands on a hint or a button drags nothing: such a stroke starts at the centre.
+    const auto* gui = platform::gui::GuiSystem::TryCurrent();
+    const bool onUi = gui && gui->Raycast(onScreen(centre - half));
+    const Vector2 from = onUi ? centre : onScreen(centre - half);
+    _player.Drag(from, onScreen(onUi ? centre + half * 2.0f : centre + half), 12);
     _player.StepSeconds(0.3);
   }
   FAIL() << "could not bring " << item.gameObject().Name() << " into view";

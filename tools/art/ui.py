@@ -873,11 +873,76 @@ def edge_glow():
     save(s)
 
 
+# ---------------------------------------------------------------- level effects and booster buttons
+
+def vfx_cross():
+    """The miss cross: a red X with a dark rim and a white edge so it reads on any picture."""
+    s = UiSvg("vfx_cross", 128, 128)
+    d = "M30 30L98 98M98 30L30 98"
+    s.path(d, stroke="#FFFFFF", sw=34)
+    s.path(d, stroke="#8A1414", sw=26)
+    s.path(d, stroke=s.lin([(0, "#FF6A5A"), (1, "#D8262A")]), sw=18)
+    s.path("M34 34L56 56", stroke="#FFFFFF", sw=5, op=0.5)
+    save(s)
+
+
+def vfx_cross_bar():
+    """The touch-block bar under a cross: a dark track and a red fill that drains with the block."""
+    s = UiSvg("vfx_bar_back", 120, 24)
+    s.rect(0, 0, 120, 24, "#3A1A1A", rx=12, op=0.75)
+    save(s, border=[12, 12, 12, 12])
+    s = UiSvg("vfx_bar_fill", 120, 24)
+    s.rect(2, 2, 116, 20, s.lin([(0, "#FF8A6A"), (1, "#D8262A")]), rx=10)
+    s.rect(8, 5, 104, 5, "#FFFFFF", rx=2.5, op=0.45)
+    save(s, border=[12, 12, 12, 12])
+
+
+def vfx_shine():
+    """The pop over a found animal: a soft golden glow with eight rays and a white core."""
+    s = UiSvg("vfx_shine", 256, 256)
+    s.circle(128, 128, 120, s.rad([(0, "#FFF6C0", 0.9), (0.55, "#FFD860", 0.45), (1, "#FFD860", 0)]))
+    for k in range(8):
+        a = math.radians(k * 45)
+        r0, r1, w = 30, 122 if k % 2 == 0 else 92, 0.16
+        pts = [(128 + r0 * math.cos(a - w), 128 + r0 * math.sin(a - w)), (128 + r1 * math.cos(a), 128 + r1 * math.sin(a)),
+               (128 + r0 * math.cos(a + w), 128 + r0 * math.sin(a + w))]
+        s.path(poly(pts), fill="#FFFFFF", op=0.8)
+    s.circle(128, 128, 34, s.rad([(0, "#FFFFFF"), (1, "#FFF0A0", 0.6)]))
+    save(s)
+
+
+def booster_counters():
+    """The count badges of a booster button: yellow while stocked, green when a free one can be
+    fetched, grey when not; and the plus that stands in the badge of an empty stock."""
+    for name, (top, bottom, rim) in (("counter_yellow", ("#FFE680", "#F5B21A", "#A86A10")),
+                                     ("counter_green", ("#A6EC72", "#4FA830", "#2A5E18")),
+                                     ("counter_gray", ("#E0E2E6", "#A9AFB8", "#6B717A"))):
+        s = UiSvg(name, 64, 64)
+        s.circle(32, 34, 28, rim)
+        s.circle(32, 31, 27, s.lin([(0, top), (1, bottom)]), stroke=rim, sw=4)
+        s.path("M16 22A18 18 0 0 1 30 11", stroke="#FFFFFF", sw=4, op=0.6)
+        save(s)
+    s = UiSvg("counter_plus", 64, 64)
+    s.path("M32 16V48M16 32H48", stroke="#FFFFFF", sw=10)
+    save(s)
+
+
+def vfx_arrow():
+    """The hint navigator's arrow: a fat golden arrow pointing down, with a dark rim and a white edge."""
+    s = UiSvg("vfx_arrow", 128, 160)
+    d = "M40 8H88V78H118L64 150L10 78H40Z"
+    s.path(d, fill="#FFFFFF", stroke="#FFFFFF", sw=14)
+    s.path(d, fill=s.lin([(0, "#FFE680"), (1, "#F5962A")]), stroke="#A8641A", sw=6)
+    s.path("M50 18V84", stroke="#FFFFFF", sw=6, op=0.55)
+    save(s)
+
+
 def main():
     for fn in (panel_dialog, title_ribbon, hud_pill, tabbar_bg, tab_buttons, card_frame, progress_bars, buttons,
                button_frame, close_button, home_button, play_buttons, splash_blick, icons, menu_background,
                logo_banner, character_cat, character_rabbit, character_frog, character_greys, tutorial_hand,
-               hint_arrow, tutorial_place, edge_glow):
+               hint_arrow, tutorial_place, edge_glow, vfx_cross, vfx_cross_bar,
+               vfx_shine, booster_counters, vfx_arrow):
         fn()
     dialog_icons()
     os.makedirs(OUT, exist_ok=True)

@@ -1,6 +1,7 @@
 #include "game/app/factory/game_component_types.h"
 
 #include "game/level/gradients/gradient_component_types.h"
+#include "game/ui/dialogs/booster/booster_dialog_component_types.h"
 #include "game/ui/kit/kit_component_types.h"
 #include "game/ui/l10n/localization_component_types.h"
 #include "game/ui/dialogs/ad_break/ad_break_dialog.h"
@@ -15,6 +16,7 @@
 #include "game/ui/tutorial/tutorial_component_types.h"
 #include "game/ui/effects/effects_component_types.h"
 #include "game/level/items/level_component_types.h"
+#include "game/level/vfx/vfx_component_types.h"
 #include "platform/content/gui_component_types.h"
 
 namespace game {
@@ -36,6 +38,8 @@ void RegisterGameComponentTypes(platform::scene::ComponentTypeRegistry& registry
   RegisterAdBreakDialogComponentTypes(registry);
   RegisterTutorialComponentTypes(registry);
   RegisterEffectsComponentTypes(registry);
+  RegisterVFXComponentTypes(registry);
+  RegisterBoosterDialogComponentTypes(registry);
   // The game's views and level components register here as their features arrive, one line each:
   //   registry.Register<LivesDialogView>("LivesDialog", ReadLivesDialogFields);
 }

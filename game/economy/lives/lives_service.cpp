@@ -30,6 +30,11 @@ LivesService::LivesService(std::shared_ptr<LivesSettings> livesSettings,
       _gamePlayDataService(ClassExtensions::ThrowIfNull(gamePlayDataService)),
       _analyticsService(ClassExtensions::ThrowIfNull(analyticsService)) {
   auto& storage = _gamePlayDataService->GamePlayData()->StorageData();
+  // A lives record lost since the load (a slot emptied by hand, a bad reload) is put back full.
+  if (!storage.Lives().GetData()) {
+    storage.Lives().SetData(std::make_shared<storage::LifesData>(_livesSettings->AddLivesCountOnStart, 0.0f));
+    _gamePlayDataService->Save();
+  }
   _livesData = RequireRecord(storage.Lives().GetData(), "player_lifes");
   _infinityLivesData = RequireRecord(storage.InfinityLivesBonus().GetData(), "player_bonus_infinity_lifes");
 }

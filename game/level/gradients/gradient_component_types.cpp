@@ -2,10 +2,13 @@
 
 #include <optional>
 
+#include "game/level/gradients/arrow_vfx.h"
+#include "game/level/gradients/fx_fade_component.h"
 #include "game/level/gradients/gradient_canvas.h"
 #include "game/level/gradients/gradient_config.h"
 #include "game/level/gradients/gradient_script.h"
 #include "game/level/gradients/level_item_gradient.h"
+#include "game/level/gradients/level_item_outline.h"
 #include "game/level/gradients/shine_mask.h"
 #include "game/level/gradients/sprite_mask.h"
 #include "game/level/gradients/ui_gradient.h"
@@ -81,6 +84,9 @@ void RegisterGradientComponentTypes(platform::scene::ComponentTypeRegistry& regi
   registry.Register<GradientScript>("GradientScript", ReadGradientScript);
   registry.Register<UIGradient>("UIGradient", ReadUIGradient);
   registry.Register<GradientCanvas>("GradientCanvas");
+  registry.Register<LevelItemOutline>("LevelItemOutline");
+  registry.Register<ArrowVFX>("ArrowVFX");
+  registry.Register<FXFadeComponent>("FXFadeComponent");
   registry.Register<SpriteMask>("SpriteMask", ReadSpriteMask);
   registry.Register<LevelItemGradient>("LevelItemGradient");
   registry.Register<ShineMask>("ShineMask");

@@ -1,17 +1,18 @@
 #pragma once
-// RegularVSFXService: what a find in a regular level looks and sounds like. This first version plays
-// only the sound: one found sound of the level's animal kind, through the AudioManager (so the
-// sound switch is honoured). The shine and the vibration come later.
+// RegularVSFXService: what a find in a regular level looks, sounds and feels like: a shine over the
+// animal, one random clip of the level type's animal sounds, and a vibration.
 //
-//   vsfx->PlayCollectRegular(item, model);   // the item's id picks one of the kind's clips
+//   vsfx->PlayCollectRegular(item, model);
 //
-// A kind without clips, or a clip that does not load, plays nothing (the clip library logs a bad
-// key). PlayCollectRegular is virtual so the full effect and test doubles can take over; such a
-// subclass may use the protected constructor, which plays nothing. Main thread only.
+// The shine stands at the item's world point plus its `center` (x mirrored for a mirrored level)
+// with the item's scale factor. The clip avoids the one last played (AudioSFXService). Sound and
+// vibration follow the player's switches. PlayCollectRegular is virtual so test doubles can take
+// over; such a subclass may use the protected constructor, which plays nothing. Main thread only.
 #include <memory>
 
-#include "game/core/audio/audio_manager.h"
-#include "platform/audio/audio_clip_library.h"
+#include "game/core/vibration/vibration_manager.h"
+#include "game/level/vfx/audio_sfx_service.h"
+#include "game/level/vfx/shine_vfx_service.h"
 #include "platform/di/deps.h"
 
 namespace game {
@@ -21,11 +22,10 @@ class LevelRegularModel;
 
 class RegularVSFXService {
  public:
-  using Inject = platform::di::Deps<AudioManager, platform::audio::AudioClipLibrary>;
-
+  using Inject = platform::di::Deps<ShineVFXService, AudioSFXService, VibrationManager>;
   // ArgumentNullException naming the missing type.
-  RegularVSFXService(std::shared_ptr<AudioManager> audioManager,
-                     std::shared_ptr<platform::audio::AudioClipLibrary> clipLibrary);
+  RegularVSFXService(std::shared_ptr<ShineVFXService> shineVFXService, std::shared_ptr<AudioSFXService> audioSfxService,
+                     std::shared_ptr<VibrationManager> vibrationManager);
   virtual ~RegularVSFXService() = default;
 
   virtual void PlayCollectRegular(LevelItem& item, const LevelRegularModel& model);
@@ -34,8 +34,9 @@ class RegularVSFXService {
   RegularVSFXService() = default;
 
  private:
-  std::shared_ptr<AudioManager> _audioManager;
-  std::shared_ptr<platform::audio::AudioClipLibrary> _clipLibrary;
+  std::shared_ptr<ShineVFXService> _shineVFXService;
+  std::shared_ptr<AudioSFXService> _audioSfxService;
+  std::shared_ptr<VibrationManager> _vibrationManager;
 };
 
 }  // namespace game

@@ -22,7 +22,7 @@ void StuffVSFXService::PlayDenyStuff(LevelStuffItem& item, platform::Color color
 }
 
 void StuffVSFXService::PlayShakeStuff(LevelStuffItem& item) {
-  if (_shakeVFXService) _shakeVFXService->ShakeTransform(item.transform());
+  if (_shakeVFXService) _shakeVFXService->ShakeTransform(item.transform(), /*isWorld=*/true, /*useVibration=*/true);
 }
 
 }  // namespace game

@@ -1,9 +1,9 @@
 #pragma once
 // StuffVSFXService: what a tap on a hidden-stuff item looks and feels like. This first version
-// plays the item's own colour animations with a vibration; sounds and sparkles come later.
+// plays the item's own colour animations with a vibration.
 //
 //   vsfx->PlayCollectStuff(item, foundColor);   // vibration, item.DoCollect (collected, fills tween)
-//   vsfx->PlayDenyStuff(item, denyColor);       // shake with vibration, item.DoDeny (untappable, greyed)
+//   vsfx->PlayDenyStuff(item, denyColor);       // world shake with vibration, item.DoDeny (untappable, greyed)
 //   vsfx->PlayShakeStuff(item);                 // shake with vibration only (an item of a later goal)
 //
 // The methods are virtual so the full effect and test doubles can take over; such a subclass may use

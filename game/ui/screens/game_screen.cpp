@@ -17,12 +17,29 @@ void UIViewScreenHUD::Enable(bool trigger) {
     group.SetInteractable(true);
     group.SetBlocksRaycasts(true);
   }
+  for (auto* element : Hud()) element->Restore();
   gameObject().SetActive(trigger);
+}
+
+std::vector<UIViewHUD*> UIViewScreenHUD::Hud() const {
+  std::vector<UIViewHUD*> hud;
+  for (size_t i = 0; i < transform().ChildCount(); ++i) {
+    if (auto* element = transform().Child(i)->gameObject().GetComponent<UIViewHUD>()) hud.push_back(element);
+  }
+  return hud;
+}
+
+void UIViewScreenHUD::ShowHUD() {
+  for (auto* element : Hud()) element->ShowHUD(nullptr);
 }
 
 void UIViewScreenHUD::HideHUD() {
   if (_isHUDHidden) return;
   _isHUDHidden = true;
+  if (auto hud = Hud(); !hud.empty()) {
+    for (auto* element : hud) element->HideHUD(nullptr);
+    return;
+  }
   platform::gui::CanvasGroup& group = Group();
   platform::tween::KillTweensOf(group);
   platform::Ref<platform::gui::CanvasGroup> target(&group);
@@ -50,6 +67,11 @@ void ContentRegular::Bind(UIButtonComponent* pause, LevelProgressHUD* progress, 
   }
 }
 
+void ContentRegular::BindBoosters(AddTimeBoosterHUD* addTime, HelpFindBoosterHUD* helpFind) {
+  _addTime = addTime;
+  _helpFind = helpFind;
+}
+
 void ContentStuff::Bind(UIButtonComponent* pause, UIButtonComponent* home, UIStuffLives* lives,
                         platform::scene::Transform* goalsGrid) {
   _pause = pause;
@@ -73,7 +95,6 @@ void GameScreen::Bind(platform::gui::CanvasGroup* contentCanvasGroup, platform::
 }
 
 void GameScreen::SetStateToRegular() {
-  // FIXME: the add-time and help-find booster elements join here once the booster services exist.
   if (auto* content = _contentRegular.Get()) content->Enable(true);
   if (auto* content = _contentStuff.Get()) content->Enable(false);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // GameScreen: the screen over a running level, with one content per level kind.
 //
-//   screen.SetStateToRegular();   // countdown, found count, pause button
-//   screen.SetStateToStuff();     // pause and home buttons, in-level lives, goals panel
+//   screen.SetStateToRegular();   // countdown, found count, pause button, add-time and help-find boosters
+//   screen.SetStateToStuff();     // pause and home buttons, in-level lives, goals panel, help-find booster
 //   auto c = screen.ContentRegular()->OnPauseButtonClicked.Subscribe([weak] { ... });
 //   screen.ContentRegular()->HideHUD();   // the level ended: the content fades out and stops taps
 //
@@ -11,6 +11,10 @@
 // Content/ContentStuff. Each content raises its events from its own buttons' clicks (wired in
 // Bind), so a view model only subscribes to the content.
 // Main thread only; the screen is made by the screen container and destroyed after every hide.
+#include <vector>
+
+#include "game/ui/hud/booster_hud.h"
+#include "game/ui/hud/ui_view_hud.h"
 #include "game/ui/kit/ui_button_component.h"
 #include "game/ui/kit/ui_view.h"
 #include "game/ui/kit/view.h"
@@ -25,16 +29,21 @@ namespace game {
 // The fade view that is a screen.
 class UIViewFadeScreen : public UIViewFade, public IViewScreen {};
 
-// A content of the game screen: switched on and off whole, without animation, and hidden with a
-// fade when its level ends (HideHUD: alpha to 0 in 0.66 s OutQuart on the content's own canvas group,
-// added when missing; at the end taps pass through and clicks stop). Enable undoes a hide at once.
+// A content of the game screen: switched on and off whole, without animation. When its level ends
+// HideHUD slides and fades out every HUD element it holds (its children with a UIViewHUD, in order;
+// 0.66 s OutQuart, then their taps off); ShowHUD bounces them back in. A content without elements
+// fades its own canvas group instead. Enable undoes a hide at once: every element back at its place,
+// whole and tappable.
 class UIViewScreenHUD : public View {
  public:
-  static constexpr float kHideSeconds = 0.66f;
+  static constexpr float kHideSeconds = UIViewHUD::kSeconds;
 
   void Enable(bool trigger);
   bool IsEnabled() const;
   void HideHUD();
+  void ShowHUD();
+  // The HUD elements, in hierarchy order.
+  std::vector<UIViewHUD*> Hud() const;
   // A hide was asked for (its fade may still run); cleared by Enable.
   bool IsHUDHidden() const { return _isHUDHidden; }
 
@@ -51,14 +60,21 @@ class ContentRegular final : public UIViewScreenHUD {
   void OnPauseButtonClick() { OnPauseButtonClicked.Raise(); }
   platform::Event<> OnPauseButtonClicked;
 
+  void BindBoosters(AddTimeBoosterHUD* addTime, HelpFindBoosterHUD* helpFind);
+
   UIButtonComponent* Pause() const { return _pause.Get(); }
   LevelProgressHUD* LevelProgress() const { return _progress.Get(); }
   LevelTimerHUD* LevelTimer() const { return _timer.Get(); }
+  // The booster buttons (the first-level tutorial blocks and pulses them).
+  AddTimeBoosterHUD* AddTimeBooster() const { return _addTime.Get(); }
+  HelpFindBoosterHUD* HelpFindBooster() const { return _helpFind.Get(); }
 
  private:
   platform::Ref<UIButtonComponent> _pause;
   platform::Ref<LevelProgressHUD> _progress;
   platform::Ref<LevelTimerHUD> _timer;
+  platform::Ref<AddTimeBoosterHUD> _addTime;
+  platform::Ref<HelpFindBoosterHUD> _helpFind;
   platform::ScopedConnection _pauseClicked;
 };
 
@@ -71,8 +87,11 @@ class ContentStuff final : public UIViewScreenHUD {
   platform::Event<> OnPauseButtonClicked;
   platform::Event<> OnHomeButtonClicked;
 
+  void BindBoosters(HelpFindBoosterHUD* helpFind) { _helpFind = helpFind; }
+
   UIButtonComponent* Pause() const { return _pause.Get(); }
   UIButtonComponent* Home() const { return _home.Get(); }
+  HelpFindBoosterHUD* HelpFindBooster() const { return _helpFind.Get(); }
   UIStuffLives* StuffLives() const { return _lives.Get(); }
   // The goals panel's grid: the goal elements go under it.
   platform::scene::Transform* GoalsGrid() const { return _goalsGrid.Get(); }
@@ -82,6 +101,7 @@ class ContentStuff final : public UIViewScreenHUD {
   platform::Ref<UIButtonComponent> _home;
   platform::Ref<UIStuffLives> _lives;
   platform::Ref<platform::scene::Transform> _goalsGrid;
+  platform::Ref<HelpFindBoosterHUD> _helpFind;
   platform::ScopedConnection _pauseClicked;
   platform::ScopedConnection _homeClicked;
 };

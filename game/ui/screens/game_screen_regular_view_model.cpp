@@ -9,10 +9,14 @@ namespace game {
 
 GameScreenRegularViewModel::GameScreenRegularViewModel(std::shared_ptr<ViewScreenService> viewScreenService,
                                                        std::shared_ptr<UXService> uxService,
-                                                       std::shared_ptr<TickableService> tickableService)
+                                                       std::shared_ptr<TickableService> tickableService,
+                                                       std::shared_ptr<BoosterService> boosterService,
+                                                       std::shared_ptr<AddTimeBoosterService> addTimeBooster,
+                                                       std::shared_ptr<HelpFindBoosterService> helpFindBooster)
     : GameScreenViewModel(std::move(viewScreenService)),
       _uxService(ClassExtensions::ThrowIfNull(uxService)),
-      _tickableService(ClassExtensions::ThrowIfNull(tickableService)) {}
+      _tickableService(ClassExtensions::ThrowIfNull(tickableService)),
+      _boosters(std::move(boosterService), std::move(addTimeBooster), std::move(helpFindBooster)) {}
 
 void GameScreenRegularViewModel::Initialize(const std::shared_ptr<LevelRegularPresenter>& presenter) {
   ClassExtensions::ThrowIfNull(presenter);
@@ -36,12 +40,22 @@ void GameScreenRegularViewModel::OnViewCreated() {
     if (auto* progress = content->LevelProgress()) progress->SetIcon(presenter->Model().LevelTypeSettings().GetProgressHead());
   }
   _pause = content->OnPauseButtonClicked.Subscribe(Weak(&GameScreenRegularViewModel::OnPauseClicked));
+  _boosters.Bind(content->AddTimeBooster(), content->HelpFindBooster(),
+                 Weak([](GameScreenRegularViewModel& m) {
+                   auto presenter = m._presenter.lock();
+                   if (presenter && !presenter->IsCompleted() && m._boosters.AddTime()) m._boosters.AddTime()->Use(presenter.get());
+                 }),
+                 Weak([](GameScreenRegularViewModel& m) {
+                   auto presenter = m._presenter.lock();
+                   if (presenter && !presenter->IsCompleted() && m._boosters.HelpFind()) m._boosters.HelpFind()->Use(presenter.get());
+                 }));
   _update = _tickableService->OnUpdate.Subscribe(Weak(&GameScreenRegularViewModel::FrameStep));
 }
 
 void GameScreenRegularViewModel::UnSubscribeView() {
   GameScreenViewModel::UnSubscribeView();
   _pause.Disconnect();
+  _boosters.Unbind();
 }
 
 void GameScreenRegularViewModel::DisposeView() {
@@ -64,6 +78,7 @@ void GameScreenRegularViewModel::ItemsStep() {
 }
 
 void GameScreenRegularViewModel::FrameStep() {
+  _boosters.FrameStep();
   auto* timer = _timer.Get();
   auto* view = ModelView();
   auto* content = view ? view->ContentRegular() : nullptr;

@@ -10,7 +10,8 @@
 //
 // Every frame (TickableService.OnUpdate) the timer element takes the timer's red zone and its
 // remaining time text. The pause button does nothing once the level is completed or gone.
-// FIXME: the add-time and help-find booster buttons join when the booster services exist.
+// The add-time and help-find buttons spend a booster with stock (not once the level is completed)
+// and open the free-booster dialog when empty; every frame they take its availability for their look.
 // Lifetime: the presenter is watched, not owned: once its level is gone the screen reads nothing of
 // it. The level screens presenter disposes the view model when its level goes. Frame, penalty, items
 // and pause subscriptions live exactly as long as the view. Main thread only.
@@ -19,6 +20,7 @@
 #include "game/core/tick/tickable_service.h"
 #include "game/level/play/level_regular_presenter.h"
 #include "game/level/play/level_timer.h"
+#include "game/ui/screens/game_screen_boosters.h"
 #include "game/ui/screens/game_screen_view_model.h"
 #include "game/ui/ux/ux_service.h"
 
@@ -26,10 +28,15 @@ namespace game {
 
 class GameScreenRegularViewModel final : public GameScreenViewModel {
  public:
-  using Inject = platform::di::Deps<ViewScreenService, UXService, TickableService>;
-  // ArgumentNullException naming the missing type.
+  using Inject = platform::di::Deps<ViewScreenService, UXService, TickableService, platform::di::Optional<BoosterService>,
+                                    platform::di::Optional<AddTimeBoosterService>,
+                                    platform::di::Optional<HelpFindBoosterService>>;
+  // ArgumentNullException naming the missing type; the booster services may be missing (no buttons act).
   GameScreenRegularViewModel(std::shared_ptr<ViewScreenService> viewScreenService, std::shared_ptr<UXService> uxService,
-                             std::shared_ptr<TickableService> tickableService);
+                             std::shared_ptr<TickableService> tickableService,
+                             std::shared_ptr<BoosterService> boosterService = nullptr,
+                             std::shared_ptr<AddTimeBoosterService> addTimeBooster = nullptr,
+                             std::shared_ptr<HelpFindBoosterService> helpFindBooster = nullptr);
 
   using GameScreenViewModel::Initialize;
   // ArgumentNullException("presenter") when null.
@@ -58,6 +65,7 @@ class GameScreenRegularViewModel final : public GameScreenViewModel {
   platform::ScopedConnection _penalty;
   platform::ScopedConnection _items;
   platform::ScopedConnection _pause;
+  GameScreenBoosters _boosters;
 };
 
 }  // namespace game

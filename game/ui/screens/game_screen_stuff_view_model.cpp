@@ -32,13 +32,16 @@ GameScreenStuffViewModel::GameScreenStuffViewModel(std::shared_ptr<ViewScreenSer
                                                    std::shared_ptr<GameService> gameService,
                                                    std::shared_ptr<UXService> uxService,
                                                    std::shared_ptr<GoalsService> goalsService,
-                                                   std::shared_ptr<TickableService> tickableService)
+                                                   std::shared_ptr<TickableService> tickableService,
+                                                   std::shared_ptr<BoosterService> boosterService,
+                                                   std::shared_ptr<HelpFindBoosterService> helpFindBooster)
     : GameScreenViewModel(std::move(viewScreenService)),
       _createManager(ClassExtensions::ThrowIfNull(createManager)),
       _gameService(ClassExtensions::ThrowIfNull(gameService)),
       _uxService(ClassExtensions::ThrowIfNull(uxService)),
       _goalsService(ClassExtensions::ThrowIfNull(goalsService)),
-      _tickableService(ClassExtensions::ThrowIfNull(tickableService)) {}
+      _tickableService(ClassExtensions::ThrowIfNull(tickableService)),
+      _boosters(std::move(boosterService), nullptr, std::move(helpFindBooster)) {}
 
 void GameScreenStuffViewModel::Initialize(const std::shared_ptr<LevelStuffPresenter>& presenter) {
   ClassExtensions::ThrowIfNull(presenter);
@@ -59,7 +62,11 @@ void GameScreenStuffViewModel::UnSubscribeView() {
   _lives.Disconnect();
   _pause.Disconnect();
   _home.Disconnect();
+  _update.Disconnect();
+  _boosters.Unbind();
 }
+
+void GameScreenStuffViewModel::FrameStep() { _boosters.FrameStep(); }
 
 void GameScreenStuffViewModel::OnViewCreated() {
   GameScreen* view = ModelView();
@@ -72,6 +79,13 @@ void GameScreenStuffViewModel::OnViewCreated() {
   if (auto* content = view->ContentStuff(); content && content->StuffLives()) content->StuffLives()->SetupLives(_lastLivesCount);
   _lives = model.LivesCount().OnChanged.Subscribe(Weak(&GameScreenStuffViewModel::LivesStep));
   if (auto* picture = presenter->Image()) SetGoals(*picture);
+  if (auto* content = view->ContentStuff()) {
+    _boosters.Bind(nullptr, content->HelpFindBooster(), nullptr, Weak([](GameScreenStuffViewModel& m) {
+                     auto level = m._presenter.lock();
+                     if (level && !level->IsCompleted() && m._boosters.HelpFind()) m._boosters.HelpFind()->Use(level.get());
+                   }));
+  }
+  _update = _tickableService->OnUpdate.Subscribe(Weak(&GameScreenStuffViewModel::FrameStep));
 }
 
 void GameScreenStuffViewModel::DisposeView() {

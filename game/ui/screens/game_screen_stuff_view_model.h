@@ -13,7 +13,8 @@
 // Lives: a lower count plays the lose animation, any other change relights the row. Pause opens the
 // settings dialog and home leaves the level without a fine; both do nothing once the level is
 // completed or gone.
-// FIXME: the help-find booster button joins when the booster services exist.
+// The help-find button spends a booster with stock (not once the level is completed) and opens the
+// free-booster dialog when empty; every frame it takes the dialog's availability for its look.
 // Lifetime: the presenter is watched, not owned: once its level is gone the screen reads nothing of
 // it. The level screens presenter disposes the view model with its level. The step view model is
 // disposed with the view. Main thread only.
@@ -24,6 +25,7 @@
 #include "game/core/tick/tickable_service.h"
 #include "game/level/flow/game_service.h"
 #include "game/level/play/level_stuff_presenter.h"
+#include "game/ui/screens/game_screen_boosters.h"
 #include "game/ui/screens/game_screen_view_model.h"
 #include "game/ui/screens/goal_steps_view_model.h"
 #include "game/ui/screens/goals_service.h"
@@ -40,11 +42,14 @@ class GameScreenStuffViewModel final : public GameScreenViewModel {
   static constexpr size_t kSilhouettePackSize = 5;
   static constexpr size_t kPackSize = 3;
 
-  using Inject = platform::di::Deps<ViewScreenService, CreateManager, GameService, UXService, GoalsService, TickableService>;
-  // ArgumentNullException naming the missing collaborator.
+  using Inject = platform::di::Deps<ViewScreenService, CreateManager, GameService, UXService, GoalsService, TickableService,
+                                    platform::di::Optional<BoosterService>, platform::di::Optional<HelpFindBoosterService>>;
+  // ArgumentNullException naming the missing collaborator; the booster services may be missing.
   GameScreenStuffViewModel(std::shared_ptr<ViewScreenService> viewScreenService, std::shared_ptr<CreateManager> createManager,
                            std::shared_ptr<GameService> gameService, std::shared_ptr<UXService> uxService,
-                           std::shared_ptr<GoalsService> goalsService, std::shared_ptr<TickableService> tickableService);
+                           std::shared_ptr<GoalsService> goalsService, std::shared_ptr<TickableService> tickableService,
+                           std::shared_ptr<BoosterService> boosterService = nullptr,
+                           std::shared_ptr<HelpFindBoosterService> helpFindBooster = nullptr);
 
   using GameScreenViewModel::Initialize;
   // ArgumentNullException("presenter") when null.
@@ -62,6 +67,7 @@ class GameScreenStuffViewModel final : public GameScreenViewModel {
 
  private:
   void LivesStep();
+  void FrameStep();
   void OnPauseClicked();
   void OnHomeClicked();
 
@@ -76,6 +82,8 @@ class GameScreenStuffViewModel final : public GameScreenViewModel {
   platform::ScopedConnection _lives;
   platform::ScopedConnection _pause;
   platform::ScopedConnection _home;
+  platform::ScopedConnection _update;
+  GameScreenBoosters _boosters;
 };
 
 }  // namespace game

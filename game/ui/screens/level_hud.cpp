@@ -5,23 +5,63 @@
 #include "game/core/utils/engine/tween_extensions.h"
 #include "platform/base/format.h"
 #include "platform/scene/game_object.h"
+#include "platform/tween/gui_tweens.h"
+#include "platform/tween/tweens.h"
 
 namespace game {
 
 namespace {
 const std::string kEmpty;
+
+void SetAlpha(platform::gui::Graphic& graphic, float alpha) {
+  auto color = graphic.Color();
+  color.a = alpha;
+  graphic.SetColor(color);
+}
 }  // namespace
 
-void LevelTimerHUD::Bind(platform::gui::Image* redZone, platform::gui::Label* time) {
+void LevelTimerHUD::Bind(platform::gui::Image* redZone, platform::gui::Label* time, platform::gui::Image* timerIcon) {
   _redZone = redZone;
   _time = time;
+  _timerIcon = timerIcon;
+  // The shadow stays in place, out of sight until a red zone or a penalty lights it.
+  if (redZone) {
+    redZone->gameObject().SetActive(true);
+    SetAlpha(*redZone, 0.0f);
+  }
+  _isRedZone = true;
   SetTimerZone(false);
 }
 
+float LevelTimerHUD::ShadowAlpha() const { return _redZone ? _redZone->Color().a : 0.0f; }
+
+void LevelTimerHUD::StopShadow() {
+  auto* shadow = _redZone.Get();
+  if (!shadow) return;
+  platform::tween::CompleteTweensOf(*shadow, false);
+  platform::tween::KillTweensOf(*shadow);
+}
+
+void LevelTimerHUD::LoopShadow() {
+  auto* shadow = _redZone.Get();
+  if (!shadow) return;
+  auto fade = platform::tween::FadeTo(*shadow, 1.0f, kShadowFadeSeconds);
+  fade->SetEase(platform::tween::Ease::InOutSine);
+  fade->SetLoops(-1, platform::tween::LoopType::Yoyo);
+}
+
 void LevelTimerHUD::SetTimerZone(bool isRedZone) {
+  if (isRedZone == _isRedZone) return;
   _isRedZone = isRedZone;
-  if (auto* redZone = _redZone.Get()) redZone->gameObject().SetActive(isRedZone);
-  if (auto* time = _time.Get()) time->SetColor(isRedZone ? kRedZoneText : kNormalText);
+  const platform::Color tint = isRedZone ? kRedZoneText : kNormalText;
+  if (auto* time = _time.Get()) time->SetColor(tint);
+  if (auto* icon = _timerIcon.Get()) icon->SetColor(isRedZone ? platform::Color::FromBytes(255, 180, 170) : platform::Color::White());
+  StopShadow();
+  if (isRedZone) {
+    LoopShadow();
+  } else if (auto* shadow = _redZone.Get()) {
+    SetAlpha(*shadow, 0.0f);
+  }
 }
 
 void LevelTimerHUD::SetTime(const std::string& text) {
@@ -30,7 +70,36 @@ void LevelTimerHUD::SetTime(const std::string& text) {
 
 const std::string& LevelTimerHUD::Time() const { return _time ? _time->Text() : kEmpty; }
 
-void LevelTimerHUD::DoPenalty() { TweenExtensions::DoPunchSmall(transform()); }
+void LevelTimerHUD::DoPenalty() {
+  auto* shadow = _redZone.Get();
+  if (_isRedZone || !shadow) return;
+  auto flash = platform::tween::Sequence::Create();
+  flash->Append(platform::tween::FadeTo(*shadow, 1.0f, kShadowFadeSeconds))
+      .AppendInterval(kPenaltyHoldSeconds)
+      .Append(platform::tween::FadeTo(*shadow, 0.0f, kPenaltyFadeOutSeconds));
+  flash->SetTarget(*shadow);
+}
+
+void LevelTimerHUD::EnablePulse(bool trigger) {
+  if (_pulseSequence && _pulseSequence->IsActive()) _pulseSequence->Kill(false);
+  _pulseSequence.reset();
+  transform().SetLocalScale({1.0f, 1.0f, 1.0f});
+  StopShadow();
+  if (!trigger) {
+    if (auto* shadow = _redZone.Get()) SetAlpha(*shadow, _isRedZone ? 1.0f : 0.0f);
+    if (_isRedZone) LoopShadow();
+    return;
+  }
+  auto pulse = platform::tween::Sequence::Create();
+  pulse->AppendCallback([self = platform::Ref<LevelTimerHUD>(this)] {
+    if (self) TweenExtensions::DoPulse(self->transform());
+  });
+  pulse->AppendInterval(kPulseIntervalSeconds);
+  pulse->SetLoops(-1, platform::tween::LoopType::Yoyo);
+  pulse->SetTarget(transform());
+  _pulseSequence = pulse;
+  LoopShadow();
+}
 
 void LevelProgressHUD::Bind(platform::gui::Image* icon, platform::gui::Image* fill, platform::gui::Label* count) {
   _icon = icon;

@@ -3,7 +3,7 @@
 //
 //   timer.SetTimerZone(levelTimer.IsTimerInRedZone());   // every frame
 //   timer.SetTime(levelTimer.GetRemainingTime());
-//   timer.DoPenalty();                                   // a miss: a punch and a red flash
+//   timer.DoPenalty();                                   // a miss: the red shadow flashes
 //   progress.SetIcon(typeSettings.GetProgressHead());
 //   progress.SetLevelProgress(3, 10);                    // "3/10", the bar 30 % full
 //
@@ -16,6 +16,7 @@
 #include "platform/base/ref.h"
 #include "platform/gui/image.h"
 #include "platform/gui/label.h"
+#include "platform/tween/sequence.h"
 
 namespace game {
 
@@ -23,21 +24,39 @@ class LevelTimerHUD final : public View {
  public:
   static constexpr platform::Color kNormalText{1.0f, 1.0f, 1.0f, 1.0f};
   static constexpr platform::Color kRedZoneText{1.0f, 0.86f, 0.82f, 1.0f};
-  static constexpr float kPenaltySeconds = 0.3f;
+  static constexpr float kShadowFadeSeconds = 0.2f;
+  static constexpr float kPenaltyHoldSeconds = 0.5f;
+  static constexpr float kPenaltyFadeOutSeconds = 0.3f;
+  static constexpr float kPulseIntervalSeconds = 0.33f;
 
-  void Bind(platform::gui::Image* redZone, platform::gui::Label* time);
+  // `redZone` is the timer's shadow: the red glow that pulses in the red zone and flashes on a penalty.
+  void Bind(platform::gui::Image* redZone, platform::gui::Label* time, platform::gui::Image* timerIcon = nullptr);
 
-  // In the red zone the pill turns red and the figures pale; out of it, back to normal.
+  // Entering the red zone tints the figures and the clock and pulses the shadow without end;
+  // leaving it puts both back and the shadow out. The same value twice in a row does nothing.
   void SetTimerZone(bool isRedZone);
   bool IsRedZone() const { return _isRedZone; }
   void SetTime(const std::string& text);
   const std::string& Time() const;
+  // A miss penalty: the shadow flashes (0.2 s in, 0.5 s held, 0.3 s out); nothing in the red zone,
+  // where it pulses already.
   void DoPenalty();
+  // The tutorial's call to look here: the element pulses and the shadow glows, without end, until
+  // switched off. Switching it on again replaces the running pulse, never adds a second one.
+  void EnablePulse(bool trigger);
+  bool IsPulsing() const { return _pulseSequence && _pulseSequence->IsActive(); }
+  float ShadowAlpha() const;
+  platform::gui::Image* Shadow() const { return _redZone.Get(); }
 
  private:
+  void StopShadow();
+  void LoopShadow();
+
   platform::Ref<platform::gui::Image> _redZone;
   platform::Ref<platform::gui::Label> _time;
+  platform::Ref<platform::gui::Image> _timerIcon;
   bool _isRedZone = false;
+  std::shared_ptr<platform::tween::Sequence> _pulseSequence;
 };
 
 class LevelProgressHUD final : public View {

@@ -1,5 +1,7 @@
 #include "game/ui/screens/screen_component_types.h"
 
+#include "game/ui/hud/booster_hud.h"
+#include "game/ui/hud/ui_view_hud.h"
 #include "game/ui/kit/template_links.h"
 #include "game/ui/kit/ui_button_component.h"
 #include "game/ui/l10n/localize_string.h"
@@ -34,9 +36,12 @@ Fields<ContentRegular> ReadContentRegular(ComponentFields& f) {
   auto pause = f.RequireChild("Pause");
   auto progress = f.RequireChild("LevelProgress");
   auto timer = f.RequireChild("LevelTimer");
+  auto addTime = f.RequireChild("AddTimeBooster");
+  auto helpFind = f.RequireChild("HelpFindBooster");
   return [=](ContentRegular& content, const NodeLinks& links) {
     content.Bind(Find<UIButtonComponent>(links, pause), Find<LevelProgressHUD>(links, progress),
                  Find<LevelTimerHUD>(links, timer));
+    content.BindBoosters(Find<AddTimeBoosterHUD>(links, addTime), Find<HelpFindBoosterHUD>(links, helpFind));
   };
 }
 
@@ -45,17 +50,20 @@ Fields<ContentStuff> ReadContentStuff(ComponentFields& f) {
   auto home = f.RequireChild("Home");
   auto lives = f.RequireChild("StuffLives");
   auto grid = f.RequireChild("GoalsHUD/grid");
+  auto helpFind = f.RequireChild("HelpFindBooster");
   return [=](ContentStuff& content, const NodeLinks& links) {
     content.Bind(Find<UIButtonComponent>(links, pause), Find<UIButtonComponent>(links, home),
                  Find<UIStuffLives>(links, lives), &links.Node(grid).transform());
+    content.BindBoosters(Find<HelpFindBoosterHUD>(links, helpFind));
   };
 }
 
 Fields<LevelTimerHUD> ReadTimer(ComponentFields& f) {
   auto redZone = f.RequireChild("RedZone");
   auto time = f.RequireChild("Time");
+  auto clock = f.RequireChild("Clock");
   return [=](LevelTimerHUD& timer, const NodeLinks& links) {
-    timer.Bind(Find<Image>(links, redZone), Find<Label>(links, time));
+    timer.Bind(Find<Image>(links, redZone), Find<Label>(links, time), Find<Image>(links, clock));
   };
 }
 
@@ -89,6 +97,20 @@ Fields<GoalBarUI> ReadGoalBar(ComponentFields& f) {
   };
 }
 
+template <typename T>
+Fields<T> ReadBooster(ComponentFields& f) {
+  auto icon = f.RequireChild("Icon");
+  auto counter = f.RequireChild("Counter");
+  auto countText = f.RequireChild("Counter/CountText");
+  auto countIcon = f.RequireChild("Counter/CountIcon");
+  return [=](T& booster, const NodeLinks& links) {
+    auto& root = booster.gameObject();
+    booster.Bind(root.template GetComponent<UIButtonComponent>(), root.template GetComponent<Image>(),
+                 Find<Image>(links, icon), Find<Image>(links, counter), Find<Label>(links, countText),
+                 &links.Node(countIcon));
+  };
+}
+
 }  // namespace
 
 void RegisterScreenComponentTypes(platform::scene::ComponentTypeRegistry& registry) {
@@ -105,6 +127,14 @@ void RegisterScreenComponentTypes(platform::scene::ComponentTypeRegistry& regist
     };
   });
   registry.Register<GoalStepUI>("GoalStepUI", ReadGoalStep);
+  registry.Register<UIViewHUD>("UIViewHUD", [](ComponentFields& f) -> Fields<UIViewHUD> {
+    auto destination = f.Read<platform::Vector2>("DestinationOut");
+    return [=](UIViewHUD& element, const NodeLinks&) {
+      if (destination) element.DestinationOut = *destination;
+    };
+  });
+  registry.Register<AddTimeBoosterHUD>("AddTimeBoosterHUD", ReadBooster<AddTimeBoosterHUD>);
+  registry.Register<HelpFindBoosterHUD>("HelpFindBoosterHUD", ReadBooster<HelpFindBoosterHUD>);
   registry.Register<GoalBarUI>("GoalBarUI", ReadGoalBar);
   registry.Register<GoalPackUI>("GoalPackUI", [](ComponentFields&) -> Fields<GoalPackUI> {
     return [](GoalPackUI& pack, const NodeLinks&) { pack.Bind(Children(pack.transform())); };

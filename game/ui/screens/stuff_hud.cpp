@@ -8,6 +8,7 @@
 #include "platform/base/bind_weak.h"
 #include "platform/base/format.h"
 #include "platform/scene/game_object.h"
+#include "platform/tween/tweens.h"
 
 namespace game {
 
@@ -69,9 +70,21 @@ void GoalStepUI::SetStepCount(const std::string& text) {
   if (auto* label = _stepCount.Get()) label->SetText(text);
 }
 
-void GoalStepUI::DoFillAmount(float amount, float /*seconds*/) {
-  // FIXME: the fill jumps; an image-fill tween would take `seconds`.
-  if (auto* fill = _fill.Get()) fill->SetFillAmount(amount);
+void GoalStepUI::DoFillAmount(float amount, float seconds) {
+  auto* fill = _fill.Get();
+  if (!fill) return;
+  platform::tween::KillTweensOf(*fill);
+  if (seconds <= 0.0f) {
+    fill->SetFillAmount(amount);
+    return;
+  }
+  platform::Ref<platform::gui::Image> ref(fill);
+  platform::tween::To([ref] { return ref ? ref->FillAmount() : 0.0f; },
+                      [ref](float value) {
+                        if (ref) ref->SetFillAmount(value);
+                      },
+                      amount, seconds)
+      ->SetTarget(*fill);
 }
 
 void GoalStepUI::UpdateUI(const std::string& text, const std::string& count) {

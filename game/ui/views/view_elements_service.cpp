@@ -9,8 +9,11 @@
 
 namespace game {
 
-ViewElementsService::ViewElementsService(std::shared_ptr<LocalizationService> localizationService)
-    : _localizationService(ClassExtensions::ThrowIfNull(localizationService)) {}
+ViewElementsService::ViewElementsService(std::shared_ptr<LocalizationService> localizationService,
+                                         std::shared_ptr<UIVSFXService> uiVSFXService)
+    : _localizationService(ClassExtensions::ThrowIfNull(localizationService)) {
+  if (uiVSFXService) _tap = [uiVSFXService] { uiVSFXService->PlayUITap(); };
+}
 
 void ViewElementsService::AddObserver(game::ViewElements& elements) {
   _observers.push_back(&elements);

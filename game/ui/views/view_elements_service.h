@@ -5,8 +5,8 @@
 //   elements->AddObserver(view.ViewElements());     // containers do this in AddView
 //   elements->RemoveObserver(view.ViewElements());  // and this in RemoveView
 //
-// Buttons get a click handler that plays the tap feedback (SetTapFeedback; nothing when none is set:
-// the UI sound service is not in this build yet). Labels go to LocalizationService, which translates
+// Buttons get a click handler that plays the tap feedback: UIVSFXService's tap sound and vibration,
+// or what SetTapFeedback put in its place (nothing when neither is there). Labels go to LocalizationService, which translates
 // them at once and on every locale change. Entries that read as gone are skipped.
 // Lifetime: one per container; the click handlers it adds are released by RemoveObserver or with it.
 // Main thread only.
@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "game/level/vfx/ui_vsfx_service.h"
 #include "game/ui/kit/view_elements.h"
 #include "game/ui/l10n/localization_service.h"
 #include "platform/base/event.h"
@@ -25,9 +26,10 @@ namespace game {
 
 class ViewElementsService final : public platform::Trackable {
  public:
-  using Inject = platform::di::Deps<LocalizationService>;
-  // ArgumentNullException naming the missing type.
-  explicit ViewElementsService(std::shared_ptr<LocalizationService> localizationService);
+  using Inject = platform::di::Deps<LocalizationService, platform::di::Optional<UIVSFXService>>;
+  // ArgumentNullException naming the missing localisation service.
+  explicit ViewElementsService(std::shared_ptr<LocalizationService> localizationService,
+                               std::shared_ptr<UIVSFXService> uiVSFXService = nullptr);
 
   void AddObserver(game::ViewElements& elements);
   void RemoveObserver(game::ViewElements& elements);

@@ -53,13 +53,17 @@ TEST_F(LevelDrawingTest, AFoundItemBakesItsHighlightOnceAndNothingAfterwards) {
   const int64_t before = RasterCount::Pictures();
   const int64_t gradients = RasterCount::Of(RasterKind::GradientBake);
   const int64_t masks = RasterCount::Of(RasterKind::MaskBake);
+  const int64_t svgs = RasterCount::Of(RasterKind::SvgImage);
   TapWorld(*point);
   game.Step();
   ASSERT_TRUE(item->IsCollected());
-  // The gradient composite inside the item's shape, then the flattened highlight: nothing else.
+  // The gradient composite inside the item's shape, then the flattened highlight: nothing else but
+  // the shine's picture, decoded the first time a shine pops.
   EXPECT_EQ(RasterCount::Of(RasterKind::GradientBake) - gradients, 1);
   EXPECT_EQ(RasterCount::Of(RasterKind::MaskBake) - masks, 1);
-  EXPECT_EQ(RasterCount::Pictures() - before, 2);
+  const int64_t shine = RasterCount::Of(RasterKind::SvgImage) - svgs;
+  EXPECT_LE(shine, 1);
+  EXPECT_EQ(RasterCount::Pictures() - before - shine, 2);
   StepSeconds(1.0);  // the found animation plays out
   EXPECT_EQ(PicturesOver(60), 0);
 }

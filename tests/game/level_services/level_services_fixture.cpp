@@ -38,6 +38,8 @@ LevelServicesFixture::LevelServicesFixture() {
   // These cases play the levels themselves: the first-level tutorial was done on an earlier run
   // (tests/game/tutorial plays it).
   fastData->SetIsTutorialCompleted(true);
+  // ...and the game was rated, so no rate-us prompt stands between a win and the next level.
+  fastData->SetIsGameRated(true);
 }
 
 void LevelServicesFixture::StartRegularLevel(int storedNumber) {

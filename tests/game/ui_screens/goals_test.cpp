@@ -82,10 +82,13 @@ TEST_F(GoalsTest, TheStepPanelMovesOnOnlyWhenTheWholeGoalIsCollectedAndFillsAfte
   a2.Collect();
   EXPECT_EQ(steps->CurrentGoalIndex(), 1);
   EXPECT_EQ(element.StepCountText(), "Step: 2/2");
+  EXPECT_LT(element.Fill(), 0.5f) << "the bar fills over its tween";
+  game.Step(game.FramesFor(GoalStepsViewModel::kFillSeconds + 0.05));
   EXPECT_FLOAT_EQ(element.Fill(), 0.5f);
   EXPECT_EQ(element.Text(), "Pretzel");
   EXPECT_EQ(element.CountText(), "");  // one item: no count
   b.Collect();
+  game.Step(game.FramesFor(GoalStepsViewModel::kFillSeconds + 0.05));
   EXPECT_FLOAT_EQ(element.Fill(), 1.0f);
 }
 

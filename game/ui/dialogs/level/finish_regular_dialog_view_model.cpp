@@ -1,5 +1,6 @@
 #include "game/ui/dialogs/level/finish_regular_dialog_view_model.h"
 
+#include "game/level/vfx/play_transform.h"
 #include "game/services/analytics/popup_analytic_event.h"
 #include "platform/base/format.h"
 #include "platform/tween/gui_tweens.h"
@@ -32,12 +33,14 @@ FinishRegularDialogViewModel::FinishRegularDialogViewModel(
     std::shared_ptr<StarsProgressionService> starsProgressionService,
     std::shared_ptr<RegularLevelProgressionService> regularLevelProgressionService,
     std::shared_ptr<StarsManager> starsManager, std::shared_ptr<LocalizationSystem> localizationSystem,
-    std::shared_ptr<IAnalyticsService> analyticsService, std::shared_ptr<IRewardedPlacement> rewardedPlacement)
+    std::shared_ptr<IAnalyticsService> analyticsService, std::shared_ptr<IRewardedPlacement> rewardedPlacement,
+    std::shared_ptr<FloatingService> floatingService)
     : RewardedDialogViewModel<FinishRegularDialog>(std::move(viewDialogService), std::move(rewardedPlacement)),
       _gameService(ClassExtensions::ThrowIfNull(gameService)),
       _starsProgressionService(std::move(starsProgressionService)),
       _regularLevelProgressionService(std::move(regularLevelProgressionService)),
       _starsManager(std::move(starsManager)),
+      _floatingService(std::move(floatingService)),
       _localizationSystem(std::move(localizationSystem)),
       _analyticsService(std::move(analyticsService)) {}
 
@@ -187,7 +190,12 @@ void FinishRegularDialogViewModel::ShowFinish() {
   if (parts.Shine) {
     _sequence->Join(platform::tween::ScaleTo(*parts.Shine, 1.0f, 0.45f)->SetEase(platform::tween::Ease::OutBounce));
   }
-  // FIXME: the flying star (FloatingService.PlayStar) from Star to SmallStar plays here once it exists.
+  _sequence->AppendCallback(Weak([](FinishRegularDialogViewModel& m) {
+    auto* view = m.ModelView();
+    if (!m._floatingService || !view || !view->Parts().Star || !view->Parts().SmallStar) return;
+    m._floatingService->PlayStar(PlayTransform::WorldPosition(*view->Parts().Star),
+                                 PlayTransform::WorldPosition(*view->Parts().SmallStar), nullptr);
+  }));
   _sequence->AppendInterval(0.33f);
   _sequence->AppendCallback(Weak([](FinishRegularDialogViewModel& m) {
     if (!m._starsProgressionService) return;

@@ -27,6 +27,7 @@
 #include "game/ui/dialogs/level/rewarded_placement.h"
 #include "game/ui/l10n/localization_system.h"
 #include "platform/di/deps.h"
+#include "game/level/vfx/floating_service.h"
 #include "platform/tween/sequence.h"
 
 namespace game {
@@ -39,7 +40,8 @@ class FinishRegularDialogViewModel final : public RewardedDialogViewModel<Finish
   using Inject = platform::di::Deps<ViewDialogService, GameService, platform::di::Optional<StarsProgressionService>,
                                     platform::di::Optional<RegularLevelProgressionService>,
                                     platform::di::Optional<StarsManager>, platform::di::Optional<LocalizationSystem>,
-                                    platform::di::Optional<IAnalyticsService>, platform::di::Optional<IRewardedPlacement>>;
+                                    platform::di::Optional<IAnalyticsService>, platform::di::Optional<IRewardedPlacement>,
+                                    platform::di::Optional<FloatingService>>;
   // ArgumentNullException naming the dialog service or GameService when one is missing.
   FinishRegularDialogViewModel(std::shared_ptr<ViewDialogService> viewDialogService,
                                std::shared_ptr<GameService> gameService,
@@ -48,7 +50,8 @@ class FinishRegularDialogViewModel final : public RewardedDialogViewModel<Finish
                                std::shared_ptr<StarsManager> starsManager = nullptr,
                                std::shared_ptr<LocalizationSystem> localizationSystem = nullptr,
                                std::shared_ptr<IAnalyticsService> analyticsService = nullptr,
-                               std::shared_ptr<IRewardedPlacement> rewardedPlacement = nullptr);
+                               std::shared_ptr<IRewardedPlacement> rewardedPlacement = nullptr,
+                               std::shared_ptr<FloatingService> floatingService = nullptr);
 
   void Dispose() override;
   // The page sequence, while one runs (tests watch it die with the view).
@@ -78,6 +81,7 @@ class FinishRegularDialogViewModel final : public RewardedDialogViewModel<Finish
   std::shared_ptr<StarsProgressionService> _starsProgressionService;
   std::shared_ptr<RegularLevelProgressionService> _regularLevelProgressionService;
   std::shared_ptr<StarsManager> _starsManager;
+  std::shared_ptr<FloatingService> _floatingService;  // the star that flies to the counter
   std::shared_ptr<LocalizationSystem> _localizationSystem;
   std::shared_ptr<IAnalyticsService> _analyticsService;
 
