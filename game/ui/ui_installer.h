@@ -11,7 +11,7 @@
 #include "game/core/factory/create_manager.h"
 #include "game/services/consent/i_gdpr_dialog_opener.h"
 #include "game/ui/dialogs/ad_break/ad_break_dialog_opener.h"
-#include "game/ui/dialogs/gdpr_dialog_opener.h"
+#include "game/ui/dialogs/gdpr/gdpr_dialog_opener.h"
 #include "game/ui/dialogs/level/ad_rewarded_placement.h"
 #include "game/ui/dialogs/no_internet/no_internet_dialog_view_model.h"
 #include "game/ui/hud/hud_screen_view_model.h"
@@ -52,7 +52,8 @@ class UIInstaller final : public platform::di::IInstaller {
             "templates/ui/dialogs/ad_break_dialog",
             "templates/ui/dialogs/exit_dialog", "templates/ui/dialogs/restart_dialog",
             "templates/ui/dialogs/lives_dialog", "templates/ui/dialogs/no_internet_dialog",
-            "templates/ui/dialogs/settings_dialog", "templates/ui/dialogs/rate_us_dialog"};
+            "templates/ui/dialogs/settings_dialog", "templates/ui/dialogs/rate_us_dialog",
+            "templates/ui/dialogs/gdpr_dialog"};
   }
 
   void InstallBindings(platform::di::Container& container) override {
