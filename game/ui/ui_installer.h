@@ -14,7 +14,7 @@
 #include "game/ui/dialogs/lives/market_lives_offers.h"
 #include "game/ui/dialogs/rate_us/rate_us_dialog_opener.h"
 #include "game/ui/dialogs/settings/consent_settings_entry.h"
-#include "game/ui/dialogs/gdpr_dialog_opener.h"
+#include "game/ui/dialogs/gdpr/gdpr_dialog_opener.h"
 #include "game/ui/dialogs/level/ad_rewarded_placement.h"
 #include "game/ui/dialogs/no_internet/no_internet_dialog_view_model.h"
 #include "game/ui/dialogs/offers/offer_dialogs.h"
@@ -63,7 +63,8 @@ class UIInstaller final : public platform::di::IInstaller {
             "templates/ui/dialogs/offers/sleuth_pack_offer_dialog",
             "templates/ui/dialogs/offers/detective_pack_offer_dialog",
             "templates/ui/dialogs/offers/hidden_stuff_offer_dialog", "templates/ui/dialogs/offers/regular_offer_dialog",
-            "templates/ui/dialogs/ads_booster_dialog"};
+            "templates/ui/dialogs/ads_booster_dialog",
+            "templates/ui/dialogs/gdpr_dialog"};
   }
 
   void InstallBindings(platform::di::Container& container) override {

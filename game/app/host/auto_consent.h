@@ -3,7 +3,7 @@
 // on the frame the dialog becomes interactive. Used by headless runs and the demo.
 #include <memory>
 
-#include "game/ui/dialogs/gdpr_dialog_opener.h"
+#include "game/ui/dialogs/gdpr/gdpr_dialog_opener.h"
 #include "platform/app/engine.h"
 #include "platform/input/input_queue.h"
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/ui/dialogs/exit/exit_dialog.h"
+#include "game/ui/dialogs/gdpr/gdpr_dialog.h"
 #include "game/ui/dialogs/lives/lives_dialog.h"
 #include "game/ui/dialogs/no_internet/no_internet_dialog.h"
 #include "game/ui/dialogs/rate_us/rate_us_dialog.h"
@@ -68,6 +69,16 @@ Fields<LivesDialog> ReadLives(ComponentFields& f) {
     w.GetButtonLook = Find<UIAdButtonComponent>(links, get);
     w.PriceButton = Find<platform::gui::Button>(links, price);
     view.Bind(w);
+  };
+}
+
+Fields<GdprDialog> ReadGdpr(ComponentFields& f) {
+  auto terms = f.RequireChild("Window/TermsButton");
+  auto privacy = f.RequireChild("Window/PrivacyButton");
+  auto accept = f.RequireChild("Window/AcceptButton");
+  return [=](GdprDialog& view, const NodeLinks& links) {
+    view.Bind({Find<platform::gui::Button>(links, terms), Find<platform::gui::Button>(links, privacy),
+               Find<platform::gui::Button>(links, accept)});
   };
 }
 
@@ -148,6 +159,7 @@ void RegisterDialogComponentTypes(platform::scene::ComponentTypeRegistry& regist
   registry.Register<RestartDialog>("RestartDialog", ReadRestart);
   registry.Register<LivesDialog>("LivesDialog", ReadLives);
   registry.Register<NoInternetDialog>("NoInternetDialog", ReadNoInternet);
+  registry.Register<GdprDialog>("GdprDialog", ReadGdpr);
   registry.Register<SettingsDialog>("SettingsDialog", ReadSettings);
   registry.Register<RateUsDialog>("RateUsDialog", ReadRateUs);
   registry.Register<UIToggle>("UIToggle", ReadToggle);

@@ -1,7 +1,7 @@
 #pragma once
 // The service dialogs' component types for templates (content/templates/ui/dialogs/):
 //   {"type": "ExitDialog"}, {"type": "RestartDialog"}, {"type": "LivesDialog"},
-//   {"type": "NoInternetDialog"}, {"type": "SettingsDialog"}, {"type": "RateUsDialog"},
+//   {"type": "NoInternetDialog"}, {"type": "GdprDialog"}, {"type": "SettingsDialog"}, {"type": "RateUsDialog"},
 //   {"type": "UIToggle", "OnGraphic": "@On", "OffGraphic": "@Off"}
 // Each dialog binds its widgets from fixed child names of its template root; a missing child fails
 // the template at load with its path.

@@ -9,7 +9,7 @@
 #include "game/core/states/game_manager.h"
 #include "game/economy/ads/ad_settings.h"
 #include "game/economy/ads/ad_system.h"
-#include "game/ui/dialogs/gdpr_dialog_opener.h"
+#include "game/ui/dialogs/gdpr/gdpr_dialog_opener.h"
 #include "platform/app/log.h"
 #include "platform/sdk/mediation_sdk.h"
 #include "platform/sdk/sdk_suite.h"

@@ -2,12 +2,13 @@
 // root, on each of the three consent paths.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "game/app/loading/game_loader.h"
 #include "game/core/states/game_manager.h"
-#include "game/ui/dialogs/gdpr_dialog_opener.h"
+#include "game/ui/dialogs/gdpr/gdpr_dialog_opener.h"
 #include "platform/app/log.h"
 #include "platform/sdk/consent_management_sdk.h"
 #include "tests/support/headless_game.h"
@@ -98,8 +99,12 @@ TEST(Startup, EventsRaisedBeforeTheGateWaitAndComeFirstAfterIt) {
   TapAccept(game);  // the dialog's pop-up event is sent while sending is still off
   ASSERT_TRUE(game.StepUntil([&] { return MenuShown(game); }));
   const auto names = game.AnalyticsEventNames();
-  ASSERT_FALSE(names.empty());
-  EXPECT_EQ(names.front(), "pop_up");
+  const auto popup = std::find(names.begin(), names.end(), "pop_up");
+  ASSERT_NE(popup, names.end());
+  // Ahead of it only the A/B group, the other event raised before the gate (its answer may come while
+  // the dialog pops up), and the funnel behind it.
+  for (auto name = names.begin(); name != popup; ++name) EXPECT_EQ(*name, "ab_group");
+  EXPECT_LT(popup, std::find(names.begin(), names.end(), "technical"));
   EXPECT_EQ(game.Store().GetString("is_gdpr_applied"), "true");
 }
 

@@ -7,6 +7,7 @@
 #include "game/core/states/game_manager.h"
 #include "game/economy/lives/lives_service.h"
 #include "game/level/progression/regular_level_progression_service.h"
+#include "game/services/analytics/i_ab_tests_groups.h"
 #include "tests/support/headless_game.h"
 
 namespace game {
@@ -49,7 +50,10 @@ TEST(AnalyticsLines, AGameEventCarriesItsOwnParametersThenTheEightBaseOnesAndThe
   EXPECT_TRUE(params.at("character_progress").is_number_float());
   EXPECT_EQ(params.at("character_progress").get<float>(), progress->GetProgressPercent());
   EXPECT_EQ(params.at("available_progress"), progress->IsHasProgress() ? 1 : 0);
-  EXPECT_EQ(params.at("ab_group"), "") << "no A/B test is set in this game yet";
+  // The remote configuration may put the player in a test while the privacy dialog pops up, or only
+  // after the accept: the pop-up carries none or the one the game now holds.
+  const std::string abGroup = params.at("ab_group");
+  EXPECT_TRUE(abGroup.empty() || abGroup == game.Resolve<IABTestsGroups>()->GetABTests()) << abGroup;
 
   const auto technical = Lines(game, "technical");
   ASSERT_EQ(technical.size(), 4u);

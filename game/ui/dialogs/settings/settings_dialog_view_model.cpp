@@ -15,7 +15,7 @@ SettingsDialogViewModel::SettingsDialogViewModel(
     std::shared_ptr<LocalizationSystem> localizationSystem, std::shared_ptr<GamePlayDataService> gamePlayDataService,
     std::shared_ptr<ViewModelService> viewModelService, std::shared_ptr<IAnalyticsService> analyticsService,
     std::shared_ptr<IEthernetService> ethernetService, std::shared_ptr<IGDPRService> gdprService,
-    std::shared_ptr<IConsentSettings> consentSettings, std::shared_ptr<IGDPRDialogOpener> gdprDialogOpener)
+    std::shared_ptr<IConsentSettings> consentSettings)
     : ViewModelDialog<SettingsDialog>(std::move(viewDialogService)),
       _uxService(ClassExtensions::ThrowIfNull(uxService)),
       _gameService(ClassExtensions::ThrowIfNull(gameService)),
@@ -28,8 +28,7 @@ SettingsDialogViewModel::SettingsDialogViewModel(
       _analyticsService(ClassExtensions::ThrowIfNull(analyticsService)),
       _ethernetService(ClassExtensions::ThrowIfNull(ethernetService)),
       _gdprService(std::move(gdprService)),
-      _consentSettings(std::move(consentSettings)),
-      _gdprDialogOpener(std::move(gdprDialogOpener)) {}
+      _consentSettings(std::move(consentSettings)) {}
 
 void SettingsDialogViewModel::Initialize() {
   _preferences = _gamePlayDataService->GamePlayData()->StorageData().Preferences().GetData();
@@ -150,7 +149,8 @@ void SettingsDialogViewModel::ConsentRequestCompleteHandler() {
 
 void SettingsDialogViewModel::GDPRClickedHandler() {
   _analyticsService->SendEvent(std::make_shared<OpenWindowAnalyticEvent>("gdpr", "clicked"), true);
-  if (_gdprDialogOpener) (void)_gdprDialogOpener->Open([] {});
+  // Shown by type with nobody listening: the first start's consent already stands.
+  _viewModelService->CreateAndShowIfNotExist<GDPRDialogViewModel>(nullptr);
 }
 
 void SettingsDialogViewModel::ContinueButtonClickedHandler() {

@@ -22,8 +22,8 @@
 #include "game/level/flow/game_service.h"
 #include "game/level/flow/level_manager.h"
 #include "game/services/analytics/i_analytics_service.h"
-#include "game/services/consent/i_gdpr_dialog_opener.h"
 #include "game/services/analytics/popup_analytic_event.h"
+#include "game/ui/dialogs/gdpr/gdpr_dialog_view_model.h"
 #include "game/ui/dialogs/settings/settings_dialog.h"
 #include "game/ui/l10n/localization_system.h"
 #include "game/ui/ux/i_consent_settings.h"
@@ -42,7 +42,7 @@ class SettingsDialogViewModel final : public ViewModelDialog<SettingsDialog> {
   using Inject = platform::di::Deps<ViewDialogService, UXService, GameService, GameManager, LevelManager, AudioManager,
                                     LocalizationSystem, GamePlayDataService, ViewModelService, IAnalyticsService,
                                     IEthernetService, platform::di::Optional<IGDPRService>,
-                                    platform::di::Optional<IConsentSettings>, platform::di::Optional<IGDPRDialogOpener>>;
+                                    platform::di::Optional<IConsentSettings>>;
   // ArgumentNullException naming the first missing collaborator; the links and consent may be missing.
   SettingsDialogViewModel(std::shared_ptr<ViewDialogService> viewDialogService, std::shared_ptr<UXService> uxService,
                           std::shared_ptr<GameService> gameService, std::shared_ptr<GameManager> gameManager,
@@ -53,8 +53,7 @@ class SettingsDialogViewModel final : public ViewModelDialog<SettingsDialog> {
                           std::shared_ptr<IAnalyticsService> analyticsService,
                           std::shared_ptr<IEthernetService> ethernetService,
                           std::shared_ptr<IGDPRService> gdprService = nullptr,
-                          std::shared_ptr<IConsentSettings> consentSettings = nullptr,
-                          std::shared_ptr<IGDPRDialogOpener> gdprDialogOpener = nullptr);
+                          std::shared_ptr<IConsentSettings> consentSettings = nullptr);
 
   // The consent-settings button applies: consent given through the form and granted.
   bool CMPIsActive() const { return _consentSettings && _consentSettings->IsCMPActive(); }
@@ -96,7 +95,6 @@ class SettingsDialogViewModel final : public ViewModelDialog<SettingsDialog> {
   std::shared_ptr<IEthernetService> _ethernetService;
   std::shared_ptr<IGDPRService> _gdprService;
   std::shared_ptr<IConsentSettings> _consentSettings;
-  std::shared_ptr<IGDPRDialogOpener> _gdprDialogOpener;
 
   std::shared_ptr<storage::PreferencesData> _preferences;
   bool _closing = false;
