@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "game/core/class_extensions.h"
-#include "game/economy/boosters/booster_placements.h"
+#include "game/economy/ads/placements.h"
 #include "platform/app/log.h"
 #include "platform/base/bind_weak.h"
 #include "platform/base/format.h"
@@ -21,11 +21,11 @@ BoosterManager::BoosterManager(std::shared_ptr<BoostersSettings> settings,
 const char* BoosterManager::PlacementOf(BoosterType type) {
   switch (type) {
     case BoosterType::AddTime:
-      return BoosterPlacements::AddTimeBooster;
+      return Placements::PLACEMENT_ADD_TIME_BOOSTER;
     case BoosterType::HelpFind:
-      return BoosterPlacements::HelpFindBooster;
+      return Placements::PLACEMENT_HELP_FIND_BOOSTER;
     case BoosterType::Projector:
-      return BoosterPlacements::ProjectorBooster;
+      return Placements::PLACEMENT_PROJECTOR_BOOSTER;
   }
   return "";
 }

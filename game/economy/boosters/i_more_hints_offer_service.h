@@ -1,7 +1,6 @@
 #pragma once
 // IMoreHintsOfferService: the more-hints offer that the free-booster dialog opens once the day's
-// rewarded help finds are used up. The offers implement it; until they do, the booster service
-// logs the request and nothing opens.
+// rewarded help finds are used up (the offers' MoreHintsOfferService).
 #include <string>
 
 namespace game {

@@ -1,6 +1,6 @@
 #pragma once
-// IBoosterAward: how a market grant adds boosters to the player's stock. SavedBoosterAward is the
-// market's own; the booster manager may take its place.
+// IBoosterAward: how a market grant adds boosters to the player's stock (BoosterManagerAward: through
+// the booster manager).
 #include <string>
 
 #include "game/economy/market/premium_products.h"

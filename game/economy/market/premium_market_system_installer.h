@@ -6,7 +6,7 @@
 #include "game/economy/market/market_products_settings.h"
 #include "game/economy/market/premium_market_economics.h"
 #include "game/economy/market/premium_market_system.h"
-#include "game/economy/market/saved_booster_award.h"
+#include "game/economy/market/booster_manager_award.h"
 #include "platform/di/container.h"
 
 namespace game {
@@ -22,7 +22,7 @@ class PremiumMarketSystemInstaller final : public platform::di::IInstaller {
     BindSettings<PremiumMarketEconomics>(container);
     container.BindInterfacesTo<MarketFirstLaunchWriter, IFirstLaunchWriter>().AsSingle();
     container.BindInterfacesAndSelfTo<DiscountObserver, platform::di::IDisposable>().AsSingle();
-    container.BindInterfacesTo<SavedBoosterAward, IBoosterAward>().AsSingle();
+    container.BindInterfacesTo<BoosterManagerAward, IBoosterAward>().AsSingle();
     container.Bind<AwardManager>().AsSingle();
     container.BindInterfacesAndSelfTo<PremiumMarketSystem, platform::di::IInitializable>().AsSingle().NonLazy();
   }

@@ -14,6 +14,7 @@
 
 #include "game/core/storage/game_play_data_service.h"
 #include "game/economy/market/premium_market_system.h"
+#include "game/economy/boosters/i_more_hints_offer_service.h"
 #include "game/economy/offers/offer_pay_service.h"
 #include "platform/di/deps.h"
 
@@ -70,7 +71,8 @@ class InfinityLivesOfferService final : public SavedStateOfferService {
   bool MenuCondition() const override;
 };
 
-class MoreHintsOfferService final : public SavedStateOfferService {
+// Also the free-booster dialog's way to the offer once the day's rewarded help finds are used up.
+class MoreHintsOfferService final : public SavedStateOfferService, public IMoreHintsOfferService {
  public:
   MoreHintsOfferService(std::shared_ptr<IOfferDialogs> offerDialogs, std::shared_ptr<IOfferLevelFacts> levelFacts,
                         std::shared_ptr<IAnalyticsService> analyticsService,
@@ -78,6 +80,7 @@ class MoreHintsOfferService final : public SavedStateOfferService {
       : SavedStateOfferService(OfferKind::MoreHints, std::move(offerDialogs), std::move(levelFacts),
                                std::move(analyticsService), std::move(gamePlayDataService)) {}
   std::string MenuReason() const override;
+  void ShowOffer(const std::string& reason) override { SavedStateOfferService::ShowOffer(reason); }
 
  protected:
   bool MenuCondition() const override;

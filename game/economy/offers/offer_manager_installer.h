@@ -19,7 +19,7 @@ class OfferManagerInstaller final : public platform::di::IInstaller {
     container.Bind<RegularOfferService>().AsSingle();
     container.Bind<HiddenStuffOfferService>().AsSingle();
     container.Bind<InfinityLivesOfferService>().AsSingle();
-    container.Bind<MoreHintsOfferService>().AsSingle();
+    container.BindInterfacesAndSelfTo<MoreHintsOfferService, IMoreHintsOfferService>().AsSingle();
     container.Bind<NewbieSetOfferService>().AsSingle();
     container.Bind<SleuthPackOfferService>().AsSingle();
     container.Bind<DetectivePackOfferService>().AsSingle();

@@ -11,14 +11,14 @@ void GameScreenBoosters::Bind(AddTimeBoosterHUD* addTimeButton, HelpFindBoosterH
     addTimeButton->SetData(_addTime->Record(), BoosterType::AddTime);
     _addTimeClicked = addTimeButton->OnButtonClicked.Subscribe(
         [this, ref = platform::Ref<AddTimeBoosterHUD>(addTimeButton), spend = std::move(spendAddTime)] {
-          if (ref) Press(ref.Get(), BoosterPlacements::AddTimeBooster, spend);
+          if (ref) Press(ref.Get(), Placements::PLACEMENT_ADD_TIME_BOOSTER, spend);
         });
   }
   if (helpFindButton && _helpFind) {
     helpFindButton->SetData(_helpFind->Record(), BoosterType::HelpFind);
     _helpFindClicked = helpFindButton->OnButtonClicked.Subscribe(
         [this, ref = platform::Ref<HelpFindBoosterHUD>(helpFindButton), spend = std::move(spendHelpFind)] {
-          if (ref) Press(ref.Get(), BoosterPlacements::HelpFindBooster, spend);
+          if (ref) Press(ref.Get(), Placements::PLACEMENT_HELP_FIND_BOOSTER, spend);
         });
   }
   FrameStep();

@@ -11,7 +11,7 @@
 #include <functional>
 #include <memory>
 
-#include "game/economy/boosters/booster_placements.h"
+#include "game/economy/ads/placements.h"
 #include "game/economy/boosters/booster_records.h"
 #include "game/level/boosters/add_time_booster_service.h"
 #include "game/level/boosters/help_find_booster_service.h"

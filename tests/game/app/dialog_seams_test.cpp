@@ -8,7 +8,14 @@
 #include "game/core/states/game_manager.h"
 #include "game/core/storage/game_play_data_service.h"
 #include "game/core/transitions/transition_manager.h"
+#include "game/core/storage/game_fast_data.h"
+#include "game/economy/boosters/i_more_hints_offer_service.h"
 #include "game/economy/lives/lives_service.h"
+#include "game/economy/offers/i_offer_dialogs.h"
+#include "game/level/tutorial/i_tutorial_hud.h"
+#include "game/ui/hud/booster_hud.h"
+#include "game/ui/screens/game_screen.h"
+#include "game/ui/views/view_screen_service.h"
 #include "game/economy/offers/i_no_ads_offer_condition.h"
 #include "game/economy/offers/i_rate_us_dialog_opener.h"
 #include "game/level/flow/game_service.h"
@@ -94,6 +101,31 @@ TEST_F(DialogSeamsTest, ADueRateUsPromptStandsBeforeTheNextRegularLevelOnceAndTh
   rateUs->ModelView()->OnBackButtonClick();
   EXPECT_TRUE(game.StepUntil([&] { return game.Resolve<GameManager>()->IsGameplay() && Settled(); }))
       << "the next regular level starts once the prompt has closed";
+}
+
+TEST_F(DialogSeamsTest, HelpFindPastItsLimitOpensTheMoreHintsOfferAndTheTutorialReachesTheGameScreen) {
+  game.Resolve<IMoreHintsOfferService>()->ShowOffer("hints_less_or_equal_2");
+  game.Step(30);
+  EXPECT_TRUE(game.Resolve<IOfferDialogs>()->IsOfferDialogOpen(OfferKind::MoreHints));
+
+  auto hud = game.Resolve<ITutorialHud>();
+  EXPECT_EQ(hud->AddTimeBooster(), nullptr) << "no game screen in the menu: nothing to point at";
+  hud->BlockBoosters(true);  // does nothing without a screen
+
+  game.Resolve<GamePlayDataService>()->GameFastData()->SetIsTutorialCompleted(true);
+  game.Resolve<GameService>()->StartRegularLevel();
+  ASSERT_TRUE(game.StepUntil([&] { return game.Resolve<GameManager>()->IsGameplay() && Settled(); }));
+  GameScreen* screen = nullptr;
+  ASSERT_TRUE(game.Resolve<ViewScreenService>()->ContainsType<GameScreen>(screen) && screen);
+  auto* content = screen->ContentRegular();
+  ASSERT_NE(content, nullptr);
+  ASSERT_NE(content->AddTimeBooster(), nullptr);
+  EXPECT_EQ(hud->AddTimeBooster(), &content->AddTimeBooster()->transform());
+  hud->BlockBoosters(true);
+  EXPECT_TRUE(content->AddTimeBooster()->IsBlocked());
+  EXPECT_TRUE(content->HelpFindBooster()->IsBlocked());
+  hud->BlockBoosters(false);
+  EXPECT_FALSE(content->AddTimeBooster()->IsBlocked());
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "game/economy/ads/placements.h"
 #include "game/core/storage/game_play_data_service.h"
 #include "game/level/data/game_play_settings.h"
 #include "game/economy/lives/lives_service.h"
@@ -33,7 +34,7 @@ namespace game {
 class FailDialogViewModel final : public RewardedDialogViewModel<FailDialog> {
  public:
   static constexpr const char* kPopupId = "fail_dialog";
-  static constexpr const char* kRewardPlacement = "add_time";
+  static constexpr const char* kRewardPlacement = Placements::PLACEMENT_ADD_TIME;
 
   using Inject = platform::di::Deps<ViewDialogService, GameService, platform::di::Optional<LivesService>,
                                     platform::di::Optional<UXService>, platform::di::Optional<LevelManager>,

@@ -9,6 +9,7 @@
 // HideViewAndDispose. The level service and localisation may be missing: their parts are skipped.
 #include <memory>
 
+#include "game/economy/ads/placements.h"
 #include "game/level/flow/game_service.h"
 #include "game/level/services/level_stuff_service.h"
 #include "game/ui/dialogs/level/level_dialog_views.h"
@@ -21,7 +22,7 @@ namespace game {
 
 class FailStuffDialogViewModel final : public RewardedDialogViewModel<FailStuffDialog> {
  public:
-  static constexpr const char* kRewardPlacement = "add_stuff_lives";
+  static constexpr const char* kRewardPlacement = Placements::PLACEMENT_ADD_STUFF_LIVES;
   static constexpr int kRestoredLives = 3;
 
   using Inject = platform::di::Deps<ViewDialogService, GameService, platform::di::Optional<LevelStuffService>,

@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "game/economy/ads/placements.h"
 #include "game/level/flow/game_service.h"
 #include "game/level/progression/regular_level_progression_service.h"
 #include "game/level/progression/stars_manager.h"
@@ -35,7 +36,7 @@ namespace game {
 class FinishRegularDialogViewModel final : public RewardedDialogViewModel<FinishRegularDialog> {
  public:
   static constexpr const char* kPopupId = "regular_finish_dialog";
-  static constexpr const char* kRewardPlacement = "add_one_star";
+  static constexpr const char* kRewardPlacement = Placements::PLACEMENT_ADD_N_STARS;
 
   using Inject = platform::di::Deps<ViewDialogService, GameService, platform::di::Optional<StarsProgressionService>,
                                     platform::di::Optional<RegularLevelProgressionService>,

@@ -22,6 +22,7 @@
 #include <memory>
 #include <string>
 
+#include "game/economy/ads/placements.h"
 #include "game/core/storage/game_play_data_service.h"
 #include "game/core/storage/records/lifes_data.h"
 #include "game/core/tick/tickable_service.h"
@@ -41,7 +42,7 @@ namespace game {
 class LivesDialogViewModel final : public ViewModelDialog<LivesDialog> {
  public:
   static constexpr const char* kPopupId = "lives_dialog";
-  static constexpr const char* kRewardPlacement = "add_one_life";
+  static constexpr const char* kRewardPlacement = Placements::PLACEMENT_ADD_ONE_LIFE;
   static constexpr const char* kCollisionWarning = "[LivesDialog] Rewarded showing time collision with current time!";
   static constexpr int kRewardedLivesPerDay = 3;
 
