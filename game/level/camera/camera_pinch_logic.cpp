@@ -1,5 +1,7 @@
 #include "game/level/camera/camera_pinch_logic.h"
 
+#include <optional>
+
 #include <cmath>
 
 #include "game/core/class_extensions.h"
@@ -76,7 +78,11 @@ void CameraPinchLogic::Pinch() {
   }
 
   const float f = CameraSmoothingFactor(_settings.Damping, platform::app::Time::DeltaTime());
+  // A zoom with fewer than two fingers down comes from the mouse wheel: it has no gesture end to
+  // wait for, so it is reported at the end of this step.
+  std::optional<float> wheelFrom;
   if (_currentZoom != _lastZoom) {
+    if (ratio != 1.0f && _fingers->TotalCount() < 2 && !_isDirty) wheelFrom = _lastZoom;
     if (camera && _currentZoom > 0.0f) camera->SetOrthographicSize(_currentZoom);
     _lastZoom = _currentZoom;
     if (!_isDirty && _fingers->TotalCount() >= 2) {
@@ -85,12 +91,15 @@ void CameraPinchLogic::Pinch() {
     }
   }
 
-  if (!target) return;
-  const platform::Vector3 rest = _remainingTranslation * (1.0f - f);
-  const platform::Vector3 moved = start + _remainingTranslation - rest;
-  const float z = _settings.WithZ ? moved.z : target->LocalPosition().z;
-  target->SetLocalPosition({moved.x, moved.y, z});
-  _remainingTranslation = rest;
+  if (target) {
+    const platform::Vector3 rest = _remainingTranslation * (1.0f - f);
+    const platform::Vector3 moved = start + _remainingTranslation - rest;
+    const float z = _settings.WithZ ? moved.z : target->LocalPosition().z;
+    target->SetLocalPosition({moved.x, moved.y, z});
+    _remainingTranslation = rest;
+  }
+  // Last: a handler may end the level, and this logic with it.
+  if (wheelFrom && std::fabs(*wheelFrom - _currentZoom) > kThresholdZoom) OnZoomChanged.Raise(*wheelFrom, _currentZoom);
 }
 
 void CameraPinchLogic::GestureHandler(int fingerCount) {

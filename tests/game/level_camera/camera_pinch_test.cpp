@@ -126,7 +126,9 @@ TEST_F(CameraPinchTest, WithZoomingOffTheFingersDoNotZoom) {
   EXPECT_FLOAT_EQ(camera->OrthographicSize(), 40.0f);
 }
 
-TEST_F(CameraPinchTest, AWheelNotchZoomsAboutTheCursorWithoutAReport) {
+// The wheel has no gesture end: each step it zooms is reported at once (the first-level tutorial's
+// zoom step waits for a report), and a finger after it reports nothing more.
+TEST_F(CameraPinchTest, AWheelNotchZoomsAboutTheCursorAndIsReportedAtOnce) {
   const Vector2 cursor{300, 1300};
   const Vector2 anchor = camera->ScreenToWorld(cursor);
   Wheel(cursor, 2.0f);
@@ -135,9 +137,12 @@ TEST_F(CameraPinchTest, AWheelNotchZoomsAboutTheCursorWithoutAReport) {
   const Vector2 under = camera->ScreenToWorld(cursor);
   EXPECT_NEAR(under.x, anchor.x, 1e-3f);
   EXPECT_NEAR(under.y, anchor.y, 1e-3f);
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_FLOAT_EQ(reports[0].first, 40.0f);
+  EXPECT_NEAR(reports[0].second, 40.0f / (1.1f * 1.1f), 1e-3f);
   Down(0, cursor);
   Step();
-  EXPECT_TRUE(reports.empty());
+  EXPECT_EQ(reports.size(), 1u);
 }
 
 TEST_F(CameraPinchTest, SetZoomToMinWritesTheSmallestSizeAtOnce) {
