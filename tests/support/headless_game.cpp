@@ -39,7 +39,7 @@ HeadlessGame::HeadlessGame(HeadlessGameOptions options)
   game::GameHostOptions host;
   host.headless = true;
   host.dataDir = _dataDir;
-  host.contentDir = HIDEAWAY_CONTENT_DIR;
+  host.contentDir = options.contentDir.empty() ? std::filesystem::path(HIDEAWAY_CONTENT_DIR) : options.contentDir;
   host.offline = true;
   host.autoConsent = options.autoConsent;
   host.timeScale = options.timeScale;

@@ -33,6 +33,8 @@ struct HeadlessGameOptions {
   std::shared_ptr<game::IEthernetService> ethernet = nullptr;
   // The consent's HTTP check; none: the offline run's (answers NotConnected, opens nothing).
   std::shared_ptr<game::INetworkStatusProvider> networkStatus = nullptr;
+  // As the binary's --content-dir; empty: the source tree's content.
+  std::filesystem::path contentDir = {};
 };
 
 class HeadlessGame {
