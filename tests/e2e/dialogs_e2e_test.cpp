@@ -49,19 +49,6 @@ class DialogsRun : public e2e::BinaryRun {
         << Output();
   }
 
-  // Waits for the button to take taps with no transition running, lets the dialog settle, taps it.
-  template <typename F>
-  void TapWhenReady(F button, const char* what) {
-    platform::gui::Button* found = nullptr;
-    ASSERT_TRUE(player.StepUntil([&] {
-      found = button();
-      return found != nullptr && moves.Settled();
-    }))
-        << what;
-    player.StepSeconds(1.0);
-    player.Tap(testing_support::ScreenCentreOf(found->gameObject()));
-  }
-
   testing_support::HeadlessGame game{{.autoConsent = true, .store = nullptr, .timeScale = kTimeScale}};
   e2e::PlayerScript player{game};
   std::shared_ptr<game::GameManager> gameManager;
@@ -69,26 +56,8 @@ class DialogsRun : public e2e::BinaryRun {
 };
 
 TEST_F(DialogsRun, TheBinaryLeavesALevelThroughPauseSettingsAndTheExitDialogAndALifeIsSpent) {
-  moves.TapPlayFromTheMenu();
+  moves.LeaveALevelThroughPause();
   if (HasFatalFailure()) return;
-  auto* content = moves.Find<game::ContentRegular>();
-  ASSERT_NE(content, nullptr);
-  ASSERT_NE(content->Pause(), nullptr);
-  player.StepSeconds(1.0);
-  player.Tap(testing_support::ScreenCentreOf(content->Pause()->gameObject()));
-  TapWhenReady(
-      [&] {
-        auto* dialog = moves.Find<game::SettingsDialog>();
-        return dialog ? moves.ActiveButton({dialog->Parts().exitButton}) : nullptr;
-      },
-      "the pause shows the settings dialog with its main-menu button");
-  TapWhenReady(
-      [&] {
-        auto* dialog = moves.Find<game::ExitDialog>();
-        return dialog ? moves.ActiveButton({dialog->Parts().ExitButton}) : nullptr;
-      },
-      "main menu asks through the exit dialog");
-  ASSERT_TRUE(player.StepUntil([&] { return gameManager->IsMenu() && moves.Settled(); }));
 
   ReplayInTheBinary("pause_leave");
   EXPECT_EQ(Read("player_level"), "1");

@@ -77,43 +77,6 @@ class LivesRun : public e2e::BinaryRun {
         << Output();
   }
 
-  // Waits for the button to take taps with no transition running, lets the dialog settle, taps it.
-  template <typename F>
-  void TapWhenReady(F button, const char* what) {
-    platform::gui::Button* found = nullptr;
-    ASSERT_TRUE(player.StepUntil([&] {
-      found = button();
-      return found != nullptr && moves.Settled();
-    }))
-        << what;
-    player.StepSeconds(1.0);
-    player.Tap(testing_support::ScreenCentreOf(found->gameObject()));
-  }
-
-  // From the menu into the level and out through pause, settings' main menu and the exit dialog.
-  void LeaveALevelThroughPause() {
-    moves.TapPlayFromTheMenu();
-    if (HasFatalFailure()) return;
-    auto* screen = moves.Find<game::ContentRegular>();
-    ASSERT_NE(screen, nullptr);
-    ASSERT_NE(screen->Pause(), nullptr);
-    player.StepSeconds(1.0);
-    player.Tap(testing_support::ScreenCentreOf(screen->Pause()->gameObject()));
-    TapWhenReady(
-        [&] {
-          auto* dialog = moves.Find<game::SettingsDialog>();
-          return dialog ? moves.ActiveButton({dialog->Parts().exitButton}) : nullptr;
-        },
-        "the pause shows the settings dialog with its main-menu button");
-    TapWhenReady(
-        [&] {
-          auto* dialog = moves.Find<game::ExitDialog>();
-          return dialog ? moves.ActiveButton({dialog->Parts().ExitButton}) : nullptr;
-        },
-        "main menu asks through the exit dialog");
-    ASSERT_TRUE(player.StepUntil([&] { return gameManager->IsMenu() && moves.Settled(); }));
-  }
-
   std::filesystem::path content = ContentWithWatchedRewardedAds(dataDir);
   testing_support::HeadlessGame game{
       {.autoConsent = true, .store = nullptr, .timeScale = kTimeScale, .contentDir = content}};
@@ -126,7 +89,7 @@ class LivesRun : public e2e::BinaryRun {
 TEST_F(LivesRun, TheBinarySpendsEveryLifeTakesTheFreeOneThroughARewardedAdAndPlaysAgain) {
   const int32_t maxLives = lives->MaxLives();
   for (int left = maxLives; left > 0; --left) {
-    LeaveALevelThroughPause();
+    moves.LeaveALevelThroughPause();
     if (HasFatalFailure()) return;
     ASSERT_EQ(lives->LivesCount(), left - 1) << "each leave costs a life, and none came back meanwhile";
   }
@@ -144,7 +107,7 @@ TEST_F(LivesRun, TheBinarySpendsEveryLifeTakesTheFreeOneThroughARewardedAdAndPla
   EXPECT_TRUE(gameManager->IsMenu());
   auto rewarded = game.Resolve<game::AdSystem>()->Rewarded();
   ASSERT_TRUE(player.StepUntil([&] { return rewarded->IsReady(); })) << "a rewarded ad is loaded";
-  TapWhenReady(
+  moves.TapWhenReady(
       [&] {
         auto* dialog = moves.Find<game::LivesDialog>();
         return dialog && dialog->IsShowing() ? moves.ActiveButton({dialog->Parts().GetButton}) : nullptr;

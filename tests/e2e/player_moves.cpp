@@ -16,8 +16,11 @@
 #include "game/level/play/level_regular_presenter.h"
 #include "game/level/tutorial/regular_tutorial_presenter.h"
 #include "game/level/tutorial/tutorial_service.h"
+#include "game/ui/dialogs/exit/exit_dialog.h"
 #include "game/ui/dialogs/level/level_dialog_views.h"
 #include "game/ui/dialogs/offers/offer_dialog_views.h"
+#include "game/ui/dialogs/settings/settings_dialog.h"
+#include "game/ui/screens/game_screen.h"
 #include "game/ui/tabs/regular/ui_regular_tab.h"
 #include "platform/gui/button.h"
 #include "platform/gui/gui_system.h"
@@ -188,6 +191,43 @@ platform::gui::Button* PlayerMoves::ActiveButton(std::initializer_list<platform:
     if (button && button->gameObject().ActiveInHierarchy() && button->IsInteractable()) return button;
   }
   return nullptr;
+}
+
+void PlayerMoves::TapWhenReady(const std::function<platform::gui::Button*()>& button, const char* what) {
+  platform::gui::Button* found = nullptr;
+  ASSERT_TRUE(_player.StepUntil([&] {
+    found = button();
+    return found != nullptr && Settled();
+  }))
+      << what;
+  _player.StepSeconds(1.0);
+  _player.Tap(testing_support::ScreenCentreOf(found->gameObject()));
+}
+
+void PlayerMoves::LeaveALevelThroughPause() {
+  TapPlayFromTheMenu();
+  if (::testing::Test::HasFatalFailure()) return;
+  auto* screen = Find<game::ContentRegular>();
+  ASSERT_NE(screen, nullptr);
+  ASSERT_NE(screen->Pause(), nullptr);
+  _player.StepSeconds(1.0);
+  _player.Tap(testing_support::ScreenCentreOf(screen->Pause()->gameObject()));
+  TapWhenReady(
+      [&] {
+        auto* dialog = Find<game::SettingsDialog>();
+        return dialog ? ActiveButton({dialog->Parts().exitButton}) : nullptr;
+      },
+      "the pause shows the settings dialog with its main-menu button");
+  if (::testing::Test::HasFatalFailure()) return;
+  TapWhenReady(
+      [&] {
+        auto* dialog = Find<game::ExitDialog>();
+        return dialog ? ActiveButton({dialog->Parts().ExitButton}) : nullptr;
+      },
+      "main menu asks through the exit dialog");
+  if (::testing::Test::HasFatalFailure()) return;
+  auto gameManager = _game.Resolve<game::GameManager>();
+  ASSERT_TRUE(_player.StepUntil([&] { return gameManager->IsMenu() && Settled(); }));
 }
 
 }  // namespace e2e

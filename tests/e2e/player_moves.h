@@ -14,6 +14,7 @@
 // The moves fail the running test with gtest assertions; a caller checks
 // ::testing::Test::HasFatalFailure() before it goes on. Main thread only; the game and the script
 // must outlive this.
+#include <functional>
 #include <initializer_list>
 
 #include "platform/base/vector.h"
@@ -62,6 +63,10 @@ class PlayerMoves {
   // The tutorial when it runs, then the animals of the running regular level found one by one, then
   // the finish dialog's way back.
   void WinTheRegularLevelAndLeave();
+  // Waits for the button to take taps with no transition running, lets its dialog settle, taps it.
+  void TapWhenReady(const std::function<platform::gui::Button*()>& button, const char* what);
+  // From the menu into the level and out through pause, settings' main menu and the exit dialog.
+  void LeaveALevelThroughPause();
   // The first of the buttons that is on screen and takes taps.
   platform::gui::Button* ActiveButton(std::initializer_list<platform::gui::Button*> buttons);
 
