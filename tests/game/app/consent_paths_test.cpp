@@ -19,7 +19,7 @@
 #include "game/core/states/game_manager.h"
 #include "game/economy/ads/ad_settings.h"
 #include "game/services/consent/consent_service.h"
-#include "game/ui/dialogs/gdpr_dialog_opener.h"
+#include "game/ui/dialogs/gdpr/gdpr_dialog_opener.h"
 #include "platform/app/log.h"
 #include "platform/sdk/consent_management_sdk.h"
 #include "tests/game/services/fake_http_server.h"
