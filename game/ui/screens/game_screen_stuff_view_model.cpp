@@ -121,7 +121,7 @@ void GameScreenStuffViewModel::SetGoals(const LevelStuffImage& picture) {
   }
   if (picture.isSilhouette) {
     for (const auto& group : Groups(singles, kSilhouettePackSize)) {
-      MakeElement<GoalPackUI>(*_createManager, kGoalPackSilhouetteTemplate, *root).SetGoals(group, *_goalsService);
+      MakeElement<GoalPackUI>(*_createManager, kGoalPackSilhouetteTemplate, *root).SetGoals(group, _goalsService);
     }
     return;
   }
@@ -131,7 +131,7 @@ void GameScreenStuffViewModel::SetGoals(const LevelStuffImage& picture) {
         .SetGoal(goal, _goalsService->GetPluralText(goal.goals), *_goalsService);
   }
   for (const auto& group : Groups(singles, kPackSize)) {
-    MakeElement<GoalPackUI>(*_createManager, kGoalPackTemplate, *root).SetGoals(group, *_goalsService);
+    MakeElement<GoalPackUI>(*_createManager, kGoalPackTemplate, *root).SetGoals(group, _goalsService);
   }
 }
 

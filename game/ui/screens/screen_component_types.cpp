@@ -1,11 +1,14 @@
 #include "game/ui/screens/screen_component_types.h"
 
+#include <type_traits>
+
 #include "game/ui/hud/booster_hud.h"
 #include "game/ui/hud/ui_view_hud.h"
 #include "game/ui/kit/template_links.h"
 #include "game/ui/kit/ui_button_component.h"
 #include "game/ui/l10n/localize_string.h"
 #include "game/ui/screens/game_screen.h"
+#include "game/ui/screens/goal_ui.h"
 #include "game/ui/screens/level_hud.h"
 #include "game/ui/screens/stuff_hud.h"
 #include "platform/gui/canvas_group.h"
@@ -97,6 +100,24 @@ Fields<GoalBarUI> ReadGoalBar(ComponentFields& f) {
   };
 }
 
+// A goal icon's pieces: "Background" and "Frame" images and the "Check" tick; the silhouette's
+// preview goes under "Icon", the text kind writes to "Text".
+template <typename T>
+Fields<T> ReadGoalIcon(ComponentFields& f) {
+  auto frame = f.RequireChild("Frame");
+  auto background = f.RequireChild("Background");
+  auto check = f.RequireChild("Check");
+  auto extra = f.RequireChild(std::is_same_v<T, GoalTextUI> ? "Text" : "Icon");
+  return [=](T& goal, const NodeLinks& links) {
+    goal.Bind(Find<Image>(links, frame), Find<Image>(links, background), &links.Node(check));
+    if constexpr (std::is_same_v<T, GoalTextUI>) {
+      goal.BindText(Find<Label>(links, extra));
+    } else {
+      goal.BindIcon(&links.Node(extra).transform());
+    }
+  };
+}
+
 template <typename T>
 Fields<T> ReadBooster(ComponentFields& f) {
   auto icon = f.RequireChild("Icon");
@@ -136,6 +157,8 @@ void RegisterScreenComponentTypes(platform::scene::ComponentTypeRegistry& regist
   registry.Register<AddTimeBoosterHUD>("AddTimeBoosterHUD", ReadBooster<AddTimeBoosterHUD>);
   registry.Register<HelpFindBoosterHUD>("HelpFindBoosterHUD", ReadBooster<HelpFindBoosterHUD>);
   registry.Register<GoalBarUI>("GoalBarUI", ReadGoalBar);
+  registry.Register<GoalSilhouetteUI>("GoalSilhouetteUI", ReadGoalIcon<GoalSilhouetteUI>);
+  registry.Register<GoalTextUI>("GoalTextUI", ReadGoalIcon<GoalTextUI>);
   registry.Register<GoalPackUI>("GoalPackUI", [](ComponentFields&) -> Fields<GoalPackUI> {
     return [](GoalPackUI& pack, const NodeLinks&) { pack.Bind(Children(pack.transform())); };
   });

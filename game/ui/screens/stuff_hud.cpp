@@ -4,6 +4,7 @@
 
 #include "game/core/utils/engine/tween_extensions.h"
 #include "game/level/items/level_stuff_item.h"
+#include "game/ui/screens/goal_ui.h"
 #include "game/ui/screens/goals_service.h"
 #include "platform/base/bind_weak.h"
 #include "platform/base/format.h"
@@ -131,7 +132,7 @@ void GoalPackUI::Bind(std::vector<platform::scene::Transform*> slots) {
   for (auto* slot : slots) _slots.emplace_back(slot);
 }
 
-void GoalPackUI::SetGoals(const std::vector<StuffGoal>& goals, GoalsService& goalsService) {
+void GoalPackUI::SetGoals(const std::vector<StuffGoal>& goals, const std::shared_ptr<GoalsService>& goalsService) {
   _goals = goals;
   _collected.Clear();
   _shown = std::min(static_cast<int>(goals.size()), SlotCount());
@@ -141,8 +142,14 @@ void GoalPackUI::SetGoals(const std::vector<StuffGoal>& goals, GoalsService& goa
     slot->gameObject().SetActive(i < _shown);
     if (i >= _shown) continue;
     const StuffGoal& goal = goals[static_cast<size_t>(i)];
+    // A slot that is a goal icon takes its goal and looks after itself.
+    if (auto* icon = slot->gameObject().GetComponent<GoalUI>()) {
+      icon->SetGoal(goal, goalsService);
+      continue;
+    }
+    if (!goalsService) continue;
     if (goal.goals.empty() || !goal.goals.front()) continue;
-    if (auto* icon = ChildNamed(*slot, "Icon")) goalsService.CreatePreview(*goal.goals.front(), *icon);
+    if (auto* icon = ChildNamed(*slot, "Icon")) goalsService->CreatePreview(*goal.goals.front(), *icon);
     for (const auto& item : goal.goals) {
       if (!item) continue;
       _collected += item->onCollected.Subscribe(
@@ -155,7 +162,7 @@ void GoalPackUI::SetGoals(const std::vector<StuffGoal>& goals, GoalsService& goa
 void GoalPackUI::Refresh() {
   for (int i = 0; i < _shown; ++i) {
     auto* slot = _slots[static_cast<size_t>(i)].Get();
-    if (!slot) continue;
+    if (!slot || slot->gameObject().GetComponent<GoalUI>()) continue;
     if (auto* check = ChildNamed(*slot, "Check")) check->gameObject().SetActive(IsCollected(_goals[static_cast<size_t>(i)]));
   }
 }

@@ -10,6 +10,7 @@
 //
 // Template children bound by name (see screen_component_types.h); missing pieces are skipped.
 // Elements hold their item subscriptions in connection bags that go with them. Main thread only.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -85,9 +86,10 @@ class GoalBarUI final : public View {
 
 class GoalPackUI final : public View {
  public:
-  // `slots`: the slot nodes, each with an "Icon" and a "Check" child; unused slots are switched off.
+  // `slots`: the slot nodes; a slot with a GoalUI is handed its goal, a plain one gets a preview under
+  // its "Icon" child and shows its "Check" child when found. Unused slots are switched off.
   void Bind(std::vector<platform::scene::Transform*> slots);
-  void SetGoals(const std::vector<StuffGoal>& goals, GoalsService& goalsService);
+  void SetGoals(const std::vector<StuffGoal>& goals, const std::shared_ptr<GoalsService>& goalsService);
   int SlotCount() const { return static_cast<int>(_slots.size()); }
   int ShownCount() const { return _shown; }
 

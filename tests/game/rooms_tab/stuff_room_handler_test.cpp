@@ -12,8 +12,10 @@
 #include "game/level/items/room_item.h"
 #include "game/level/progression/stars_progression_service.h"
 #include "game/level/stuff/search_stuff_settings.h"
+#include "game/ui/kit/colors.h"
 #include "game/ui/l10n/localization_system.h"
 #include "game/ui/tabs/stuff/stuff_room_camera.h"
+#include "game/ui/tabs/stuff/start_stuff_hud.h"
 #include "game/ui/tabs/stuff/stuff_room_handler.h"
 #include "platform/async/cancellation.h"
 #include "platform/gui/image.h"
@@ -210,10 +212,17 @@ TEST_F(RoomsTabFixture, AfterALevelThePlayedRoomIsRestoredWithItsEntryMarked) {
   ASSERT_NE(view, nullptr);
   ASSERT_NE(view->StartButton(), nullptr);
   EXPECT_FALSE(view->StartButton()->IsEnabled);
+  // The play button wears the palette's off look while the room on screen holds nothing to play.
+  StartStuffHUD& start = *view->StartButton();
+  ASSERT_TRUE(start.buttonImage && start.buttonFrameImage);
+  EXPECT_EQ(start.buttonImage->Color(), Colors::ButtonOff);
+  EXPECT_EQ(start.buttonFrameImage->Color(), Colors::ButtonFrameOff);
 
   view->OnRightButtonClick();
   game.Step();
   EXPECT_TRUE(view->StartButton()->IsEnabled) << "the next room holds the selected level";
+  EXPECT_EQ(start.buttonImage->Color(), Colors::ButtonOn);
+  EXPECT_EQ(start.buttonFrameImage->Color(), Colors::ButtonFrameOn);
 }
 
 TEST_F(RoomsTabFixture, ACancelledSwapEndsWithoutTouchingThePictures) {

@@ -9,7 +9,9 @@
 #include "game/level/items/level_stuff_item.h"
 #include "game/level/svg/svg_manager.h"
 #include "game/ui/l10n/localization_system.h"
+#include "game/ui/kit/colors.h"
 #include "game/ui/screens/goal_steps_view_model.h"
+#include "game/ui/screens/goal_ui.h"
 #include "game/ui/screens/stuff_hud.h"
 #include "platform/scene/game_object.h"
 #include "tests/game/ui_screens/ui_screens_fixture.h"
@@ -131,6 +133,82 @@ TEST_F(GoalsTest, APreviewIsOneOfTheSVGCopiesSoTheDragAndTheHUDHideReachIt) {
   steps->Dispose();
   EXPECT_TRUE(goals->Previews().empty());
   EXPECT_TRUE(svg->SVGs().empty()) << "disposing the panel removes its preview from the copies too";
+}
+
+}  // namespace
+}  // namespace game::ui_screens_test
+
+namespace game::ui_screens_test {
+namespace {
+
+// The silhouette pack's goal icons: colour tweens to the found look, scoped item subscriptions and
+// the preview handed back when the icon goes.
+class GoalIconsTest : public GoalsTest {
+ protected:
+  GoalPackUI& SilhouettePack() {
+    return createManager->InstantiateTemplateForComponent<GoalPackUI>(
+        std::string_view("templates/ui/screens/goal_pack_silhouette"), screens->Root());
+  }
+  std::vector<GoalSilhouetteUI*> Icons(GoalPackUI& pack) {
+    return pack.gameObject().GetComponentsInChildren<GoalSilhouetteUI>();
+  }
+  void Settle() { game.Step(game.FramesFor(GoalUI::kColorSeconds + 0.05)); }
+};
+
+TEST_F(GoalIconsTest, AnIconTweensToTheFoundLookAtItsFirstItemAndLeavesTheOthersNormal) {
+  auto& a = Item("item.stuff.bakery.donut", "item.stuff.bakery");
+  auto& b = Item("item.stuff.bakery.pretzel", "item.stuff.bakery");
+  GoalPackUI& pack = SilhouettePack();
+  pack.SetGoals({Goal({&a}), Goal({&b})}, goals);
+  std::vector<GoalSilhouetteUI*> icons = Icons(pack);
+  ASSERT_EQ(icons.size(), 2u) << "the extra slots are off";
+  Settle();
+  for (auto* icon : icons) {
+    EXPECT_EQ(icon->Background()->Color(), Colors::ButtonNormal);
+    EXPECT_EQ(icon->Frame()->Color(), Colors::ButtonFrameOn);
+    EXPECT_FALSE(icon->IsChecked());
+  }
+  EXPECT_EQ(goals->Previews().size(), 2u);
+
+  a.Collect();
+  EXPECT_NE(icons[0]->Background()->Color(), Colors::ButtonOn) << "the colour tweens, it does not jump";
+  Settle();
+  EXPECT_EQ(icons[0]->Background()->Color(), Colors::ButtonOn);
+  EXPECT_EQ(icons[0]->Frame()->Color(), Colors::ButtonFrameOn);
+  EXPECT_TRUE(icons[0]->IsChecked());
+  EXPECT_EQ(icons[1]->Background()->Color(), Colors::ButtonNormal);
+  EXPECT_FALSE(icons[1]->IsChecked());
+}
+
+TEST_F(GoalIconsTest, ADestroyedIconStopsListeningToItsItemsAndHandsItsPreviewBack) {
+  auto& a = Item("item.stuff.bakery.donut", "item.stuff.bakery");
+  auto& b = Item("item.stuff.bakery.pretzel", "item.stuff.bakery");
+  GoalPackUI& pack = SilhouettePack();
+  pack.SetGoals({Goal({&a}), Goal({&b})}, goals);
+  ASSERT_EQ(a.onCollected.HandlerCount(), 1u);
+  ASSERT_EQ(b.onCollected.HandlerCount(), 1u);
+
+  platform::scene::Destroy(pack.gameObject());
+  EXPECT_EQ(a.onCollected.HandlerCount(), 0u);
+  EXPECT_EQ(b.onCollected.HandlerCount(), 0u);
+  EXPECT_TRUE(goals->Previews().empty());
+  EXPECT_TRUE(game.Resolve<SVGManager>()->SVGs().empty()) << "the copies list lets the previews go too";
+  a.Collect();  // reaches no handler of a dead icon
+  game.Step(2);
+}
+
+TEST_F(GoalIconsTest, GivingAnIconANewGoalDropsTheOldItemsSubscriptions) {
+  auto& a = Item("item.stuff.bakery.donut", "item.stuff.bakery");
+  auto& b = Item("item.stuff.bakery.pretzel", "item.stuff.bakery");
+  GoalPackUI& pack = SilhouettePack();
+  pack.SetGoals({Goal({&a})}, goals);
+  pack.SetGoals({Goal({&b})}, goals);
+  EXPECT_EQ(a.onCollected.HandlerCount(), 0u);
+  EXPECT_EQ(b.onCollected.HandlerCount(), 1u);
+  EXPECT_EQ(goals->Previews().size(), 1u) << "the first goal's preview went back";
+  a.Collect();
+  Settle();
+  EXPECT_FALSE(Icons(pack)[0]->IsChecked());
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 // by the tab (it checks IsInteractable).
 //
 //   hud.Enable(true, false);   // enabled and interactable; the rooms tab always passes false
-#include "platform/base/color.h"
 #include "platform/base/ref.h"
 #include "platform/gui/image.h"
 #include "platform/scene/component.h"
@@ -13,9 +12,6 @@ namespace game {
 
 class StartStuffHUD final : public platform::scene::Component {
  public:
-  static platform::Color ButtonColor(bool on);
-  static platform::Color ButtonFrameColor(bool on);
-
   bool IsEnabled = true;
   bool IsInteractable = true;
   platform::Ref<platform::gui::Image> buttonImage;
