@@ -9,9 +9,12 @@
 #include "game/level/gradients/gradient_script.h"
 #include "game/level/gradients/level_item_gradient.h"
 #include "game/level/gradients/level_item_outline.h"
+#include "game/level/gradients/particle_system_shaper_component.h"
 #include "game/level/gradients/shine_mask.h"
 #include "game/level/gradients/sprite_mask.h"
 #include "game/level/gradients/ui_gradient.h"
+#include "platform/gui/rect_transform.h"
+#include "platform/particles/particle_system.h"
 
 namespace game {
 
@@ -78,6 +81,15 @@ Fields<SpriteMask> ReadSpriteMask(ComponentFields& f) {
   };
 }
 
+Fields<ParticleSystemShaperComponent> ReadParticleSystemShaper(ComponentFields& f) {
+  auto particleSystem = f.ReadReference("particleSystem");
+  auto target = f.ReadReference("target");
+  return [=](ParticleSystemShaperComponent& shaper, const NodeLinks& links) {
+    shaper.Bind(particleSystem ? &links.Get<platform::particles::ParticleSystem>(*particleSystem) : nullptr,
+                target ? &links.Get<platform::gui::RectTransform>(*target) : nullptr);
+  };
+}
+
 }  // namespace
 
 void RegisterGradientComponentTypes(platform::scene::ComponentTypeRegistry& registry) {
@@ -90,6 +102,7 @@ void RegisterGradientComponentTypes(platform::scene::ComponentTypeRegistry& regi
   registry.Register<SpriteMask>("SpriteMask", ReadSpriteMask);
   registry.Register<LevelItemGradient>("LevelItemGradient");
   registry.Register<ShineMask>("ShineMask");
+  registry.Register<ParticleSystemShaperComponent>("ParticleSystemShaperComponent", ReadParticleSystemShaper);
 }
 
 }  // namespace game

@@ -5,8 +5,11 @@
 #include "game/level/gradients/arrow_vfx.h"
 #include "game/level/gradients/fx_fade_component.h"
 #include "game/level/gradients/level_item_outline.h"
+#include "game/level/gradients/particle_system_shaper_component.h"
 #include "game/level/items/level_item.h"
 #include "platform/gui/image.h"
+#include "platform/gui/rect_transform.h"
+#include "platform/particles/particle_system.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/sprite_renderer.h"
 #include "platform/tween/tweens.h"
@@ -69,6 +72,39 @@ TEST(FXFadeComponentTest, AFadeWritesTheCurveAndEndsQuietlyWhenItsObjectIsDestro
   platform::scene::Destroy(node);
   layers.Step(5);  // freed at the end of the frame: the next step sees it gone and stops
   EXPECT_TRUE(play.IsCompleted());
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// Sparkles made for a button cover it: the emitting box takes the button's size and sits on it.
+TEST(ParticleSystemShaperTest, TheEmittingBoxTakesTheTargetsSizeAndPlaceAndNoTargetChangesNothing) {
+  testing_support::EngineLayers layers;
+  auto& button = GameObject::Create("Button");
+  auto& rect = button.AddComponent<platform::gui::RectTransform>();
+  rect.SetSizeDelta({300, 120});
+  button.transform().SetPosition({2, 3, 0});
+
+  auto& sparkles = GameObject::Create("Sparkles");
+  auto& particles = sparkles.AddComponent<platform::particles::ParticleSystem>();
+  sparkles.AddComponent<ParticleSystemShaperComponent>().Bind(&particles, &rect);
+  layers.Step(1);
+  EXPECT_FLOAT_EQ(particles.Shape().scale.x, 300.0f);
+  EXPECT_FLOAT_EQ(particles.Shape().scale.y, 120.0f);
+  EXPECT_FLOAT_EQ(particles.Shape().scale.z, 0.0f);
+  EXPECT_FLOAT_EQ(sparkles.transform().Position().x, 2.0f);
+  EXPECT_FLOAT_EQ(sparkles.transform().Position().y, 3.0f);
+
+  auto& alone = GameObject::Create("Alone");
+  auto& untouched = alone.AddComponent<platform::particles::ParticleSystem>();
+  alone.transform().SetPosition({5, 5, 0});
+  alone.AddComponent<ParticleSystemShaperComponent>().Bind(&untouched, nullptr);
+  layers.Step(1);
+  EXPECT_FLOAT_EQ(untouched.Shape().scale.x, 1.0f);
+  EXPECT_FLOAT_EQ(alone.transform().Position().x, 5.0f);
 }
 
 }  // namespace
