@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/ui/hud/booster_hud.h"
+#include "game/ui/hud/projector_booster_hud.h"
 #include "game/ui/hud/ui_view_hud.h"
 #include "game/ui/kit/template_links.h"
 #include "game/ui/kit/ui_button_component.h"
@@ -153,6 +154,19 @@ Fields<T> ReadBooster(ComponentFields& f) {
   };
 }
 
+Fields<ProjectorBoosterHUD> ReadProjectorBooster(ComponentFields& f) {
+  auto readButton = ReadBooster<ProjectorBoosterHUD>(f);
+  auto counter = f.RequireChild("Counter");
+  auto timer = f.RequireChild("Timer");
+  auto timerText = f.RequireChild("Timer/TimerText");
+  auto timerFill = f.RequireChild("Timer/TimerFill");
+  return [=](ProjectorBoosterHUD& booster, const NodeLinks& links) {
+    readButton(booster, links);
+    booster.BindTimer(Find<platform::gui::CanvasGroup>(links, counter), Find<platform::gui::CanvasGroup>(links, timer),
+                      Find<Label>(links, timerText), Find<Image>(links, timerFill));
+  };
+}
+
 }  // namespace
 
 void RegisterScreenComponentTypes(platform::scene::ComponentTypeRegistry& registry) {
@@ -175,6 +189,7 @@ void RegisterScreenComponentTypes(platform::scene::ComponentTypeRegistry& regist
   });
   registry.Register<AddTimeBoosterHUD>("AddTimeBoosterHUD", ReadBooster<AddTimeBoosterHUD>);
   registry.Register<HelpFindBoosterHUD>("HelpFindBoosterHUD", ReadBooster<HelpFindBoosterHUD>);
+  registry.Register<ProjectorBoosterHUD>("ProjectorBoosterHUD", ReadProjectorBooster);
   registry.Register<GoalBarUI>("GoalBarUI", ReadGoalBar);
   registry.Register<GoalSilhouetteUI>("GoalSilhouetteUI", ReadGoalIcon<GoalSilhouetteUI>);
   registry.Register<GoalTextUI>("GoalTextUI", ReadGoalIcon<GoalTextUI>);

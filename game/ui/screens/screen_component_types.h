@@ -11,6 +11,8 @@
 //   "UIStuffLives":     children Content (every child a UILife, in row order), PawnPoint,
 //                       PawnRoot/Pawn, PawnRoot/PawnItem (Image)
 //   "UILife":           child Icon (Image: the lit heart)
+//   "ProjectorBoosterHUD": a booster button's children, Counter with a CanvasGroup, Timer
+//                       (CanvasGroup), Timer/TimerText (Label), Timer/TimerFill (Image)
 //   "GoalStepUI":       children StepCount, Bar/Fill, Icon, Text, Count
 //   "GoalBarUI":        children Text, Count, Icon
 //   "GoalPackUI":       every child is a slot, each with Icon and Check
