@@ -20,6 +20,7 @@
 #include "game/ui/kit/view.h"
 #include "game/ui/screens/level_hud.h"
 #include "game/ui/screens/stuff_hud.h"
+#include "game/ui/screens/ui_stuff_lives.h"
 #include "platform/base/event.h"
 #include "platform/base/ref.h"
 #include "platform/gui/canvas_group.h"

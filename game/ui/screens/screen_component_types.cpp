@@ -1,8 +1,10 @@
 #include "game/ui/screens/screen_component_types.h"
 
 #include <type_traits>
+#include <vector>
 
 #include "game/ui/hud/booster_hud.h"
+#include "game/ui/hud/projector_booster_hud.h"
 #include "game/ui/hud/ui_view_hud.h"
 #include "game/ui/kit/template_links.h"
 #include "game/ui/kit/ui_button_component.h"
@@ -11,6 +13,7 @@
 #include "game/ui/screens/goal_ui.h"
 #include "game/ui/screens/level_hud.h"
 #include "game/ui/screens/stuff_hud.h"
+#include "game/ui/screens/ui_stuff_lives.h"
 #include "platform/gui/canvas_group.h"
 #include "platform/gui/image.h"
 #include "platform/gui/label.h"
@@ -58,6 +61,25 @@ Fields<ContentStuff> ReadContentStuff(ComponentFields& f) {
     content.Bind(Find<UIButtonComponent>(links, pause), Find<UIButtonComponent>(links, home),
                  Find<UIStuffLives>(links, lives), &links.Node(grid).transform());
     content.BindBoosters(Find<HelpFindBoosterHUD>(links, helpFind));
+  };
+}
+
+Fields<UIStuffLives> ReadStuffLives(ComponentFields& f) {
+  auto content = f.RequireChild("Content");
+  auto pawnPoint = f.RequireChild("PawnPoint");
+  auto pawnRoot = f.RequireChild("PawnRoot");
+  auto pawn = f.RequireChild("PawnRoot/Pawn");
+  auto pawnItem = f.RequireChild("PawnRoot/PawnItem");
+  return [=](UIStuffLives& lives, const NodeLinks& links) {
+    auto& hearts = links.Node(content).transform();
+    std::vector<UILife*> row;
+    for (auto* child : Children(hearts)) row.push_back(child->gameObject().GetComponent<UILife>());
+    lives.Bind({.content = &hearts,
+                .pawnRoot = &links.Node(pawnRoot).transform(),
+                .pawn = &links.Node(pawn).transform(),
+                .pawnPoint = &links.Node(pawnPoint).transform(),
+                .pawnItem = Find<Image>(links, pawnItem)},
+               std::move(row));
   };
 }
 
@@ -132,6 +154,19 @@ Fields<T> ReadBooster(ComponentFields& f) {
   };
 }
 
+Fields<ProjectorBoosterHUD> ReadProjectorBooster(ComponentFields& f) {
+  auto readButton = ReadBooster<ProjectorBoosterHUD>(f);
+  auto counter = f.RequireChild("Counter");
+  auto timer = f.RequireChild("Timer");
+  auto timerText = f.RequireChild("Timer/TimerText");
+  auto timerFill = f.RequireChild("Timer/TimerFill");
+  return [=](ProjectorBoosterHUD& booster, const NodeLinks& links) {
+    readButton(booster, links);
+    booster.BindTimer(Find<platform::gui::CanvasGroup>(links, counter), Find<platform::gui::CanvasGroup>(links, timer),
+                      Find<Label>(links, timerText), Find<Image>(links, timerFill));
+  };
+}
+
 }  // namespace
 
 void RegisterScreenComponentTypes(platform::scene::ComponentTypeRegistry& registry) {
@@ -140,12 +175,10 @@ void RegisterScreenComponentTypes(platform::scene::ComponentTypeRegistry& regist
   registry.Register<ContentStuff>("ContentStuff", ReadContentStuff);
   registry.Register<LevelTimerHUD>("LevelTimerHUD", ReadTimer);
   registry.Register<LevelProgressHUD>("LevelProgressHUD", ReadProgress);
-  registry.Register<UIStuffLives>("UIStuffLives", [](ComponentFields&) -> Fields<UIStuffLives> {
-    return [](UIStuffLives& lives, const NodeLinks&) {
-      std::vector<Image*> hearts;
-      for (auto* child : Children(lives.transform())) hearts.push_back(child->gameObject().GetComponent<Image>());
-      lives.Bind(std::move(hearts));
-    };
+  registry.Register<UIStuffLives>("UIStuffLives", ReadStuffLives);
+  registry.Register<UILife>("UILife", [](ComponentFields& f) -> Fields<UILife> {
+    auto icon = f.RequireChild("Icon");
+    return [=](UILife& life, const NodeLinks& links) { life.Bind(Find<Image>(links, icon)); };
   });
   registry.Register<GoalStepUI>("GoalStepUI", ReadGoalStep);
   registry.Register<UIViewHUD>("UIViewHUD", [](ComponentFields& f) -> Fields<UIViewHUD> {
@@ -156,6 +189,7 @@ void RegisterScreenComponentTypes(platform::scene::ComponentTypeRegistry& regist
   });
   registry.Register<AddTimeBoosterHUD>("AddTimeBoosterHUD", ReadBooster<AddTimeBoosterHUD>);
   registry.Register<HelpFindBoosterHUD>("HelpFindBoosterHUD", ReadBooster<HelpFindBoosterHUD>);
+  registry.Register<ProjectorBoosterHUD>("ProjectorBoosterHUD", ReadProjectorBooster);
   registry.Register<GoalBarUI>("GoalBarUI", ReadGoalBar);
   registry.Register<GoalSilhouetteUI>("GoalSilhouetteUI", ReadGoalIcon<GoalSilhouetteUI>);
   registry.Register<GoalTextUI>("GoalTextUI", ReadGoalIcon<GoalTextUI>);

@@ -8,7 +8,11 @@
 //   "ContentStuff":     children Pause, Home, StuffLives, GoalsHUD/grid
 //   "LevelTimerHUD":    children RedZone (Image), Time (Label)
 //   "LevelProgressHUD": children Icon (Image), Bar/Fill (Image, filled), Count (Label)
-//   "UIStuffLives":     every child is a heart (Image), in row order
+//   "UIStuffLives":     children Content (every child a UILife, in row order), PawnPoint,
+//                       PawnRoot/Pawn, PawnRoot/PawnItem (Image)
+//   "UILife":           child Icon (Image: the lit heart)
+//   "ProjectorBoosterHUD": a booster button's children, Counter with a CanvasGroup, Timer
+//                       (CanvasGroup), Timer/TimerText (Label), Timer/TimerFill (Image)
 //   "GoalStepUI":       children StepCount, Bar/Fill, Icon, Text, Count
 //   "GoalBarUI":        children Text, Count, Icon
 //   "GoalPackUI":       every child is a slot, each with Icon and Check

@@ -30,34 +30,6 @@ platform::scene::Transform* ChildNamed(platform::scene::Transform& node, const c
 
 }  // namespace
 
-void UIStuffLives::Bind(std::vector<platform::gui::Image*> hearts) {
-  _hearts.clear();
-  for (auto* heart : hearts) _hearts.emplace_back(heart);
-}
-
-void UIStuffLives::SetupLives(int count) {
-  _lit = std::clamp(count, 0, static_cast<int>(_hearts.size()));
-  Show();
-}
-
-void UIStuffLives::DecreaseLives() {
-  if (_lit <= 0) return;
-  --_lit;
-  Show();
-  if (auto* heart = _hearts[static_cast<size_t>(_lit)].Get()) TweenExtensions::DoPunchSmall(heart->transform());
-}
-
-void UIStuffLives::RestoreLives() {
-  _lit = static_cast<int>(_hearts.size());
-  Show();
-}
-
-void UIStuffLives::Show() {
-  for (size_t i = 0; i < _hearts.size(); ++i) {
-    if (auto* heart = _hearts[i].Get()) heart->SetSprite(static_cast<int>(i) < _lit ? kHeartFull : kHeartEmpty);
-  }
-}
-
 void GoalStepUI::Bind(platform::gui::Label* stepCount, platform::gui::Image* fill, platform::scene::Transform* icon,
                       platform::gui::Label* text, platform::gui::Label* count) {
   _stepCount = stepCount;

@@ -1,10 +1,7 @@
 #pragma once
-// The hidden-stuff level's HUD elements: the row of in-level lives and the goal elements of the
-// goals panel (the step panel, a bar for a goal of several items, a pack of single-item goals).
+// The hidden-stuff level's goal elements of the goals panel (the step panel, a bar for a goal of
+// several items, a pack of single-item goals); the row of in-level lives is in ui_stuff_lives.h.
 //
-//   lives.SetupLives(3);        // three hearts lit
-//   lives.DecreaseLives();      // the last lit heart goes out with a punch
-//   lives.RestoreLives();       // a top-up relights the whole row
 //   bar.SetGoal(goal, "berries", goalsService);    // "berries 0/3", counts up as they are collected
 //   pack.SetGoals(group, goalsService);            // one slot per goal, a tick when collected
 //
@@ -25,25 +22,6 @@
 namespace game {
 
 class GoalsService;
-
-class UIStuffLives final : public View {
- public:
-  static constexpr const char* kHeartFull = "sprites/ui/heart_full";
-  static constexpr const char* kHeartEmpty = "sprites/ui/heart_empty";
-
-  void Bind(std::vector<platform::gui::Image*> hearts);
-  // The first `count` hearts lit, the rest out.
-  void SetupLives(int count);
-  void DecreaseLives();
-  void RestoreLives();
-  int LitCount() const { return _lit; }
-
- private:
-  void Show();
-
-  std::vector<platform::Ref<platform::gui::Image>> _hearts;
-  int _lit = 0;
-};
 
 class GoalStepUI final : public View {
  public:

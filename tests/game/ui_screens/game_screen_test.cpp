@@ -212,6 +212,9 @@ TEST_F(GameScreenTest, TheStuffScreenFollowsLivesAndBuildsTheGoalsPanel) {
   const int start = lives.CurrentValue();
   EXPECT_EQ(content->StuffLives()->LitCount(), start);
   lives.SetCurrentValue(start - 1);
+  EXPECT_EQ(content->StuffLives()->LivesCount(), start - 1);
+  // The heart goes out once the paw has carried it away.
+  EXPECT_TRUE(game.StepUntil([&] { return !content->StuffLives()->IsPawnAnimating(); }, 240));
   EXPECT_EQ(content->StuffLives()->LitCount(), start - 1);
   lives.SetCurrentValue(start);
   EXPECT_EQ(content->StuffLives()->LitCount(), 3);
