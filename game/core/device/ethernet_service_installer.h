@@ -7,7 +7,7 @@
 //
 // Made without a profile the installer binds the offline one, so a host that never says it is
 // online never reaches the network. A probe factory or reachability bound before this installer
-// runs (a test host's stand-ins) is kept; otherwise the TCP probe and the interface reachability
+// runs (a test host's scripted ones) is kept; otherwise the TCP probe and the interface reachability
 // are bound, only into EthernetService.
 #include "game/core/device/network_profile.h"
 #include "platform/di/container.h"

@@ -1,5 +1,8 @@
 #include "game/ui/screens/game_screen.h"
 
+#include <string>
+
+#include "platform/app/log.h"
 #include "platform/base/bind_weak.h"
 #include "platform/scene/game_object.h"
 #include "platform/tween/gui_tweens.h"
@@ -102,6 +105,15 @@ void GameScreen::SetStateToRegular() {
 void GameScreen::SetStateToStuff() {
   if (auto* content = _contentRegular.Get()) content->Enable(false);
   if (auto* content = _contentStuff.Get()) content->Enable(true);
+}
+
+platform::gui::CanvasGroup* DragFadedHud(const GameScreen* screen, const char* owner) {
+  platform::gui::CanvasGroup* hud = screen ? screen->ContentCanvasGroup() : nullptr;
+  if (!hud) {
+    platform::Log::Warning(std::string("[") + owner +
+                           "] The game screen has no content canvas group: the HUD stays while dragging");
+  }
+  return hud;
 }
 
 }  // namespace game

@@ -127,4 +127,7 @@ class GameScreen final : public UIViewFadeScreen {
   platform::Ref<game::ContentStuff> _contentStuff;
 };
 
+// The HUD the level's drag effect fades; null, with a warning naming `owner`, when the screen has none.
+platform::gui::CanvasGroup* DragFadedHud(const GameScreen* screen, const char* owner);
+
 }  // namespace game

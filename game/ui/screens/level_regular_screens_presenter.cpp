@@ -53,13 +53,8 @@ void LevelRegularScreensPresenter::LevelShownHandler(const std::shared_ptr<Regul
   _gameScreen = _viewModelService->GetOrCreateIfNotExist<GameScreenRegularViewModel>();
   _gameScreen->Initialize(presenter);
   _effectRegistrator = std::make_unique<LevelEffectRegistrator>();
-  game::GameScreen* screen = _gameScreen->ModelView();
-  platform::gui::CanvasGroup* hud = screen ? screen->ContentCanvasGroup() : nullptr;
-  if (!hud) {
-    platform::Log::Warning("[LevelRegularScreensPresenter] The game screen has no content canvas group: "
-                           "the HUD stays while dragging");
-    return;
-  }
+  platform::gui::CanvasGroup* hud = DragFadedHud(_gameScreen->ModelView(), "LevelRegularScreensPresenter");
+  if (!hud) return;
   _effectRegistrator->Registrate(
       platform::MakeSharedTracked<LevelRegularDragEffect>(&presenter->Camera().DragLogic(), hud));
 }

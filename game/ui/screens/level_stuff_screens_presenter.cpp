@@ -57,13 +57,8 @@ void LevelStuffScreensPresenter::LevelShownHandler(const std::shared_ptr<StuffLe
   _gameScreen = _viewModelService->GetOrCreateIfNotExist<GameScreenStuffViewModel>();
   _gameScreen->Initialize(presenter);
   _effectRegistrator = std::make_unique<LevelEffectRegistrator>();
-  game::GameScreen* screen = _gameScreen->ModelView();
-  platform::gui::CanvasGroup* hud = screen ? screen->ContentCanvasGroup() : nullptr;
-  if (!hud) {
-    platform::Log::Warning("[LevelStuffScreensPresenter] The game screen has no content canvas group: "
-                           "the HUD stays while dragging");
-    return;
-  }
+  platform::gui::CanvasGroup* hud = DragFadedHud(_gameScreen->ModelView(), "LevelStuffScreensPresenter");
+  if (!hud) return;
   CameraDragLogic* drag = &presenter->Camera().DragLogic();
   _effectRegistrator->Registrate(platform::MakeSharedTracked<LevelStuffDragEffect>(drag, hud, _svgManager));
 }

@@ -4,9 +4,10 @@
 //
 //   placement->Show("add_time", [weak](bool rewarded) { if (rewarded) ... });
 //
-// Rewarded ads are not built yet, so the dialogs fall back to UnavailableRewardedPlacement: never
-// ready, and every show reports no reward at once, which the dialogs treat as a failed ad (they stay
-// open as they were). Tests bind a scripted placement instead. Main thread only.
+// The game binds AdRewardedPlacement (the ad system's rewarded ads). A dialog made without one falls
+// back to UnavailableRewardedPlacement: never ready, and every show reports no reward at once, which
+// the dialogs treat as a failed ad (they stay open as they were). Tests bind a scripted placement.
+// Main thread only.
 #include <functional>
 #include <string>
 
