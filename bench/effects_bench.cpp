@@ -26,9 +26,9 @@ void BM_LevelFrameWithEffectsPlaying(benchmark::State& state) {
   const auto play = [&] {
     if (frame++ % 30 != 0) return;
     const float x = static_cast<float>(frame % 7) - 3.0f;
-    crosses->ShowCross({x, -1.0f, 0.0f}, 1.0f, "-5");
+    crosses->PlayCrossVFX({x, -1.0f, 0.0f}, 1.0f, "-5");
     shines->PlayShineVFX({-x, 1.0f, 0.0f}, 2.0f);
-    crosses->ShowCrossBar({x, 2.0f, 0.0f}, 1.0f, 2.0f);
+    crosses->PlayCrossBarVFX({x, 2.0f, 0.0f}, 1.0f, 2.0f);
   };
   for (int i = 0; i < 120; ++i) {  // the pools filled and every picture rasterised once
     play();

@@ -1,6 +1,12 @@
 #include "game/economy/boosters/boosters_settings.h"
 
+#include "game/core/time/time_utils.h"
+
 namespace game {
+
+std::string AddTimeBoosterSettings::Time() const { return "Add: " + TimeUtils::GetTimeFormat(AddTime); }
+
+std::string ProjectorBoosterSettings::Time() const { return "Add: " + TimeUtils::GetTimeFormat(Duration); }
 
 BoostersSettings BoostersSettings::Read(platform::json::ObjectReader& reader) {
   BoostersSettings s;

@@ -7,6 +7,7 @@
 //
 // Absent members keep the code defaults below; unknown members fail the load with file and path.
 #include <cstdint>
+#include <string>
 
 #include "platform/json/object_reader.h"
 
@@ -16,6 +17,9 @@ struct AddTimeBoosterSettings {
   int32_t AddTime = 30;  // seconds added per use
   int32_t AddTimeCountOnRewarded = 3;
   int32_t AddTimeCountOnStart = 1;
+
+  // "Add: " and AddTime as days, hours, minutes and seconds: a display aid for editing.
+  std::string Time() const;
 };
 
 struct HelpFindBoosterSettings {
@@ -27,6 +31,9 @@ struct ProjectorBoosterSettings {
   int32_t Duration = 15;  // projector seconds
   int32_t ProjectorCountOnRewarded = 1;
   int32_t ProjectorCountOnStart = 1;
+
+  // "Add: " and Duration, as for add time.
+  std::string Time() const;
 };
 
 struct BoostersSettings {

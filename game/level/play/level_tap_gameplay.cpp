@@ -70,7 +70,7 @@ platform::Vector2 LevelTapGameplay<Presenter>::ToPicturePoint(platform::Vector3 
 
 template <class Presenter>
 void LevelTapGameplay<Presenter>::OnTouchBlocked(platform::Vector3 point) {
-  _crossVFXService->ShowCrossBar(point, _presenter->GetCrossScale(), _missClickSettings->CrossBarDuration);
+  _crossVFXService->PlayCrossBarVFX(point, _presenter->GetCrossScale(), _missClickSettings->CrossBarDuration);
   SendMissClick(point, 0.0f);
 }
 

@@ -69,11 +69,11 @@ void RegularLevelGameplay::OnMissClicked(platform::Vector3 point) {
     const int penalty = _missClickSettings->PenaltyTime;
     _statistics->PenaltyTime += penalty;
     timer.Penalty(static_cast<float>(penalty));
-    _crossVFXService->ShowCross(point, scale, platform::Format("-{0}", penalty));
+    _crossVFXService->PlayCrossVFX(point, scale, platform::Format("-{0}", penalty));
     SendMissClick(point, static_cast<float>(penalty));
     return;
   }
-  _crossVFXService->ShowCross(point, scale, "");
+  _crossVFXService->PlayCrossVFX(point, scale, "");
   SendMissClick(point, 0.0f);
 }
 

@@ -119,7 +119,7 @@ void StuffLevelGameplay::DenyWithMiss(LevelStuffItem& item, platform::Vector3 po
 
 void StuffLevelGameplay::OnMissClicked(platform::Vector3 point) {
   if (_isEnded) return;
-  _crossVFXService->ShowCross(point, _presenter->GetCrossScale(), "");
+  _crossVFXService->PlayCrossVFX(point, _presenter->GetCrossScale(), "");
   SendMissClick(point, 0.0f);
   Value<int>& lives = _presenter->Model().LivesCount();
   lives.SetCurrentValue(lives.CurrentValue() - 1);

@@ -47,7 +47,7 @@ CrossVFX& CrossVFXService::Spawn(platform::Vector3 point) {
   return vfx;
 }
 
-void CrossVFXService::ShowCross(platform::Vector3 point, float scale, const std::string& text) {
+void CrossVFXService::PlayCrossVFX(platform::Vector3 point, float scale, const std::string& text) {
   if (!_crossFactory) return;
   CrossVFX& vfx = Spawn(point);
   // A pooled copy that was the last block cross is that no more.
@@ -66,7 +66,7 @@ void CrossVFXService::ShowCross(platform::Vector3 point, float scale, const std:
   if (!IsBlank(text)) _floatingUIService->PlayPenaltyTextVFX(vfx.transform().Position(), text);
 }
 
-void CrossVFXService::ShowCrossBar(platform::Vector3 point, float scale, float duration) {
+void CrossVFXService::PlayCrossBarVFX(platform::Vector3 point, float scale, float duration) {
   if (!_crossFactory) return;
   CrossVFX& vfx = Spawn(point);
   _lastCrossVFX = &vfx;

@@ -2,9 +2,9 @@
 // CrossVFXService: the cross at a missed tap and the cross with a draining bar while touch input is
 // blocked, on the level picture.
 //
-//   crossVfx->ShowCross(point, scale, "-5");       // a counted miss, with its penalty text
-//   crossVfx->ShowCrossBar(point, scale, 2.0f);    // a touch block starts there, for 2 s
-//   crossVfx->ShakeLastCross();                    // a tap while blocked: the block cross shakes
+//   crossVfx->PlayCrossVFX(point, scale, "-5");        // a counted miss, with its penalty text
+//   crossVfx->PlayCrossBarVFX(point, scale, 2.0f);     // a touch block starts there, for 2 s
+//   crossVfx->ShakeLastCross();                        // a tap while blocked: the block cross shakes
 //
 // Every cross comes from the cross pool at (x, y, -5) and scales up from 0 in 0.16 s. A miss cross
 // fades out after 0.33 s over 0.66 s; a non-blank text floats up from it. A block cross shows its bar,
@@ -37,8 +37,8 @@ class CrossVFXService {
                   std::shared_ptr<CrossVFXFactory> crossFactory);
   virtual ~CrossVFXService() = default;
 
-  virtual void ShowCross(platform::Vector3 point, float scale, const std::string& text);
-  virtual void ShowCrossBar(platform::Vector3 point, float scale, float duration);
+  virtual void PlayCrossVFX(platform::Vector3 point, float scale, const std::string& text);
+  virtual void PlayCrossBarVFX(platform::Vector3 point, float scale, float duration);
   virtual void ShakeLastCross();
 
   // The cross of the last touch block while it plays; null once it went back to its pool.

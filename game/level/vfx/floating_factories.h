@@ -1,44 +1,42 @@
 #pragma once
-// The factories over the floating texts' and images' pools (Part of the effects' installer), one
-// type per pool: the penalty text, the benefit text, the pixel image and the flying star.
+// The factories over the floating texts' and images' pools, one type per pool: the penalty text, the
+// benefit text, the pixel image and the flying star. The installer hands each its template key.
+#include <memory>
+#include <string>
+
 #include "game/level/vfx/floating_sprite_with_trail.h"
 #include "game/level/vfx/ui_floating_text.h"
 #include "game/level/vfx/vfx_factory.h"
-#include "platform/di/deps.h"
 
 namespace game {
 
 class UIPenaltyTextFloatingFactory final : public VFXFactory<UIFloatingText> {
  public:
-  static constexpr const char* kTemplate = "templates/ui/vfx/penalty_text";
-  using Inject = platform::di::Deps<CreateManager>;
-  explicit UIPenaltyTextFloatingFactory(std::shared_ptr<CreateManager> createManager)
-      : VFXFactory(std::move(createManager), kTemplate, 2) {}
+  static constexpr int kInitialSize = 2;
+  UIPenaltyTextFloatingFactory(std::shared_ptr<CreateManager> createManager, std::string templateKey)
+      : VFXFactory(std::move(createManager), std::move(templateKey), kInitialSize) {}
 };
 
 class UIBenefitTextFloatingFactory final : public VFXFactory<UIFloatingText> {
  public:
-  static constexpr const char* kTemplate = "templates/ui/vfx/benefit_text";
-  using Inject = platform::di::Deps<CreateManager>;
-  explicit UIBenefitTextFloatingFactory(std::shared_ptr<CreateManager> createManager)
-      : VFXFactory(std::move(createManager), kTemplate, 1) {}
+  static constexpr int kInitialSize = 1;
+  UIBenefitTextFloatingFactory(std::shared_ptr<CreateManager> createManager, std::string templateKey)
+      : VFXFactory(std::move(createManager), std::move(templateKey), kInitialSize) {}
 };
 
 class UIImageFloatingFactory final : public VFXFactory<UIFloatingImage> {
  public:
-  static constexpr const char* kTemplate = "templates/ui/vfx/pixel";
-  using Inject = platform::di::Deps<CreateManager>;
-  explicit UIImageFloatingFactory(std::shared_ptr<CreateManager> createManager)
-      : VFXFactory(std::move(createManager), kTemplate, 1) {}
+  static constexpr int kInitialSize = 1;
+  UIImageFloatingFactory(std::shared_ptr<CreateManager> createManager, std::string templateKey)
+      : VFXFactory(std::move(createManager), std::move(templateKey), kInitialSize) {}
 };
 
 // Create also sets the star's scale and its icon's back to 1.
 class StarFloatingFactory final : public VFXFactory<FloatingSpriteWithTrail> {
  public:
-  static constexpr const char* kTemplate = "templates/ui/vfx/star";
-  using Inject = platform::di::Deps<CreateManager>;
-  explicit StarFloatingFactory(std::shared_ptr<CreateManager> createManager)
-      : VFXFactory(std::move(createManager), kTemplate, 1) {}
+  static constexpr int kInitialSize = 1;
+  StarFloatingFactory(std::shared_ptr<CreateManager> createManager, std::string templateKey)
+      : VFXFactory(std::move(createManager), std::move(templateKey), kInitialSize) {}
 
   FloatingSpriteWithTrail& CreateStar() {
     auto& star = Create();

@@ -70,9 +70,11 @@ void ContentRegular::Bind(UIButtonComponent* pause, LevelProgressHUD* progress, 
   }
 }
 
-void ContentRegular::BindBoosters(AddTimeBoosterHUD* addTime, HelpFindBoosterHUD* helpFind) {
+void ContentRegular::BindBoosters(AddTimeBoosterHUD* addTime, HelpFindBoosterHUD* helpFind,
+                                  ProjectorBoosterHUD* projector) {
   _addTime = addTime;
   _helpFind = helpFind;
+  _projector = projector;
 }
 
 void ContentStuff::Bind(UIButtonComponent* pause, UIButtonComponent* home, UIStuffLives* lives,
@@ -97,8 +99,22 @@ void GameScreen::Bind(platform::gui::CanvasGroup* contentCanvasGroup, platform::
   _contentStuff = contentStuff;
 }
 
+namespace {
+
+void EnableHUDOf(platform::scene::Component* element, bool trigger) {
+  if (!element) return;
+  if (auto* hud = element->gameObject().GetComponent<UIViewHUD>()) hud->EnableHUD(trigger);
+}
+
+}  // namespace
+
 void GameScreen::SetStateToRegular() {
-  if (auto* content = _contentRegular.Get()) content->Enable(true);
+  if (auto* content = _contentRegular.Get()) {
+    EnableHUDOf(content->AddTimeBooster(), true);
+    EnableHUDOf(content->HelpFindBooster(), true);
+    EnableHUDOf(content->ProjectorBooster(), false);
+    content->Enable(true);
+  }
   if (auto* content = _contentStuff.Get()) content->Enable(false);
 }
 

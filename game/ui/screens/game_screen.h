@@ -2,6 +2,7 @@
 // GameScreen: the screen over a running level, with one content per level kind.
 //
 //   screen.SetStateToRegular();   // countdown, found count, pause button, add-time and help-find boosters
+//                                 // (the projector's button stays switched off)
 //   screen.SetStateToStuff();     // pause and home buttons, in-level lives, goals panel, help-find booster
 //   auto c = screen.ContentRegular()->OnPauseButtonClicked.Subscribe([weak] { ... });
 //   screen.ContentRegular()->HideHUD();   // the level ended: the content fades out and stops taps
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "game/ui/hud/booster_hud.h"
+#include "game/ui/hud/projector_booster_hud.h"
 #include "game/ui/hud/ui_view_hud.h"
 #include "game/ui/kit/ui_button_component.h"
 #include "game/ui/kit/ui_view.h"
@@ -61,7 +63,7 @@ class ContentRegular final : public UIViewScreenHUD {
   void OnPauseButtonClick() { OnPauseButtonClicked.Raise(); }
   platform::Event<> OnPauseButtonClicked;
 
-  void BindBoosters(AddTimeBoosterHUD* addTime, HelpFindBoosterHUD* helpFind);
+  void BindBoosters(AddTimeBoosterHUD* addTime, HelpFindBoosterHUD* helpFind, ProjectorBoosterHUD* projector);
 
   UIButtonComponent* Pause() const { return _pause.Get(); }
   LevelProgressHUD* LevelProgress() const { return _progress.Get(); }
@@ -69,6 +71,8 @@ class ContentRegular final : public UIViewScreenHUD {
   // The booster buttons (the first-level tutorial blocks and pulses them).
   AddTimeBoosterHUD* AddTimeBooster() const { return _addTime.Get(); }
   HelpFindBoosterHUD* HelpFindBooster() const { return _helpFind.Get(); }
+  // No level spends the projector, so the regular state keeps its button switched off.
+  ProjectorBoosterHUD* ProjectorBooster() const { return _projector.Get(); }
 
  private:
   platform::Ref<UIButtonComponent> _pause;
@@ -76,6 +80,7 @@ class ContentRegular final : public UIViewScreenHUD {
   platform::Ref<LevelTimerHUD> _timer;
   platform::Ref<AddTimeBoosterHUD> _addTime;
   platform::Ref<HelpFindBoosterHUD> _helpFind;
+  platform::Ref<ProjectorBoosterHUD> _projector;
   platform::ScopedConnection _pauseClicked;
 };
 

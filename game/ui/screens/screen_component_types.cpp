@@ -44,10 +44,12 @@ Fields<ContentRegular> ReadContentRegular(ComponentFields& f) {
   auto timer = f.RequireChild("LevelTimer");
   auto addTime = f.RequireChild("AddTimeBooster");
   auto helpFind = f.RequireChild("HelpFindBooster");
+  auto projector = f.RequireChild("ProjectorBooster");
   return [=](ContentRegular& content, const NodeLinks& links) {
     content.Bind(Find<UIButtonComponent>(links, pause), Find<LevelProgressHUD>(links, progress),
                  Find<LevelTimerHUD>(links, timer));
-    content.BindBoosters(Find<AddTimeBoosterHUD>(links, addTime), Find<HelpFindBoosterHUD>(links, helpFind));
+    content.BindBoosters(Find<AddTimeBoosterHUD>(links, addTime), Find<HelpFindBoosterHUD>(links, helpFind),
+                         Find<ProjectorBoosterHUD>(links, projector));
   };
 }
 

@@ -4,8 +4,9 @@
 //   "GameScreen":       children Content (CanvasGroup), VFXRoot, Content/ContentRegular,
 //                       Content/ContentStuff; lists every UIButtonComponent and LocalizeString
 //                       below it as its view elements
-//   "ContentRegular":   children Pause, LevelProgress, LevelTimer
-//   "ContentStuff":     children Pause, Home, StuffLives, GoalsHUD/grid
+//   "ContentRegular":   children Pause, LevelProgress, LevelTimer, AddTimeBooster, HelpFindBooster,
+//                       ProjectorBooster
+//   "ContentStuff":     children Pause, Home, StuffLives, GoalsHUD/grid, HelpFindBooster
 //   "LevelTimerHUD":    children RedZone (Image), Time (Label)
 //   "LevelProgressHUD": children Icon (Image), Bar/Fill (Image, filled), Count (Label)
 //   "UIStuffLives":     children Content (every child a UILife, in row order), PawnPoint,

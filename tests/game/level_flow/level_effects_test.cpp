@@ -126,8 +126,8 @@ TEST_F(LevelEffectsTest, AShakeOfTheLastBlockCrossVibratesOnlyWhileThatCrossPlay
   crosses->ShakeLastCross();  // no block yet
   EXPECT_EQ(Haptics().PlayedLog().size(), before);
 
-  crosses->ShowCrossBar({0.0f, 0.0f, 0.0f}, 1.0f, 0.5f);
-  crosses->ShowCrossBar({1.0f, 1.0f, 0.0f}, 1.0f, 0.5f);  // overlapping blocks
+  crosses->PlayCrossBarVFX({0.0f, 0.0f, 0.0f}, 1.0f, 0.5f);
+  crosses->PlayCrossBarVFX({1.0f, 1.0f, 0.0f}, 1.0f, 0.5f);  // overlapping blocks
   game.Step();
   EXPECT_EQ(SpawnedCount<CrossVFX>(game.Host().Stack().World()), 2);
   crosses->ShakeLastCross();

@@ -37,8 +37,8 @@ struct FakeCrossVFX final : game::CrossVFXService {
   std::vector<Cross> crosses;
   std::vector<float> barDurations;
   int shakes = 0;
-  void ShowCross(platform::Vector3 point, float, const std::string& text) override { crosses.push_back({point, text}); }
-  void ShowCrossBar(platform::Vector3, float, float duration) override { barDurations.push_back(duration); }
+  void PlayCrossVFX(platform::Vector3 point, float, const std::string& text) override { crosses.push_back({point, text}); }
+  void PlayCrossBarVFX(platform::Vector3, float, float duration) override { barDurations.push_back(duration); }
   void ShakeLastCross() override { ++shakes; }
 };
 

@@ -35,8 +35,8 @@ struct FakeCrossVFX final : game::CrossVFXService {
   std::vector<std::string> crossTexts;
   std::vector<float> barDurations;
   int shakes = 0;
-  void ShowCross(platform::Vector3, float, const std::string& text) override { crossTexts.push_back(text); }
-  void ShowCrossBar(platform::Vector3, float, float duration) override { barDurations.push_back(duration); }
+  void PlayCrossVFX(platform::Vector3, float, const std::string& text) override { crossTexts.push_back(text); }
+  void PlayCrossBarVFX(platform::Vector3, float, float duration) override { barDurations.push_back(duration); }
   void ShakeLastCross() override { ++shakes; }
 };
 

@@ -7,6 +7,7 @@
 
 #include "game/core/tick/tickable_service.h"
 #include "game/level/vfx/play_transform.h"
+#include "game/level/vfx/vsfx_service_installer.h"
 #include "game/ui/hud/floating_ui_service.h"
 #include "game/ui/screens/game_screen_regular_view_model.h"
 #include "game/ui/ux/ux_service.h"
@@ -26,7 +27,7 @@ class FloatingTextsTest : public UIScreensFixture {
     screen->Initialize(Regular().SharedRegularPresenter());
     game.Step();
     floating = std::make_shared<FloatingUIService>(
-        game.Resolve<ViewService>(), screens, std::make_shared<UIImageFloatingFactory>(createManager), penalties, benefits);
+        game.Resolve<ViewService>(), screens, std::make_shared<UIImageFloatingFactory>(createManager, templates.PixelTemplate), penalties, benefits);
   }
   void TearDown() override { screen->Dispose(); }
 
@@ -43,8 +44,9 @@ class FloatingTextsTest : public UIScreensFixture {
   }
 
   std::shared_ptr<GameScreenRegularViewModel> screen;
-  std::shared_ptr<UIPenaltyTextFloatingFactory> penalties = std::make_shared<UIPenaltyTextFloatingFactory>(createManager);
-  std::shared_ptr<UIBenefitTextFloatingFactory> benefits = std::make_shared<UIBenefitTextFloatingFactory>(createManager);
+  const VSFXServiceInstaller templates;
+  std::shared_ptr<UIPenaltyTextFloatingFactory> penalties = std::make_shared<UIPenaltyTextFloatingFactory>(createManager, templates.PenaltyTextTemplate);
+  std::shared_ptr<UIBenefitTextFloatingFactory> benefits = std::make_shared<UIBenefitTextFloatingFactory>(createManager, templates.AddTimeTextTemplate);
   std::shared_ptr<FloatingUIService> floating;
 };
 

@@ -78,6 +78,14 @@ TEST_F(GameScreenTest, TheRegularScreenCountsFindsAndShowsTheCountdown) {
   ASSERT_NE(content, nullptr);
   EXPECT_TRUE(content->IsEnabled());
   EXPECT_FALSE(view->ContentStuff()->IsEnabled());
+  // Add time and help find are offered; no level spends the projector, so its button stays off,
+  // through the end-of-level show of the HUD as well.
+  ASSERT_NE(content->ProjectorBooster(), nullptr);
+  EXPECT_TRUE(content->AddTimeBooster()->gameObject().ActiveInHierarchy());
+  EXPECT_TRUE(content->HelpFindBooster()->gameObject().ActiveInHierarchy());
+  EXPECT_FALSE(content->ProjectorBooster()->gameObject().ActiveSelf());
+  content->ShowHUD();
+  EXPECT_FALSE(content->ProjectorBooster()->gameObject().ActiveSelf());
 
   auto& model = Regular().RegularPresenter().Model();
   const int count = model.ItemsCount();

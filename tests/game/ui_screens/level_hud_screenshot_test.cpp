@@ -55,7 +55,7 @@ TEST_F(LevelHUDScreenshots, EachLevelKindMidPlayShowsAMissCrossTheBoosterCountsA
   const float redZone = static_cast<float>(game.Resolve<GamePlaySettings>()->RedZoneTime);
   timer.SetIsCanPenalty(true);
   timer.Penalty(timer.RemainingTime() - redZone + 5.0f);
-  game.Resolve<CrossVFXService>()->ShowCross({-3.0f, -1.0f, 0.0f}, Regular().RegularPresenter().GetCrossScale(), "-5");
+  game.Resolve<CrossVFXService>()->PlayCrossVFX({-3.0f, -1.0f, 0.0f}, Regular().RegularPresenter().GetCrossScale(), "-5");
   game.Step(12);
   EXPECT_TRUE(content->LevelTimer()->IsRedZone());
   EXPECT_TRUE(SaveScreenshot("hud_regular_540x960.png", 540, 960));
@@ -66,7 +66,7 @@ TEST_F(LevelHUDScreenshots, EachLevelKindMidPlayShowsAMissCrossTheBoosterCountsA
   ContentStuff* stuffContent = stuff->ModelView()->ContentStuff();
   ASSERT_NE(stuffContent->HelpFindBooster(), nullptr);
   EXPECT_EQ(stuffContent->HelpFindBooster()->CountText(), "2");
-  game.Resolve<CrossVFXService>()->ShowCross({0.0f, 0.0f, 0.0f}, Stuff().StuffPresenter().GetCrossScale(), "");
+  game.Resolve<CrossVFXService>()->PlayCrossVFX({0.0f, 0.0f, 0.0f}, Stuff().StuffPresenter().GetCrossScale(), "");
   game.Step(12);
   EXPECT_TRUE(SaveScreenshot("hud_stuff_540x960.png", 540, 960));
   stuff->Dispose();

@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <utility>
 #include <unistd.h>
 
 #include "game/level/data/game_play_settings.h"
@@ -126,6 +128,20 @@ TEST(ShippedSettings, TheGamesOwnFilesReadAndHoldTheStartValuesOfANewPlayer) {
   EXPECT_EQ(products->Products.front().Id, "no_ads");
   EXPECT_EQ(products->Products.front().Type, ProductType::NonConsumable);
   EXPECT_NO_THROW(catalogue->Get<SearchStuffSettings>());
+}
+
+// The settings' display aids read as the editor shows them.
+TEST(ShippedSettings, TheTimeAidsShowTheirSecondsInTheTimerFormat) {
+  LivesSettings lives;
+  AddTimeBoosterSettings addTime;
+  ProjectorBoosterSettings projector;
+  projector.Duration = 3725;
+  const std::pair<std::string, std::string> cases[] = {
+      {lives.Time(), "Timer: 10:00"},
+      {addTime.Time(), "Add: 00:30"},
+      {projector.Time(), "Add: 01:02:05"},
+  };
+  for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
 }
 
 }  // namespace
