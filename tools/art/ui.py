@@ -937,12 +937,26 @@ def vfx_arrow():
     save(s)
 
 
+def vfx_trail():
+    """The flying star's streak and sparkles, white so the renderers tint them: a band soft across its
+    height (the trail's width), and a small four-pointed glint in a round glow."""
+    s = UiSvg("vfx_trail", 32, 64)
+    s.rect(0, 0, 32, 64, s.lin([(0, "#FFFFFF", 0), (0.25, "#FFFFFF", 0.25), (0.5, "#FFFFFF", 1),
+                                (0.75, "#FFFFFF", 0.25), (1, "#FFFFFF", 0)]))
+    save(s)
+    s = UiSvg("vfx_sparkle", 64, 64)
+    s.circle(32, 32, 32, s.rad([(0, "#FFFFFF", 0.7), (0.45, "#FFFFFF", 0.2), (1, "#FFFFFF", 0)]))
+    s.path("M32 2Q35 29 62 32Q35 35 32 62Q29 35 2 32Q29 29 32 2Z", fill="#FFFFFF")
+    save(s)
+
+
 def main():
     for fn in (panel_dialog, title_ribbon, hud_pill, tabbar_bg, tab_buttons, card_frame, progress_bars, buttons,
                button_frame, close_button, home_button, play_buttons, splash_blick, icons, menu_background,
                logo_banner, character_cat, character_rabbit, character_frog, character_greys, tutorial_hand,
                hint_arrow, tutorial_place, edge_glow, vfx_cross, vfx_cross_bar,
-               vfx_shine, booster_counters, vfx_arrow):
+               vfx_shine, booster_counters, vfx_arrow,
+               vfx_trail):
         fn()
     dialog_icons()
     os.makedirs(OUT, exist_ok=True)

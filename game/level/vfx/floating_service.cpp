@@ -3,6 +3,7 @@
 #include "game/core/class_extensions.h"
 #include "game/core/utils/engine/particle_system_extensions.h"
 #include "platform/particles/particle_system.h"
+#include "platform/scene/trail_renderer.h"
 #include "platform/scene/transform.h"
 #include "platform/tween/path_tweener.h"
 #include "platform/tween/transform_tweens.h"
@@ -24,6 +25,7 @@ std::shared_ptr<platform::tween::Sequence> FloatingService::PlayStar(platform::V
                                  0.0f};
   auto& node = star.transform();
   node.SetPosition(start);
+  star.ClearTrail();
   if (auto* particles = star.ParticleSystem()) ParticleSystemExtensions::PlayNow(*particles);
 
   platform::Ref<FloatingSpriteWithTrail> ref(&star);
@@ -32,13 +34,16 @@ std::shared_ptr<platform::tween::Sequence> FloatingService::PlayStar(platform::V
   auto sequence = platform::tween::Sequence::Create();
   sequence->Append(path);
   if (auto* icon = star.Icon()) sequence->Join(platform::tween::ScaleTo(*icon, 0.0f, kFlightSeconds));
-  auto trail = platform::tween::To([ref] { return ref ? ref->TrailStartWidth() : 0.0f; },
-                                   [ref](float width) {
-                                     if (ref) ref->SetTrailStartWidth(width);
-                                   },
-                                   0.0f, kFlightSeconds);
-  trail->SetTarget(star);
-  sequence->Join(trail);
+  if (auto* trailRenderer = star.TrailRenderer()) {
+    platform::Ref<platform::scene::TrailRenderer> trailRef(trailRenderer);
+    auto trail = platform::tween::To([trailRef] { return trailRef ? trailRef->startWidth : 0.0f; },
+                                     [trailRef](float width) {
+                                       if (trailRef) trailRef->startWidth = width;
+                                     },
+                                     0.0f, kFlightSeconds);
+    trail->SetTarget(*trailRenderer);
+    sequence->Join(trail);
+  }
   sequence->AppendCallback([ref] {
     if (!ref) return;
     if (auto* particles = ref->ParticleSystem()) particles->Stop(true);
@@ -49,7 +54,8 @@ std::shared_ptr<platform::tween::Sequence> FloatingService::PlayStar(platform::V
     if (ref) {
       ref->DespawnIt();
       if (auto* icon = ref->Icon()) icon->SetLocalScale({1.0f, 1.0f, 1.0f});
-      ref->SetTrailStartWidth(ref->StartTrailSize);
+      if (auto* trail = ref->TrailRenderer()) trail->startWidth = ref->StartTrailSize;
+      ref->ClearTrail();
       if (auto* particles = ref->ParticleSystem()) particles->Clear(true);
     }
     if (callback) callback();

@@ -6,7 +6,9 @@
 // The star leaves from `start` on a curve (a middle point 0.2..0.75 of the way, pushed 0..2 to the
 // side) in 1.66 s, its icon and trail shrinking to nothing meanwhile; its sparkles stop emitting at
 // the end and it lingers 3 s while they fade, then goes back to its pool (icon scale 1, trail width
-// restored, particles cleared) and the callback runs. Positions are world points. Main thread only.
+// restored, trail and particles cleared) and the callback runs. The trail is also cleared when the
+// star is placed at `start`, so a reused star streaks only from there. Positions are world points.
+// Main thread only.
 #include <functional>
 #include <memory>
 

@@ -1,14 +1,18 @@
 #pragma once
 // FloatingSpriteWithTrail: the pooled star that flies from the finish dialog's big star to the
-// stars counter (templates/ui/vfx/star): `Icon` (the picture, child "Icon") and an optional particle
-// system on the root that sparkles along the way. The trail's start width is a plain value here,
-// shrunk over the flight and restored to StartTrailSize afterwards.
+// stars counter (templates/ui/vfx/star): `Icon` (the picture, child "Icon"), and the particle system
+// that sparkles along the way and the trail renderer that streaks behind it, both on the star's root
+// when the template gives them (either may be missing; the flight then goes without it).
+// StartTrailSize is the trail's start width restored after each flight, which shrinks it to 0.
 #include "game/level/vfx/vfx.h"
 #include "platform/base/ref.h"
 #include "platform/scene/transform.h"
 
 namespace platform::particles {
 class ParticleSystem;
+}
+namespace platform::scene {
+class TrailRenderer;
 }
 
 namespace game {
@@ -17,17 +21,21 @@ class FloatingSpriteWithTrail final : public VFX {
  public:
   static constexpr float kDefaultStartTrailSize = 2.0f;
 
-  void Bind(platform::scene::Transform* icon) { _icon = icon; }
+  void Bind(platform::scene::Transform* icon, platform::particles::ParticleSystem* particleSystem,
+            platform::scene::TrailRenderer* trailRenderer);
 
   platform::scene::Transform* Icon() const { return _icon.Get(); }
-  platform::particles::ParticleSystem* ParticleSystem() const;
+  platform::particles::ParticleSystem* ParticleSystem() const { return _particleSystem.Get(); }
+  platform::scene::TrailRenderer* TrailRenderer() const { return _trailRenderer.Get(); }
   float StartTrailSize = kDefaultStartTrailSize;
-  float TrailStartWidth() const { return _trailStartWidth; }
-  void SetTrailStartWidth(float width) { _trailStartWidth = width; }
+
+  // Forgets where the trail has been, so a reused star draws no line from its last flight.
+  void ClearTrail() const;
 
  private:
   platform::Ref<platform::scene::Transform> _icon;
-  float _trailStartWidth = kDefaultStartTrailSize;
+  platform::Ref<platform::particles::ParticleSystem> _particleSystem;
+  platform::Ref<platform::scene::TrailRenderer> _trailRenderer;
 };
 
 }  // namespace game

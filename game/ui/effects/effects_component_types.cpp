@@ -66,6 +66,9 @@ Fields<platform::particles::ParticleSystem> ReadParticleSystem(ComponentFields& 
   auto radius = f.Read<float>("radius");
   auto loop = f.Read<bool>("loop");
   auto duration = f.Read<float>("duration");
+  auto space = f.ReadEnum<platform::particles::SimulationSpace>(
+      "simulationSpace", {{"Local", platform::particles::SimulationSpace::Local},
+                          {"World", platform::particles::SimulationSpace::World}});
   return [=](platform::particles::ParticleSystem& system, const NodeLinks&) {
     if (lifetime) system.Main().startLifetime = *lifetime;
     if (speed) system.Main().startSpeed = *speed;
@@ -76,6 +79,7 @@ Fields<platform::particles::ParticleSystem> ReadParticleSystem(ComponentFields& 
     if (radius) system.Shape().radius = *radius;
     if (loop) system.Main().loop = *loop;
     if (duration) system.Main().duration = *duration;
+    if (space) system.Main().simulationSpace = *space;
   };
 }
 

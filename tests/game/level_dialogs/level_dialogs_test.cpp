@@ -507,3 +507,34 @@ TEST_F(LevelDialogsTest, EveryLevelDialogIsDrawnOverARunningLevel) {
 
 }  // namespace
 }  // namespace game::level_dialogs_test
+
+namespace game::level_dialogs_test {
+namespace {
+
+// The star page of the regular finish dialog a moment after its star took off: the star streaks
+// towards the small star with its golden trail and sparkles, drawn to look at.
+TEST_F(LevelDialogsTest, TheFinishDialogsStarIsDrawnMidFlightWithItsTrail) {
+  StartRegularLevel();
+  const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "screenshots";
+  auto model = game.Resolve<ViewModelService>()->CreateAndShowIfNotExist<FinishRegularDialogViewModel>(nullptr);
+  StepSeconds(1.0);
+  model->ModelView()->OnBlankButtonClick();  // past the character page, if it shows
+  StepSeconds(1.1);                          // the star page's intro, then about a third of the flight
+  const auto file = folder / "dialog_finish_star_flight.png";
+  EXPECT_TRUE(game.SaveScreenshot(file));
+  testing_support::ScreenshotPixels shot(file);
+  ASSERT_TRUE(shot.Loaded());
+  int golden = 0;
+  for (int y = 0; y < shot.Height(); ++y) {
+    for (int x = 0; x < shot.Width(); ++x) {
+      const auto p = shot.At(x, y);
+      if (p.r > 230 && p.g > 180 && p.b < 150) ++golden;
+    }
+  }
+  EXPECT_GT(golden, 400) << "the star, its trail and its sparkles are golden";
+  model->HideViewAndDispose(nullptr);
+  StepSeconds(1.0);
+}
+
+}  // namespace
+}  // namespace game::level_dialogs_test
