@@ -9,6 +9,7 @@
 #include "game/core/states/game_manager.h"
 #include "game/level/vfx/floating_factories.h"
 #include "game/level/vfx/floating_service.h"
+#include "game/level/vfx/vfx_templates.h"
 #include "platform/particles/particle_system.h"
 #include "platform/particles/particle_system_renderer.h"
 #include "platform/scene/game_object.h"
@@ -25,7 +26,7 @@ class FloatingStarTest : public ::testing::Test {
   FloatingStarTest() {
     game.Start();
     EXPECT_TRUE(game.StepUntil([&] { return game.Resolve<GameManager>()->IsMenu(); }));
-    factory = std::make_shared<StarFloatingFactory>(game.Resolve<CreateManager>());
+    factory = std::make_shared<StarFloatingFactory>(game.Resolve<CreateManager>(), VFXTemplates{}.StarTemplate);
     service = std::make_shared<FloatingService>(factory);
   }
 
