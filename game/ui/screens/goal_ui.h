@@ -46,10 +46,10 @@ class GoalUI : public View {
   bool IsChecked() const { return _isChecked; }
   platform::gui::Image* Frame() const { return _frame.Get(); }
   platform::gui::Image* Background() const { return _background.Get(); }
+  const StuffGoal& Goal() const { return _goal; }
 
  protected:
   void OnDestroy() override;
-  const StuffGoal& Goal() const { return _goal; }
 
  private:
   platform::Ref<platform::gui::Image> _frame;
