@@ -4,7 +4,8 @@
 //
 //   GoalUI          the card alone (background ButtonNormal until found, then ButtonOn)
 //   GoalTextUI      adds the goal's name, drawn in ButtonFrameOn until found, then white
-//   GoalSilhouetteUI adds a preview of the goal's first item, greyed until found, then in its own colours
+//   GoalSilhouetteUI adds a preview of the goal's first item, a flat grey silhouette until found, then in
+//                    its own colours
 //
 //   icon.SetGoal(goal, goalsService);   // normal look; listens to every item of the goal
 //
@@ -82,6 +83,8 @@ class GoalSilhouetteUI final : public GoalUI {
   void SetToChecked() override;
 
   LevelStuffItem* Preview() const;
+  // True while every fill of the preview is drawn flat (the grey silhouette before the find).
+  bool IsPreviewFlat() const;
 
  protected:
   void OnDestroy() override;
