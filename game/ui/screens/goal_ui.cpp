@@ -1,10 +1,12 @@
 #include "game/ui/screens/goal_ui.h"
 
 #include "game/core/utils/engine/tween_extensions.h"
+#include "game/level/gradients/gradient_script.h"
 #include "game/level/items/level_stuff_item.h"
 #include "game/ui/kit/colors.h"
 #include "game/ui/screens/goals_service.h"
 #include "platform/base/bind_weak.h"
+#include "platform/scene/sprite_renderer.h"
 #include "platform/tween/tweens.h"
 
 namespace game {
@@ -87,7 +89,23 @@ void GoalSilhouetteUI::SetGoal(const StuffGoal& goal, const std::shared_ptr<Goal
 
 void GoalSilhouetteUI::SetToChecked() {
   GoalUI::SetToChecked();
-  if (auto* preview = Preview()) preview->SetColors(_previewColors);
+  auto* preview = Preview();
+  if (!preview) return;
+  for (const auto& fill : preview->renderers) {
+    if (!fill) continue;
+    if (auto* flat = fill->gameObject().GetComponent<GradientScript>()) flat->SetEnabled(false);
+  }
+  preview->SetColors(_previewColors);
+}
+
+bool GoalSilhouetteUI::IsPreviewFlat() const {
+  auto* preview = Preview();
+  if (!preview) return false;
+  for (const auto& fill : preview->renderers) {
+    auto* flat = fill ? fill->gameObject().GetComponent<GradientScript>() : nullptr;
+    if (!flat || !flat->IsActiveAndEnabled()) return false;
+  }
+  return !preview->renderers.empty();
 }
 
 LevelStuffItem* GoalSilhouetteUI::Preview() const {
@@ -103,6 +121,15 @@ void GoalSilhouetteUI::CreatePreview(GoalsService& goalsService) {
   auto* preview = Preview();
   if (!preview) return;
   _previewColors = preview->GetColors();
+  // The fills carry their own shading, which a tint only darkens: each is flattened to white first,
+  // so the grey tint reads as one flat silhouette under the item's lines.
+  for (const auto& fill : preview->renderers) {
+    if (!fill) continue;
+    auto& flat = fill->gameObject().AddComponent<GradientScript>();
+    flat.SetColorPicture(platform::Color(0.0f, 0.0f, 0.0f, 1.0f));
+    flat.SetGradientBlendMode(GradientBlendModeEnum::Addition);
+    flat.SetIntensityGradient(1.0f);
+  }
   preview->SetColor(Colors::LevelItemSelectedSet);
 }
 

@@ -4,7 +4,8 @@
 //
 //   GoalUI          the card alone (background ButtonNormal until found, then ButtonOn)
 //   GoalTextUI      adds the goal's name, drawn in ButtonFrameOn until found, then white
-//   GoalSilhouetteUI adds a preview of the goal's first item, greyed until found, then in its own colours
+//   GoalSilhouetteUI adds a preview of the goal's first item, a flat grey silhouette until found, then in
+//                    its own colours
 //
 //   icon.SetGoal(goal, goalsService);   // normal look; listens to every item of the goal
 //
@@ -46,10 +47,10 @@ class GoalUI : public View {
   bool IsChecked() const { return _isChecked; }
   platform::gui::Image* Frame() const { return _frame.Get(); }
   platform::gui::Image* Background() const { return _background.Get(); }
+  const StuffGoal& Goal() const { return _goal; }
 
  protected:
   void OnDestroy() override;
-  const StuffGoal& Goal() const { return _goal; }
 
  private:
   platform::Ref<platform::gui::Image> _frame;
@@ -82,6 +83,8 @@ class GoalSilhouetteUI final : public GoalUI {
   void SetToChecked() override;
 
   LevelStuffItem* Preview() const;
+  // True while every fill of the preview is drawn flat (the grey silhouette before the find).
+  bool IsPreviewFlat() const;
 
  protected:
   void OnDestroy() override;

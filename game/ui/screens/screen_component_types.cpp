@@ -196,7 +196,13 @@ void RegisterScreenComponentTypes(platform::scene::ComponentTypeRegistry& regist
   registry.Register<GoalSilhouetteUI>("GoalSilhouetteUI", ReadGoalIcon<GoalSilhouetteUI>);
   registry.Register<GoalTextUI>("GoalTextUI", ReadGoalIcon<GoalTextUI>);
   registry.Register<GoalPackUI>("GoalPackUI", [](ComponentFields&) -> Fields<GoalPackUI> {
-    return [](GoalPackUI& pack, const NodeLinks&) { pack.Bind(Children(pack.transform())); };
+    return [](GoalPackUI& pack, const NodeLinks&) {
+      std::vector<GoalUI*> icons;
+      for (auto* child : Children(pack.transform())) {
+        if (auto* icon = child->gameObject().GetComponent<GoalUI>()) icons.push_back(icon);
+      }
+      pack.Bind(std::move(icons));
+    };
   });
 }
 

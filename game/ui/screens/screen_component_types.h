@@ -16,7 +16,9 @@
 //                       (CanvasGroup), Timer/TimerText (Label), Timer/TimerFill (Image)
 //   "GoalStepUI":       children StepCount, Bar/Fill, Icon, Text, Count
 //   "GoalBarUI":        children Text, Count, Icon
-//   "GoalPackUI":       every child is a slot, each with Icon and Check
+//   "GoalPackUI":       every child with a goal icon is a slot, in child order
+//   "GoalTextUI":       children Background, Frame (Images), Check, Text (Label)
+//   "GoalSilhouetteUI": children Background, Frame (Images), Check, Icon (the preview's parent)
 //
 // Also registers "UIButtonComponent" and "LocalizeString" ({"Id": key}) when nobody has yet.
 #include "platform/scene/component_type_registry.h"

@@ -4,7 +4,6 @@
 
 #include "game/core/utils/engine/tween_extensions.h"
 #include "game/level/items/level_stuff_item.h"
-#include "game/ui/screens/goal_ui.h"
 #include "game/ui/screens/goals_service.h"
 #include "platform/base/bind_weak.h"
 #include "platform/base/format.h"
@@ -23,10 +22,6 @@ int CollectedCount(const StuffGoal& goal) {
 }
 
 bool IsCollected(const StuffGoal& goal) { return CollectedCount(goal) == static_cast<int>(goal.goals.size()); }
-
-platform::scene::Transform* ChildNamed(platform::scene::Transform& node, const char* name) {
-  return node.Find(name);
-}
 
 }  // namespace
 
@@ -99,43 +94,19 @@ void GoalBarUI::Refresh() {
   if (IsCollected(_goal)) TweenExtensions::DoPunchSmaller(transform());
 }
 
-void GoalPackUI::Bind(std::vector<platform::scene::Transform*> slots) {
-  _slots.clear();
-  for (auto* slot : slots) _slots.emplace_back(slot);
+void GoalPackUI::Bind(std::vector<GoalUI*> goals) {
+  _goalIcons.clear();
+  for (auto* goal : goals) _goalIcons.emplace_back(goal);
 }
 
-void GoalPackUI::SetGoals(const std::vector<StuffGoal>& goals, const std::shared_ptr<GoalsService>& goalsService) {
-  _goals = goals;
-  _collected.Clear();
-  _shown = std::min(static_cast<int>(goals.size()), SlotCount());
-  for (int i = 0; i < SlotCount(); ++i) {
-    auto* slot = _slots[static_cast<size_t>(i)].Get();
-    if (!slot) continue;
-    slot->gameObject().SetActive(i < _shown);
-    if (i >= _shown) continue;
-    const StuffGoal& goal = goals[static_cast<size_t>(i)];
-    // A slot that is a goal icon takes its goal and looks after itself.
-    if (auto* icon = slot->gameObject().GetComponent<GoalUI>()) {
-      icon->SetGoal(goal, goalsService);
-      continue;
-    }
-    if (!goalsService) continue;
-    if (goal.goals.empty() || !goal.goals.front()) continue;
-    if (auto* icon = ChildNamed(*slot, "Icon")) goalsService->CreatePreview(*goal.goals.front(), *icon);
-    for (const auto& item : goal.goals) {
-      if (!item) continue;
-      _collected += item->onCollected.Subscribe(
-          platform::BindWeak(this, [](GoalPackUI& pack, SelectableItem&) { pack.Refresh(); }));
-    }
-  }
-  Refresh();
-}
-
-void GoalPackUI::Refresh() {
-  for (int i = 0; i < _shown; ++i) {
-    auto* slot = _slots[static_cast<size_t>(i)].Get();
-    if (!slot || slot->gameObject().GetComponent<GoalUI>()) continue;
-    if (auto* check = ChildNamed(*slot, "Check")) check->gameObject().SetActive(IsCollected(_goals[static_cast<size_t>(i)]));
+void GoalPackUI::SetGoals(const std::vector<StuffGoal>& targets, const std::shared_ptr<GoalsService>& goalsService) {
+  _goals = targets;
+  for (size_t i = 0; i < _goalIcons.size(); ++i) {
+    auto* icon = _goalIcons[i].Get();
+    if (!icon) continue;
+    const bool used = i < targets.size();
+    icon->gameObject().SetActive(used);
+    if (used) icon->SetGoal(targets[i], goalsService);
   }
 }
 

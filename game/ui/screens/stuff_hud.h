@@ -3,15 +3,17 @@
 // several items, a pack of single-item goals); the row of in-level lives is in ui_stuff_lives.h.
 //
 //   bar.SetGoal(goal, "berries", goalsService);    // "berries 0/3", counts up as they are collected
-//   pack.SetGoals(group, goalsService);            // one slot per goal, a tick when collected
+//   pack.SetGoals(group, goalsService);            // goal icon i takes goal i; the icons past the group are off
 //
 // Template children bound by name (see screen_component_types.h); missing pieces are skipped.
-// Elements hold their item subscriptions in connection bags that go with them. Main thread only.
+// The bar holds its item subscriptions in a connection bag that goes with it; a pack's icons hold
+// their own (goal_ui.h). Main thread only.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "game/level/items/level_stuff_image.h"
+#include "game/ui/screens/goal_ui.h"
 #include "game/ui/kit/view.h"
 #include "platform/base/event.h"
 #include "platform/base/ref.h"
@@ -64,20 +66,18 @@ class GoalBarUI final : public View {
 
 class GoalPackUI final : public View {
  public:
-  // `slots`: the slot nodes; a slot with a GoalUI is handed its goal, a plain one gets a preview under
-  // its "Icon" child and shows its "Check" child when found. Unused slots are switched off.
-  void Bind(std::vector<platform::scene::Transform*> slots);
-  void SetGoals(const std::vector<StuffGoal>& goals, const std::shared_ptr<GoalsService>& goalsService);
-  int SlotCount() const { return static_cast<int>(_slots.size()); }
-  int ShownCount() const { return _shown; }
+  // `goals`: the pack's goal icons in slot order.
+  void Bind(std::vector<GoalUI*> goals);
+  // Goal icon i gets SetGoal(targets[i], goalsService) and is active when i is below the number of
+  // targets, inactive otherwise.
+  void SetGoals(const std::vector<StuffGoal>& targets, const std::shared_ptr<GoalsService>& goalsService);
+
+  const std::vector<platform::Ref<GoalUI>>& GoalIcons() const { return _goalIcons; }
+  const std::vector<StuffGoal>& Goals() const { return _goals; }
 
  private:
-  void Refresh();
-
-  std::vector<platform::Ref<platform::scene::Transform>> _slots;
+  std::vector<platform::Ref<GoalUI>> _goalIcons;
   std::vector<StuffGoal> _goals;
-  int _shown = 0;
-  platform::ConnectionBag _collected;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 // content shows lives and goals; screenshots of both at two screen sizes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,7 +21,11 @@
 #include "game/level/play/level_stuff_presenter.h"
 #include "game/level/play/level_timer.h"
 #include "game/ui/screens/game_screen_regular_view_model.h"
+#include "game/ui/kit/colors.h"
+#include "game/ui/l10n/localization_system.h"
 #include "game/ui/screens/game_screen_stuff_view_model.h"
+#include "game/ui/screens/goal_ui.h"
+#include "game/ui/screens/stuff_hud.h"
 #include "game/ui/dialogs/settings/settings_dialog_view_model.h"
 #include "game/ui/ux/ux_service.h"
 #include "game/ui/vm/view_model_service.h"
@@ -256,6 +261,73 @@ TEST_F(GameScreenTest, TheStuffScreenFollowsLivesAndBuildsTheGoalsPanel) {
   }
   screen->Dispose();
   EXPECT_TRUE(goals->Previews().empty());
+}
+
+// The goals panel of each kind of hidden-stuff picture, drawn before and after its first find: the
+// silhouette pack greys its previews until found, the text pack names its goals (in Russian too),
+// the step panel moves on to its next goal.
+TEST_F(GameScreenTest, EachKindOfGoalsPanelIsDrawnBeforeAndAfterAFind) {
+  auto localization = game.Resolve<LocalizationSystem>();
+  const std::pair<std::string, const char*> cases[] = {
+      {"garden_shed", "en"}, {"kitchen_shelf", "en"}, {"garden_pond", "ru"}, {"kitchen_table", "en"}};
+  for (const auto& [picture, locale] : cases) {
+    SCOPED_TRACE(picture);
+    localization->ChangeLocale(*localization->Tables().Catalog().IndexOf(locale));
+    ASSERT_TRUE(StartStuffLevel(picture));
+    auto screen = MakeStuffScreen();
+    ContentStuff* content = screen->ModelView()->ContentStuff();
+    const LevelStuffImage& image = *Stuff().StuffPresenter().Image();
+    // The first single-item goal: a text tile or a silhouette, or the step panel's first step.
+    const auto single = std::find_if(image.goals.begin(), image.goals.end(),
+                                     [](const StuffGoal& goal) { return goal.goals.size() == 1; });
+    ASSERT_NE(single, image.goals.end());
+    LevelStuffItem& item = *single->goals.front();
+    const std::vector<platform::Color> ownColours = item.GetColors();
+    GoalUI* icon = nullptr;
+    for (auto* pack : content->GoalsGrid()->gameObject().GetComponentsInChildren<GoalPackUI>()) {
+      for (const auto& goal : pack->GoalIcons()) {
+        if (goal && goal->gameObject().ActiveSelf() && goal->Goal().goals.front().Get() == &item) icon = goal.Get();
+      }
+    }
+    auto* silhouette = dynamic_cast<GoalSilhouetteUI*>(icon);
+    auto* text = dynamic_cast<GoalTextUI*>(icon);
+    ASSERT_EQ(silhouette != nullptr, image.isSilhouette);
+    ASSERT_EQ(text != nullptr, !image.isSilhouette && !image.isStepByStep);
+    game.Step(game.FramesFor(0.7));  // the HUD has bounced in
+    if (silhouette) {
+      EXPECT_TRUE(silhouette->IsPreviewFlat());
+      for (const platform::Color& colour : silhouette->Preview()->GetColors()) EXPECT_EQ(colour, Colors::LevelItemSelectedSet);
+    }
+    if (text) {
+      EXPECT_EQ(text->Text()->Text(), goals->GetPluralText(item));
+    }
+    for (const auto& [width, height] : {std::pair{1080, 1920}, {540, 960}}) {
+      const std::string name = platform::Format("goals_{0}_before_{1}x{2}.png", picture, width, height);
+      EXPECT_TRUE(SaveScreenshot(name, width, height));
+      EXPECT_TRUE(testing_support::ScreenshotShows(ScreenshotFile(name), kLivesRow, kBackgroundBesideIt));
+    }
+
+    ASSERT_TRUE(Tap(item));
+    ASSERT_TRUE(item.IsCollected());
+    if (icon) {
+      EXPECT_TRUE(icon->IsChecked());
+      EXPECT_EQ(icon->Background()->Color(), Colors::ButtonOn);
+    }
+    if (silhouette) {
+      EXPECT_FALSE(silhouette->IsPreviewFlat());
+      EXPECT_EQ(silhouette->Preview()->GetColors(), ownColours) << "the found preview shows its own colours";
+    }
+    if (text) {
+      EXPECT_EQ(text->Text()->Color(), platform::Color::White());
+    }
+    for (const auto& [width, height] : {std::pair{1080, 1920}, {540, 960}}) {
+      const std::string name = platform::Format("goals_{0}_after_{1}x{2}.png", picture, width, height);
+      EXPECT_TRUE(SaveScreenshot(name, width, height));
+      EXPECT_TRUE(testing_support::ScreenshotShows(ScreenshotFile(name), kLivesRow, kBackgroundBesideIt));
+    }
+    screen->Dispose();
+    LeaveAndForgetTheLevel();
+  }
 }
 
 }  // namespace

@@ -13,6 +13,9 @@
 #include "game/ui/screens/goal_steps_view_model.h"
 #include "game/ui/screens/goal_ui.h"
 #include "game/ui/screens/stuff_hud.h"
+#include "platform/gui/rect_transform.h"
+#include "platform/gui/text_layout.h"
+#include "platform/render/font_library.h"
 #include "platform/scene/game_object.h"
 #include "tests/game/ui_screens/ui_screens_fixture.h"
 
@@ -152,8 +155,137 @@ class GoalIconsTest : public GoalsTest {
   std::vector<GoalSilhouetteUI*> Icons(GoalPackUI& pack) {
     return pack.gameObject().GetComponentsInChildren<GoalSilhouetteUI>();
   }
+  GoalPackUI& Pack(const std::string& key) {
+    return createManager->InstantiateTemplateForComponent<GoalPackUI>(std::string_view(key), screens->Root());
+  }
+  GoalPackUI& TextPack() { return Pack("templates/ui/screens/goal_pack"); }
+  static GoalTextUI& TextIcon(GoalPackUI& pack, size_t i) {
+    return dynamic_cast<GoalTextUI&>(*pack.GoalIcons().at(i).Get());
+  }
+  static bool IsCheckShown(GoalUI& icon) { return icon.transform().Find("Check")->gameObject().ActiveSelf(); }
   void Settle() { game.Step(game.FramesFor(GoalUI::kColorSeconds + 0.05)); }
 };
+
+TEST_F(GoalIconsTest, ATextTileNamesItsGoalAndTakesTheFoundColoursAtItsFind) {
+  auto& a = Item("item.stuff.bakery.donut", "item.stuff.bakery");
+  auto& b = Item("item.stuff.bakery.pretzel", "item.stuff.bakery");
+  auto& c = Item("item.stuff.bakery.croissant", "item.stuff.bakery");
+  GoalPackUI& pack = TextPack();
+  pack.SetGoals({Goal({&a}), Goal({&b})}, goals);
+  GoalTextUI& found = TextIcon(pack, 0);
+  GoalTextUI& other = TextIcon(pack, 1);
+  EXPECT_EQ(found.Text()->Text(), "Doughnut");
+  EXPECT_EQ(other.Text()->Text(), "Pretzel");
+
+  struct Piece {
+    const char* name;
+    platform::Color (*read)(GoalTextUI&);
+    platform::Color normal;
+    platform::Color checked;
+  };
+  const Piece pieces[] = {
+      {"background", [](GoalTextUI& t) { return t.Background()->Color(); }, Colors::ButtonNormal, Colors::ButtonOn},
+      {"frame", [](GoalTextUI& t) { return t.Frame()->Color(); }, Colors::ButtonFrameOn, Colors::ButtonFrameOn},
+      {"text", [](GoalTextUI& t) { return t.Text()->Color(); }, Colors::ButtonFrameOn, platform::Color::White()},
+  };
+  auto expectLook = [&](GoalTextUI& tile, bool checked, const char* when) {
+    for (const Piece& piece : pieces) {
+      EXPECT_EQ(piece.read(tile), checked ? piece.checked : piece.normal) << piece.name << " " << when;
+    }
+    EXPECT_EQ(IsCheckShown(tile), checked) << when;
+    EXPECT_EQ(tile.IsChecked(), checked) << when;
+  };
+  Settle();
+  expectLook(found, false, "before the find");
+  a.Collect();
+  Settle();
+  expectLook(found, true, "after the find");
+  expectLook(other, false, "of the goal still to find");
+
+  // A found tile given a new goal is back to its normal look with the new name.
+  pack.SetGoals({Goal({&c})}, goals);
+  Settle();
+  expectLook(found, false, "with a new goal");
+  EXPECT_EQ(found.Text()->Text(), "Croissant");
+}
+
+TEST_F(GoalIconsTest, APackSwitchesOffTheIconsPastItsGoalsAndBackOnWhenItGetsMore) {
+  std::vector<StuffGoal> targets;
+  for (const char* name : {"donut", "pretzel", "croissant", "pastry", "cinnamonroll"}) {
+    targets.push_back(Goal({&Item(std::string("item.stuff.bakery.") + name, "item.stuff.bakery")}));
+  }
+  struct Case {
+    const char* key;
+    size_t icons;
+  };
+  const Case cases[] = {{"templates/ui/screens/goal_pack", 3}, {"templates/ui/screens/goal_pack_silhouette", 5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    GoalPackUI& pack = Pack(c.key);
+    ASSERT_EQ(pack.GoalIcons().size(), c.icons);
+    for (size_t count : {c.icons, size_t{1}, size_t{0}, c.icons - 1}) {
+      SCOPED_TRACE(count);
+      pack.SetGoals(std::vector<StuffGoal>(targets.begin(), targets.begin() + static_cast<std::ptrdiff_t>(count)), goals);
+      for (size_t i = 0; i < c.icons; ++i) {
+        GoalUI& icon = *pack.GoalIcons()[i].Get();
+        EXPECT_EQ(icon.gameObject().ActiveSelf(), i < count) << "icon " << i;
+        if (i < count) {
+          EXPECT_EQ(icon.Goal().goals.front().Get(), targets[i].goals.front().Get()) << "icon " << i;
+        }
+      }
+    }
+    platform::scene::Destroy(pack.gameObject());
+  }
+}
+
+// The longest names of both languages fit their tile at both screen sizes: the label shrinks and
+// wraps, and the laid-out block stays inside the label's rectangle, which stays inside the tile.
+TEST_F(GoalIconsTest, LongNamesInBothLanguagesFitTheirTextTile) {
+  auto localization = game.Resolve<LocalizationSystem>();
+  struct Case {
+    const char* locale;
+    const char* name;
+    const char* group;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"en", "item.stuff.clock.alarmclock", "item.stuff.clock", "Alarm clock"},
+      {"en", "item.stuff.tool.screwdriver", "item.stuff.tool", "Screwdriver"},
+      {"en", "item.stuff.bakery.cinnamonroll", "item.stuff.bakery", "Cinnamon roll"},
+      {"ru", "item.stuff.bakery.cinnamonroll", "item.stuff.bakery", "Булочка с корицей"},
+      {"ru", "", "item.stuff.cattreat", "Лакомство для кошки"},
+      {"ru", "item.stuff.single.ladybug", "item.stuff.single", "Божья коровка"},
+      {"ru", "item.stuff.tool.pliers", "item.stuff.tool", "Плоскогубцы"},
+  };
+  platform::render::FontLibrary fonts;
+  GoalPackUI& pack = TextPack();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    localization->ChangeLocale(*localization->Tables().Catalog().IndexOf(c.locale));
+    pack.SetGoals({Goal({&Item(c.name, c.group)})}, goals);
+    game.Step();  // lays the canvas out
+    GoalTextUI& tile = TextIcon(pack, 0);
+    platform::gui::Label& label = *tile.Text();
+    ASSERT_EQ(label.Text(), c.text);
+    const auto tileCorners = tile.gameObject().GetComponent<platform::gui::RectTransform>()->WorldCorners();
+    const auto labelCorners = label.gameObject().GetComponent<platform::gui::RectTransform>()->WorldCorners();
+    EXPECT_GE(labelCorners[0].x, tileCorners[0].x);
+    EXPECT_GE(labelCorners[0].y, tileCorners[0].y);
+    EXPECT_LE(labelCorners[2].x, tileCorners[2].x);
+    EXPECT_LE(labelCorners[2].y, tileCorners[2].y);
+    const platform::Vector2 box = label.DrawRect().Size();
+    for (float pixelsPerUnit : {0.5f, 1.0f}) {  // 540x960 and 1080x1920 against the 1080 reference
+      const platform::gui::TextMetrics metrics = platform::gui::FontMetrics(fonts, pixelsPerUnit);
+      const float size = label.ResolvedFontSize(metrics);
+      const platform::gui::TextStyle style{size, label.Color(), label.Bold()};
+      const platform::gui::TextBlock block =
+          platform::gui::LayoutText(platform::gui::ParseTextRuns(label.Text(), style), style, box.x, metrics);
+      EXPECT_LE(block.size.x, box.x) << "at " << pixelsPerUnit << " px per unit, size " << size;
+      EXPECT_LE(block.size.y, box.y) << "at " << pixelsPerUnit << " px per unit, size " << size;
+      EXPECT_GE(size * pixelsPerUnit, 10.0f) << "readable";
+    }
+  }
+}
 
 TEST_F(GoalIconsTest, AnIconTweensToTheFoundLookAtItsFirstItemAndLeavesTheOthersNormal) {
   auto& a = Item("item.stuff.bakery.donut", "item.stuff.bakery");

@@ -1,12 +1,19 @@
 #include "tests/game/ui_screens/ui_screens_fixture.h"
 #include "tests/support/progress.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
 #include "tests/support/level_taps.h"
 #include "game/core/transitions/transition_manager.h"
+#include "game/core/settings/settings_catalogue.h"
 #include "game/core/storage/game_fast_data.h"
+#include "game/core/storage/game_play_data_service.h"
+#include "game/level/stuff/search_stuff_settings.h"
+#include "game/level/items/level_stuff_image.h"
+#include "game/level/play/level_stuff_presenter.h"
+#include "game/level/progression/progression_settings.h"
 #include "game/level/stuff/i_stuff_level_index_source.h"
 #include "game/level/vfx/stuff_vsfx_service.h"
 #include "game/ui/l10n/localization_service.h"
@@ -56,6 +63,26 @@ void UIScreensFixture::StartRegularLevel(int storedNumber) {
 
 bool UIScreensFixture::StartStuffLevel() {
   testing_support::UnlockRooms(game);
+  return StartTheNextStuffLevel();
+}
+
+bool UIScreensFixture::StartStuffLevel(const std::string& pictureId) {
+  const auto& catalogue = game.Resolve<SearchStuffSettings>()->allLevels;
+  const auto entry = std::find_if(catalogue.begin(), catalogue.end(),
+                                  [&](const std::string& key) { return key.ends_with("/" + pictureId); });
+  if (entry == catalogue.end()) return false;
+  // Past the last star range every room is open.
+  auto progression = game.Resolve<SettingsCatalogue>()->Get<ProgressionManagerSettings>();
+  testing_support::SetStars(game, progression->StarsProgression.Progresses.back().To);
+  auto& completed = game.Resolve<GamePlayDataService>()->GamePlayData()->StorageData().Stuff().GetData()->levelsCompleted;
+  completed.assign(catalogue.size(), 0);
+  std::fill(completed.begin(), completed.begin() + (entry - catalogue.begin()), 1);
+  if (!StartTheNextStuffLevel()) return false;
+  const LevelStuffImage* picture = Stuff().StuffPresenter().Image();
+  return picture && picture->Id == pictureId;
+}
+
+bool UIScreensFixture::StartTheNextStuffLevel() {
   gameService->StartStuffLevel();
   if (!game.StepUntil([&] { return levelManager->CurrentLevel() && gameManager->IsGameplay(); })) return false;
   auto transitions = game.Resolve<TransitionManager>();

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "game/core/factory/create_manager.h"
 #include "game/core/states/game_manager.h"
@@ -34,6 +35,9 @@ class UIScreensFixture : public ::testing::Test {
   void StartRegularLevel(int storedNumber = 1);
   // False (and nothing started) while the container has no hidden-stuff bindings.
   bool StartStuffLevel();
+  // The hidden-stuff picture `pictureId` ("garden_shed"): every room unlocked and the catalogue's
+  // entries before it completed, so the rooms tab's next level is that one.
+  bool StartStuffLevel(const std::string& pictureId);
   RegularLevel& Regular() const;
   StuffLevel& Stuff() const;
 
@@ -56,6 +60,9 @@ class UIScreensFixture : public ::testing::Test {
   std::shared_ptr<GameManager> gameManager;
   std::shared_ptr<TouchLevelController> touch;
   std::shared_ptr<ILevel> level;  // held: a finish may drop it from the level manager
+
+ private:
+  bool StartTheNextStuffLevel();
 };
 
 }  // namespace game::ui_screens_test
