@@ -119,8 +119,10 @@ Fields<GoalBarUI> ReadGoalBar(ComponentFields& f) {
   auto text = f.RequireChild("Text");
   auto count = f.RequireChild("Count");
   auto icon = f.RequireChild("Icon");
+  auto fill = f.RequireChild("Bar/Fill");
   return [=](GoalBarUI& bar, const NodeLinks& links) {
-    bar.Bind(Find<Label>(links, text), Find<Label>(links, count), &links.Node(icon).transform());
+    bar.Bind(Find<Label>(links, text), Find<Label>(links, count), &links.Node(icon).transform(),
+             Find<Image>(links, fill));
   };
 }
 

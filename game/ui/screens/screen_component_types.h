@@ -15,7 +15,7 @@
 //   "ProjectorBoosterHUD": a booster button's children, Counter with a CanvasGroup, Timer
 //                       (CanvasGroup), Timer/TimerText (Label), Timer/TimerFill (Image)
 //   "GoalStepUI":       children StepCount, Bar/Fill, Icon, Text, Count
-//   "GoalBarUI":        children Text, Count, Icon
+//   "GoalBarUI":        children Text, Count, Icon, Bar/Fill (Image, filled)
 //   "GoalPackUI":       every child with a goal icon is a slot, in child order
 //   "GoalTextUI":       children Background, Frame (Images), Check, Text (Label)
 //   "GoalSilhouetteUI": children Background, Frame (Images), Check, Icon (the preview's parent)

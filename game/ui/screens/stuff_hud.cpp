@@ -21,7 +21,22 @@ int CollectedCount(const StuffGoal& goal) {
                                         [](const auto& item) { return item && item->IsCollected(); }));
 }
 
-bool IsCollected(const StuffGoal& goal) { return CollectedCount(goal) == static_cast<int>(goal.goals.size()); }
+// The fill amount from where it is to `amount` over `seconds` (at once for 0); a newer call takes over.
+void TweenFill(platform::gui::Image* fill, float amount, float seconds) {
+  if (!fill) return;
+  platform::tween::KillTweensOf(*fill);
+  if (seconds <= 0.0f) {
+    fill->SetFillAmount(amount);
+    return;
+  }
+  platform::Ref<platform::gui::Image> ref(fill);
+  platform::tween::To([ref] { return ref ? ref->FillAmount() : 0.0f; },
+                      [ref](float value) {
+                        if (ref) ref->SetFillAmount(value);
+                      },
+                      amount, seconds)
+      ->SetTarget(*fill);
+}
 
 }  // namespace
 
@@ -38,22 +53,7 @@ void GoalStepUI::SetStepCount(const std::string& text) {
   if (auto* label = _stepCount.Get()) label->SetText(text);
 }
 
-void GoalStepUI::DoFillAmount(float amount, float seconds) {
-  auto* fill = _fill.Get();
-  if (!fill) return;
-  platform::tween::KillTweensOf(*fill);
-  if (seconds <= 0.0f) {
-    fill->SetFillAmount(amount);
-    return;
-  }
-  platform::Ref<platform::gui::Image> ref(fill);
-  platform::tween::To([ref] { return ref ? ref->FillAmount() : 0.0f; },
-                      [ref](float value) {
-                        if (ref) ref->SetFillAmount(value);
-                      },
-                      amount, seconds)
-      ->SetTarget(*fill);
-}
+void GoalStepUI::DoFillAmount(float amount, float seconds) { TweenFill(_fill.Get(), amount, seconds); }
 
 void GoalStepUI::UpdateUI(const std::string& text, const std::string& count) {
   if (auto* label = _text.Get()) label->SetText(text);
@@ -64,10 +64,12 @@ const std::string& GoalStepUI::StepCountText() const { return _stepCount ? _step
 const std::string& GoalStepUI::Text() const { return _text ? _text->Text() : kEmpty; }
 const std::string& GoalStepUI::CountText() const { return _count ? _count->Text() : kEmpty; }
 
-void GoalBarUI::Bind(platform::gui::Label* text, platform::gui::Label* count, platform::scene::Transform* icon) {
+void GoalBarUI::Bind(platform::gui::Label* text, platform::gui::Label* count, platform::scene::Transform* icon,
+                     platform::gui::Image* bar) {
   _text = text;
   _count = count;
   _icon = icon;
+  _bar = bar;
 }
 
 void GoalBarUI::SetGoal(const StuffGoal& goal, const std::string& text, GoalsService& goalsService) {
@@ -79,20 +81,30 @@ void GoalBarUI::SetGoal(const StuffGoal& goal, const std::string& text, GoalsSer
   }
   for (const auto& item : goal.goals) {
     if (!item) continue;
-    _collected +=
-        item->onCollected.Subscribe(platform::BindWeak(this, [](GoalBarUI& bar, SelectableItem&) { bar.Refresh(); }));
+    _collected += item->onCollected.Subscribe(platform::BindWeak(this, &GoalBarUI::GoalCollectedHandler));
   }
-  Refresh();
+  UpdateUI();
+}
+
+float GoalBarUI::FillAmount() const { return _bar ? _bar->FillAmount() : 0.0f; }
+
+void GoalBarUI::SetFillAmount(float amount) {
+  if (auto* bar = _bar.Get()) bar->SetFillAmount(amount);
 }
 
 const std::string& GoalBarUI::CountText() const { return _count ? _count->Text() : kEmpty; }
 
-void GoalBarUI::Refresh() {
-  if (auto* label = _count.Get()) {
-    label->SetText(platform::Format("{0}/{1}", CollectedCount(_goal), static_cast<int>(_goal.goals.size())));
-  }
-  if (IsCollected(_goal)) TweenExtensions::DoPunchSmaller(transform());
+void GoalBarUI::GoalCollectedHandler(SelectableItem&) { UpdateUI(); }
+
+void GoalBarUI::UpdateUI() {
+  const int collected = CollectedCount(_goal);
+  const int count = static_cast<int>(_goal.goals.size());
+  DoFillAmount(count > 0 ? static_cast<float>(collected) / static_cast<float>(count) : 0.0f, kFillSeconds);
+  if (auto* label = _count.Get()) label->SetText(platform::Format("{0}/{1}", collected, count));
+  TweenExtensions::DoPunchSmaller(transform());
 }
+
+void GoalBarUI::DoFillAmount(float endValue, float duration) { TweenFill(_bar.Get(), endValue, duration); }
 
 void GoalPackUI::Bind(std::vector<GoalUI*> goals) {
   _goalIcons.clear();

@@ -48,18 +48,28 @@ class GoalStepUI final : public View {
   platform::Ref<platform::gui::Label> _count;
 };
 
+// A goal of several items: its name, "collected/count" and a bar that fills as they are found
+// (0.16 s a step); the element gives a small punch at every update.
 class GoalBarUI final : public View {
  public:
-  void Bind(platform::gui::Label* text, platform::gui::Label* count, platform::scene::Transform* icon);
+  static constexpr float kFillSeconds = 0.16f;
+
+  void Bind(platform::gui::Label* text, platform::gui::Label* count, platform::scene::Transform* icon,
+            platform::gui::Image* bar);
   void SetGoal(const StuffGoal& goal, const std::string& text, GoalsService& goalsService);
+  void UpdateUI();
+  void DoFillAmount(float endValue, float duration);
+  float FillAmount() const;
+  void SetFillAmount(float amount);
   const std::string& CountText() const;
 
  private:
-  void Refresh();
+  void GoalCollectedHandler(SelectableItem& item);
 
   platform::Ref<platform::gui::Label> _text;
   platform::Ref<platform::gui::Label> _count;
   platform::Ref<platform::scene::Transform> _icon;
+  platform::Ref<platform::gui::Image> _bar;
   StuffGoal _goal;
   platform::ConnectionBag _collected;
 };

@@ -97,6 +97,37 @@ TEST_F(GoalsTest, TheStepPanelMovesOnOnlyWhenTheWholeGoalIsCollectedAndFillsAfte
   EXPECT_FLOAT_EQ(element.Fill(), 1.0f);
 }
 
+// A bar fills by the share of its goal found (as a real number: a third is a third, not zero) and
+// stops listening when it goes.
+TEST_F(GoalsTest, AGoalBarFillsByTheShareFoundAndForgetsItsItemsWhenDestroyed) {
+  auto& a = Item("item.stuff.bakery.donut", "item.stuff.bakery");
+  auto& b = Item("item.stuff.bakery.donut", "item.stuff.bakery");
+  auto& c = Item("item.stuff.bakery.donut", "item.stuff.bakery");
+  auto& bar = createManager->InstantiateTemplateForComponent<GoalBarUI>(std::string_view("templates/ui/screens/goal_bar"),
+                                                                       screens->Root());
+  bar.SetGoal(Goal({&a, &b, &c}), "Doughnuts", *goals);
+  EXPECT_EQ(bar.CountText(), "0/3");
+  EXPECT_FLOAT_EQ(bar.FillAmount(), 0.0f);
+
+  const auto settle = [&] { game.Step(game.FramesFor(GoalBarUI::kFillSeconds + 0.05)); };
+  a.Collect();
+  EXPECT_EQ(bar.CountText(), "1/3");
+  EXPECT_LT(bar.FillAmount(), 1.0f / 3.0f) << "the bar fills over its tween";
+  settle();
+  EXPECT_NEAR(bar.FillAmount(), 1.0f / 3.0f, 1e-4f);
+  b.Collect();
+  c.Collect();
+  settle();
+  EXPECT_EQ(bar.CountText(), "3/3");
+  EXPECT_FLOAT_EQ(bar.FillAmount(), 1.0f);
+
+  auto& d = Item("item.stuff.bakery.donut", "item.stuff.bakery");
+  bar.SetGoal(Goal({&d}), "Doughnut", *goals);
+  platform::scene::Destroy(bar.gameObject());
+  d.Collect();  // would reach a destroyed bar if it still listened
+  game.Step();
+}
+
 TEST_F(GoalsTest, TheStepPanelKeepsOnePreviewAndRemovesItsLastOneWhenItGoes) {
   auto& a = Item("item.stuff.bakery.donut", "item.stuff.bakery");
   auto& b = Item("item.stuff.bakery.pretzel", "item.stuff.bakery");
