@@ -1,6 +1,6 @@
 #pragma once
-// OutlineRenderer: a coloured rim around a sprite, drawn as eight copies of the sprite pushed out by
-// the outline width in eight directions and tinted by the outline colour.
+// OutlineRenderer: a one-colour rim around a sprite, drawn as eight copies of the sprite's
+// silhouette pushed out by the outline width in eight directions and tinted by the outline colour.
 //
 //   auto& outline = item.AddComponent<OutlineRenderer>();
 //   outline.SetSprite(itemRenderer.sprite());
@@ -8,9 +8,11 @@
 //   outline.Parameters().color = Color(1, 0.9f, 0.2f, 0.0f);    // invisible until faded in
 //   outline.Parameters().width = 0.04f;                          // world units
 //
-// The tint multiplies the texture, as SpriteRenderer's does, so the rim reads as the outline colour
-// on light sprites and darker on dark ones.
-// FIXME: a true one-colour rim needs a silhouette texture baked from the sprite's pixels.
+// The silhouette (Sprite::Silhouette) is white with the sprite's alpha, so the rim is exactly the
+// outline colour on dark and many-coloured sprites alike, with the sprite's soft edges. It is baked
+// on the first draw and shared by every outline of that sprite. A sprite whose pixels cannot be read
+// back falls back to tinted copies of the sprite itself (the colour multiplies its own, so the rim
+// comes out darker on dark sprites); the sprite logs that once.
 //
 // The parameters are owned by the renderer and die with it: once its object is destroyed they read
 // as gone through any Ref, so tweens that target them stop (see TweenExtensions::DoYoyo). Nothing
