@@ -7,6 +7,7 @@
 //   outline.SetSortingOrder(itemRenderer.SortingOrder() - 1);   // behind the item's own sprite
 //   outline.Parameters().color = Color(1, 0.9f, 0.2f, 0.0f);    // invisible until faded in
 //   outline.Parameters().width = 0.04f;                          // world units
+//   hint.SetSortingOrder(2000);  hint.SetDrawsSprite(true);      // over the scenery, item on top
 //
 // The silhouette (Sprite::Silhouette) is white with the sprite's alpha, so the rim is exactly the
 // outline colour on dark and many-coloured sprites alike, with the sprite's soft edges. It is baked
@@ -16,7 +17,8 @@
 //
 // The parameters are owned by the renderer and die with it: once its object is destroyed they read
 // as gone through any Ref, so tweens that target them stop (see TweenExtensions::DoYoyo). Nothing
-// draws without a sprite, at alpha 0, at width 0, while disabled or while its object is inactive.
+// draws without a sprite, while disabled or while its object is inactive; no rim at alpha 0 or
+// width 0.
 // Lifetime of the draw subscription is as for ParticleSystemRenderer: it joins the current
 // GuiSystem's draw list while active and enabled, keyed like a sprite renderer outside any group.
 #include <memory>
@@ -52,6 +54,11 @@ class OutlineRenderer : public Component {
   const OutlineParameters& Parameters() const { return _parameters; }
   int SortingOrder() const { return _sortingOrder; }
   void SetSortingOrder(int order) { _sortingOrder = order; }
+  // Also draws the sprite itself, untinted, over its rim, whatever the rim's alpha: for an outline
+  // sorted above its item (a hint shown over the scenery), whose silhouette would otherwise cover
+  // the item in one colour.
+  bool DrawsSprite() const { return _drawsSprite; }
+  void SetDrawsSprite(bool draws) { _drawsSprite = draws; }
 
   void Draw(render::Renderer& renderer, const Matrix2D& worldToScreen) const;
 
@@ -65,6 +72,7 @@ class OutlineRenderer : public Component {
 
   std::shared_ptr<Sprite> _sprite;
   int _sortingOrder = 0;
+  bool _drawsSprite = false;
   ScopedConnection _collect;
   OutlineParameters _parameters;
 };

@@ -141,5 +141,32 @@ TEST_F(DrawingTest, ADarkManyColouredSpritesRimIsTheOutlineColourOnEverySide) {
   EXPECT_TRUE(Near(faded, Rgba{faded.r, static_cast<uint8_t>(k * expected.g + 0.5f), static_cast<uint8_t>(k * expected.b + 0.5f), 255}, 3));
 }
 
+TEST_F(DrawingTest, AnOutlineAboveTheSceneryDrawsItsItemOverTheRimWhenAskedEvenAtAlphaZero) {
+  const Color blue(0.05f, 0.05f, 0.3f);
+  const Rgba itemColour{blue.R8(), blue.G8(), blue.B8(), 255};
+  const auto dark = std::make_shared<scene::Sprite>(Texture(2, 2, blue, blue), 2.0f);
+  auto& item = MakeSprite("Item", 1, {}, nullptr, dark);
+  MakeSprite("Grass", 3, {0, -0.5f, 0}, nullptr, Solid(Color(0, 1, 0), 1));  // covers the item's lower half
+  auto& outline = item.gameObject().AddComponent<scene::OutlineRenderer>();
+  outline.SetSprite(dark);
+  outline.SetSortingOrder(5);
+  outline.Parameters().color = Color(1, 0, 0);
+  outline.Parameters().width = 0.3f;
+
+  auto picture = Frame();
+  EXPECT_EQ(At(picture, {0, -0.25f}), kRed) << "without the item drawn over it, the silhouette covers the item";
+
+  outline.SetDrawsSprite(true);
+  picture = Frame();
+  EXPECT_EQ(At(picture, {0, -0.25f}), itemColour) << "the item over the grass, inside its rim";
+  EXPECT_EQ(At(picture, {0.65f, 0}), kRed);
+  EXPECT_EQ(At(picture, {0, -0.65f}), kRed) << "the rim over the grass";
+
+  outline.Parameters().color.a = 0.0f;
+  picture = Frame();
+  EXPECT_EQ(At(picture, {0, -0.25f}), itemColour) << "the item stays over the grass through the pulse's trough";
+  EXPECT_EQ(At(picture, {0.65f, 0}), kBlack);
+}
+
 }  // namespace
 }  // namespace particles_test
