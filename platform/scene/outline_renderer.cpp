@@ -16,15 +16,22 @@ namespace platform::scene {
 
 void OutlineRenderer::Draw(render::Renderer& renderer, const Matrix2D& worldToScreen) const {
   const float width = _parameters.width;
-  if (!_sprite || _parameters.color.a <= 0.0f || width <= 0.0f) return;
+  const bool drawsRim = _parameters.color.a > 0.0f && width > 0.0f;
+  if (!_sprite || (!drawsRim && !_drawsSprite)) return;
   const Matrix2D toScreen = worldToScreen * transform().WorldMatrix();
   if (!_sprite->EnsureTexture(renderer, toScreen.a < 0.0f)) return;
-  for (int i = 0; i < kCopies; ++i) {
-    const float angle = static_cast<float>(i) * 2.0f * std::numbers::pi_v<float> / kCopies;
-    // The offset is in the sprite's local space, so the rim scales and turns with the node.
-    const Matrix2D offset = Matrix2D::Translation({std::cos(angle) * width, std::sin(angle) * width});
-    renderer.DrawTexture(*_sprite->Texture(), toScreen * offset, _sprite->Bounds(), _parameters.color);
+  if (drawsRim) {
+    const std::shared_ptr<render::Texture> silhouette = _sprite->Silhouette(renderer);
+    const render::Texture& picture = silhouette ? *silhouette : *_sprite->Texture();
+    for (int i = 0; i < kCopies; ++i) {
+      const float angle = static_cast<float>(i) * 2.0f * std::numbers::pi_v<float> / kCopies;
+      // The offset is in the sprite's local space, so the rim scales and turns with the node.
+      const Matrix2D offset = Matrix2D::Translation({std::cos(angle) * width, std::sin(angle) * width});
+      renderer.DrawTexture(picture, toScreen * offset, _sprite->Bounds(), _parameters.color);
+    }
   }
+  // Drawn through the rim's fades too, so the item does not blink under the scenery at each trough.
+  if (_drawsSprite) renderer.DrawTexture(*_sprite->Texture(), toScreen, _sprite->Bounds(), Color::White());
 }
 
 void OutlineRenderer::OnEnable() {

@@ -5,6 +5,7 @@
 #include "platform/base/format.h"
 #include "platform/content/content_store.h"
 #include "platform/render/renderer.h"
+#include "platform/render/silhouette.h"
 #include "platform/render/texture.h"
 #include "platform/render/texture_cache.h"
 
@@ -17,6 +18,7 @@ Sprite::Sprite(std::shared_ptr<render::Texture> texture, float pixelsPerUnit, Ve
 }
 
 Sprite::~Sprite() {
+  ReleaseSilhouette();
   if (!_cacheKey.empty() && _cacheOwner) _cacheOwner->Textures().Release(_cacheKey);
 }
 
@@ -52,6 +54,8 @@ bool Sprite::EnsureTexture(render::Renderer& renderer, bool drawnMirroredX) {
   if (!_deferred) return _texture && _texture->IsValid();
   if (_texture && _cacheOwner && _texture->IsValid()) return true;
   if (_rasterFailed) return false;
+  // A new raster gets its own silhouette when one is asked again.
+  ReleaseSilhouette();
   if (!_cacheKey.empty() && _cacheOwner) _cacheOwner->Textures().Release(_cacheKey);
   _texture.reset();
   _cacheKey.clear();
@@ -65,6 +69,39 @@ bool Sprite::EnsureTexture(render::Renderer& renderer, bool drawnMirroredX) {
   _cacheKey = std::move(image.cacheKey);
   _cacheOwner = &renderer;
   return _texture->IsValid();
+}
+
+std::shared_ptr<render::Texture> Sprite::Silhouette(render::Renderer& renderer) {
+  if (!_texture || !_texture->IsValid()) return nullptr;
+  if (_silhouette && _silhouette->IsValid()) return _silhouette;
+  if (_silhouetteFailed) return nullptr;
+  ReleaseSilhouette();
+  // Shared through the cache that holds the texture; a texture of another renderer cannot be read.
+  const bool cached = !_cacheKey.empty() && _cacheOwner.Get() == &renderer;
+  const std::string key = cached ? _cacheKey + std::string(kSilhouetteKeySuffix) : std::string();
+  std::shared_ptr<render::Texture> silhouette = cached ? renderer.Textures().Find(key) : nullptr;
+  if (!silhouette || !silhouette->IsValid()) {
+    std::string problem;
+    silhouette = render::MakeSilhouette(renderer, *_texture, &problem);
+    if (!silhouette) {
+      _silhouetteFailed = true;
+      const std::string name = _cacheKey.empty() ? (_deferred ? _deferred->key : std::string("(a texture)")) : _cacheKey;
+      Log::Warning(Format("[Sprite] no silhouette of '{0}': {1}; its outline tints the sprite itself", name, problem));
+      return nullptr;
+    }
+  }
+  if (cached) {
+    renderer.Textures().Add(key, silhouette);
+    _silhouetteKey = key;
+  }
+  _silhouette = std::move(silhouette);
+  return _silhouette;
+}
+
+void Sprite::ReleaseSilhouette() {
+  if (!_silhouetteKey.empty() && _cacheOwner) _cacheOwner->Textures().Release(_silhouetteKey);
+  _silhouetteKey.clear();
+  _silhouette.reset();
 }
 
 Vector2 Sprite::Size() const {

@@ -18,6 +18,11 @@
 // Lifetime: a loaded sprite holds one reference in the renderer's TextureCache and gives it back
 // when the last shared_ptr goes; a sprite that outlives its renderer gives back nothing. A sprite
 // made from a texture directly holds no cache reference.
+//
+// Silhouette (render/silhouette.h): the sprite's shape in white, for outlines, baked the first time
+// it is asked and kept while the sprite lives. A cached sprite holds it in the same TextureCache
+// under "<cache key>#silhouette", so sprites sharing a texture share one bake, and gives it back
+// with its texture; a sprite without a cache key keeps its own.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -78,6 +83,11 @@ class Sprite {
   Vector2 Pivot() const { return _pivot; }
   void SetPivot(Vector2 pivot) { _pivot = pivot; }
   const std::string& CacheKey() const { return _cacheKey; }
+  // The silhouette of the texture EnsureTexture made ready, baked through `renderer` once; null
+  // before there is a texture, and when its pixels cannot be read: that is logged once and not
+  // retried, and outlines then tint the sprite itself.
+  std::shared_ptr<render::Texture> Silhouette(render::Renderer& renderer);
+  static constexpr std::string_view kSilhouetteKeySuffix = "#silhouette";
   // Width and height in world units.
   Vector2 Size() const;
   // The picture in the node's local space: its pivot at the origin.
@@ -85,6 +95,7 @@ class Sprite {
 
  private:
   struct DeferredTag {};
+  void ReleaseSilhouette();
 
  public:
   // Only Deferred can name the tag; the constructor is public so make_shared can reach it.
@@ -98,6 +109,9 @@ class Sprite {
   Ref<render::Renderer> _cacheOwner;
   std::unique_ptr<DeferredSpriteSource> _deferred;  // null for a sprite made from a texture
   bool _rasterFailed = false;
+  std::shared_ptr<render::Texture> _silhouette;
+  std::string _silhouetteKey;  // empty when the silhouette holds no cache reference
+  bool _silhouetteFailed = false;
 };
 
 }  // namespace platform::scene

@@ -4,10 +4,9 @@
 //
 //   if (SurfacePtr pixels = ReadSpritePixels(renderer, *sprite)) Bake(*pixels);
 //
-// Sprites keep their pictures as renderer textures only, so the copy is drawn into a target texture
-// and read back; a deferred sprite is rasterised first. Null (logged) when the sprite has no texture
-// or SDL refuses. Call it outside the frame's drawing (an update or late-update step): it changes
-// and restores the render target. Main thread only.
+// Sprites keep their pictures as renderer textures only, so the copy is read back through the
+// renderer (platform/render/texture_pixels.h), the right way round; a deferred sprite is rasterised
+// first. Null (logged) when the sprite has no texture or SDL refuses. Main thread only.
 #include "platform/render/surface.h"
 
 namespace platform::render {

@@ -17,6 +17,8 @@ std::shared_ptr<NavigatorOutline> NavigatorOutline::Create() {
   auto& object = platform::scene::GameObject::Create("NavigatorOutline");
   auto& renderer = object.AddComponent<platform::scene::OutlineRenderer>();
   renderer.SetSortingOrder(kSortingOrder);
+  // Above the scenery, so the item itself is drawn over its rim rather than hidden by it.
+  renderer.SetDrawsSprite(true);
   renderer.Parameters().color = platform::Color(1.0f, 0.95f, 0.55f, 0.0f);
   renderer.Parameters().width = kWidth;
   object.SetActive(false);

@@ -2,6 +2,8 @@
 // origin with size 2, so 4 x 4 world units at 10 pixels per unit.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "platform/particles/particle_system.h"
 #include "platform/particles/particle_system_renderer.h"
 #include "platform/scene/outline_renderer.h"
@@ -96,6 +98,74 @@ TEST_F(DrawingTest, AnOutlineDrawsARimOfItsWidthInItsColour) {
   EXPECT_FALSE(parameters) << "the parameters die with the renderer";
   picture = Frame();
   EXPECT_EQ(At(picture, {1.3f, 0}), kBlack);
+}
+
+// Within `tolerance` on every channel: the silhouette passes through 8-bit tints and blending.
+::testing::AssertionResult Near(Rgba actual, Rgba expected, int tolerance = 2) {
+  const auto off = [&](uint8_t a, uint8_t e) { return std::abs(static_cast<int>(a) - static_cast<int>(e)) > tolerance; };
+  if (off(actual.r, expected.r) || off(actual.g, expected.g) || off(actual.b, expected.b) || off(actual.a, expected.a)) {
+    return ::testing::AssertionFailure() << "(" << +actual.r << ", " << +actual.g << ", " << +actual.b << ", " << +actual.a
+                                         << ") is not near (" << +expected.r << ", " << +expected.g << ", "
+                                         << +expected.b << ", " << +expected.a << ")";
+  }
+  return ::testing::AssertionSuccess();
+}
+
+TEST_F(DrawingTest, ADarkManyColouredSpritesRimIsTheOutlineColourOnEverySide) {
+  // Dark blue on the left, dark red on the right: tinted copies of these would come out near black.
+  const Color blue(0.05f, 0.05f, 0.3f);
+  const auto dark = std::make_shared<scene::Sprite>(Texture(2, 2, blue, Color(0.3f, 0.02f, 0.02f)), 2.0f);
+  auto& item = MakeSprite("Item", 1, {}, nullptr, dark);
+  auto& outline = item.gameObject().AddComponent<scene::OutlineRenderer>();
+  outline.SetSprite(dark);
+  outline.SetSortingOrder(0);
+  const Color colour(1.0f, 0.95f, 0.55f);  // the hint navigator's pale yellow
+  const Rgba expected{colour.R8(), colour.G8(), colour.B8(), 255};
+  outline.Parameters().color = colour;
+  outline.Parameters().width = 0.3f;
+
+  auto picture = Frame();
+  for (const Vector2 rim : {Vector2{0.65f, 0}, Vector2{-0.65f, 0}, Vector2{0, 0.65f}, Vector2{0, -0.65f},
+                            Vector2{0.6f, 0.6f}, Vector2{-0.6f, -0.6f}}) {
+    EXPECT_TRUE(Near(At(picture, rim), expected)) << "at " << rim.x << ", " << rim.y;
+  }
+  EXPECT_EQ(At(picture, {-0.25f, 0}), (Rgba{blue.R8(), blue.G8(), blue.B8(), 255})) << "the item itself draws on top";
+  EXPECT_EQ(At(picture, {0.95f, 0}), kBlack);
+
+  // Faded, the rim is the same colour over black, only darker (where copies overlap they stack).
+  outline.Parameters().color.a = 0.4f;
+  picture = Frame();
+  const Rgba faded = At(picture, {0.65f, 0});
+  EXPECT_LT(faded.r, expected.r - 10);
+  const float k = static_cast<float>(faded.r) / static_cast<float>(expected.r);
+  EXPECT_TRUE(Near(faded, Rgba{faded.r, static_cast<uint8_t>(k * expected.g + 0.5f), static_cast<uint8_t>(k * expected.b + 0.5f), 255}, 3));
+}
+
+TEST_F(DrawingTest, AnOutlineAboveTheSceneryDrawsItsItemOverTheRimWhenAskedEvenAtAlphaZero) {
+  const Color blue(0.05f, 0.05f, 0.3f);
+  const Rgba itemColour{blue.R8(), blue.G8(), blue.B8(), 255};
+  const auto dark = std::make_shared<scene::Sprite>(Texture(2, 2, blue, blue), 2.0f);
+  auto& item = MakeSprite("Item", 1, {}, nullptr, dark);
+  MakeSprite("Grass", 3, {0, -0.5f, 0}, nullptr, Solid(Color(0, 1, 0), 1));  // covers the item's lower half
+  auto& outline = item.gameObject().AddComponent<scene::OutlineRenderer>();
+  outline.SetSprite(dark);
+  outline.SetSortingOrder(5);
+  outline.Parameters().color = Color(1, 0, 0);
+  outline.Parameters().width = 0.3f;
+
+  auto picture = Frame();
+  EXPECT_EQ(At(picture, {0, -0.25f}), kRed) << "without the item drawn over it, the silhouette covers the item";
+
+  outline.SetDrawsSprite(true);
+  picture = Frame();
+  EXPECT_EQ(At(picture, {0, -0.25f}), itemColour) << "the item over the grass, inside its rim";
+  EXPECT_EQ(At(picture, {0.65f, 0}), kRed);
+  EXPECT_EQ(At(picture, {0, -0.65f}), kRed) << "the rim over the grass";
+
+  outline.Parameters().color.a = 0.0f;
+  picture = Frame();
+  EXPECT_EQ(At(picture, {0, -0.25f}), itemColour) << "the item stays over the grass through the pulse's trough";
+  EXPECT_EQ(At(picture, {0.65f, 0}), kBlack);
 }
 
 }  // namespace
