@@ -12,6 +12,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/sprite.h"
 #include "platform/scene/transform.h"
+#include "platform/scene/world_draw_entry.h"
 
 namespace platform::particles {
 
@@ -37,20 +38,10 @@ void ParticleSystemRenderer::Draw(render::Renderer& renderer, const Matrix2D& wo
   }
 }
 
-void ParticleSystemRenderer::OnEnable() {
-  gui::GuiSystem* gui = gui::GuiSystem::TryCurrent();
-  if (!gui) return;
-  _collect = gui->OnCollectDrawEntries.Subscribe(BindWeak(this, &ParticleSystemRenderer::CollectDrawEntry));
-}
+void ParticleSystemRenderer::OnEnable() { _collect = scene::JoinWorldDrawList(*this, &ParticleSystemRenderer::CollectDrawEntry); }
 
 void ParticleSystemRenderer::CollectDrawEntry(render::DrawList& list) {
-  const gui::GuiSystem& current = gui::GuiSystem::Current();
-  const render::SortKey key{0, _sortingOrder, transform().Position().z - current.Camera().position.z,
-                            static_cast<int64_t>(gameObject().CreationIndex())};
-  const Matrix2D worldToScreen = gui::WorldToScreenMatrix(current.Camera(), current.ScreenSize());
-  list.Add(key, BindWeak(this, [worldToScreen](ParticleSystemRenderer& self, render::Renderer& renderer) {
-             self.Draw(renderer, worldToScreen);
-           }));
+  scene::AddWorldDrawEntry(list, *this, _sortingOrder);
 }
 
 void ParticleSystemRenderer::OnDisable() { _collect.Disconnect(); }

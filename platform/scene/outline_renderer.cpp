@@ -11,6 +11,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/sprite.h"
 #include "platform/scene/transform.h"
+#include "platform/scene/world_draw_entry.h"
 
 namespace platform::scene {
 
@@ -34,21 +35,11 @@ void OutlineRenderer::Draw(render::Renderer& renderer, const Matrix2D& worldToSc
   if (_drawsSprite) renderer.DrawTexture(*_sprite->Texture(), toScreen, _sprite->Bounds(), Color::White());
 }
 
-void OutlineRenderer::OnEnable() {
-  gui::GuiSystem* gui = gui::GuiSystem::TryCurrent();
-  if (!gui) return;
-  _collect = gui->OnCollectDrawEntries.Subscribe(BindWeak(this, &OutlineRenderer::CollectDrawEntry));
-}
+void OutlineRenderer::OnEnable() { _collect = scene::JoinWorldDrawList(*this, &OutlineRenderer::CollectDrawEntry); }
 
 void OutlineRenderer::CollectDrawEntry(render::DrawList& list) {
   if (!_sprite) return;
-  const gui::GuiSystem& current = gui::GuiSystem::Current();
-  const render::SortKey key{0, _sortingOrder, transform().Position().z - current.Camera().position.z,
-                            static_cast<int64_t>(gameObject().CreationIndex())};
-  const Matrix2D worldToScreen = gui::WorldToScreenMatrix(current.Camera(), current.ScreenSize());
-  list.Add(key, BindWeak(this, [worldToScreen](OutlineRenderer& self, render::Renderer& renderer) {
-             self.Draw(renderer, worldToScreen);
-           }));
+  scene::AddWorldDrawEntry(list, *this, _sortingOrder);
 }
 
 void OutlineRenderer::OnDisable() { _collect.Disconnect(); }

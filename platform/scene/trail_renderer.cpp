@@ -10,6 +10,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/sprite.h"
 #include "platform/scene/transform.h"
+#include "platform/scene/world_draw_entry.h"
 
 namespace platform::scene {
 
@@ -79,20 +80,10 @@ void TrailRenderer::Draw(render::Renderer& renderer, const Matrix2D& worldToScre
   renderer.DrawGeometry(texture, strip, indices);
 }
 
-void TrailRenderer::OnEnable() {
-  gui::GuiSystem* gui = gui::GuiSystem::TryCurrent();
-  if (!gui) return;
-  _collect = gui->OnCollectDrawEntries.Subscribe(BindWeak(this, &TrailRenderer::CollectDrawEntry));
-}
+void TrailRenderer::OnEnable() { _collect = scene::JoinWorldDrawList(*this, &TrailRenderer::CollectDrawEntry); }
 
 void TrailRenderer::CollectDrawEntry(render::DrawList& list) {
-  const gui::GuiSystem& current = gui::GuiSystem::Current();
-  const render::SortKey key{0, _sortingOrder, transform().Position().z - current.Camera().position.z,
-                            static_cast<int64_t>(gameObject().CreationIndex())};
-  const Matrix2D worldToScreen = gui::WorldToScreenMatrix(current.Camera(), current.ScreenSize());
-  list.Add(key, BindWeak(this, [worldToScreen](TrailRenderer& self, render::Renderer& renderer) {
-             self.Draw(renderer, worldToScreen);
-           }));
+  scene::AddWorldDrawEntry(list, *this, _sortingOrder);
 }
 
 void TrailRenderer::OnDisable() { _collect.Disconnect(); }
