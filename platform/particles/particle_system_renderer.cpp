@@ -38,7 +38,9 @@ void ParticleSystemRenderer::Draw(render::Renderer& renderer, const Matrix2D& wo
   }
 }
 
-void ParticleSystemRenderer::OnEnable() { _collect = scene::JoinWorldDrawList(*this, &ParticleSystemRenderer::CollectDrawEntry); }
+void ParticleSystemRenderer::OnEnable() {
+  _collect = scene::JoinWorldDrawList(*this, &ParticleSystemRenderer::CollectDrawEntry);
+}
 
 void ParticleSystemRenderer::CollectDrawEntry(render::DrawList& list) {
   scene::AddWorldDrawEntry(list, *this, _sortingOrder);
