@@ -25,16 +25,16 @@ void FXFadeComponent::SetRenderers(std::vector<platform::gui::Image*> renderers,
 }
 
 float FXFadeComponent::Evaluate(float t) const {
-  if (_curve.empty()) return 0.0f;
-  if (t <= _curve.front().first) return _curve.front().second;
-  for (size_t i = 1; i < _curve.size(); ++i) {
-    const auto& [t1, v1] = _curve[i];
+  if (Curve.empty()) return 0.0f;
+  if (t <= Curve.front().first) return Curve.front().second;
+  for (size_t i = 1; i < Curve.size(); ++i) {
+    const auto& [t1, v1] = Curve[i];
     if (t <= t1) {
-      const auto& [t0, v0] = _curve[i - 1];
+      const auto& [t0, v0] = Curve[i - 1];
       return t1 > t0 ? v0 + (v1 - v0) * (t - t0) / (t1 - t0) : v1;
     }
   }
-  return _curve.back().second;
+  return Curve.back().second;
 }
 
 platform::async::Task<void> FXFadeComponent::Play() { return Run(platform::Ref<FXFadeComponent>(this)); }

@@ -1,7 +1,7 @@
 #pragma once
 // FXFadeComponent: fades a set of images along a curve over a duration: the glow of a picture frame.
 //
-//   fade.SetCurve({{0, 0}, {0.5f, 1}, {1, 0}});   // keys (t in 0..1, value), linear between them
+//   fade.Curve = {{0, 0}, {0.5f, 1}, {1, 0}};      // keys (t in 0..1, value), linear between them
 //   fade.Play();                                  // every image: its full alpha x curve(t / Duration)
 //   fade.Fade(0.0f);                              // every image at once
 //
@@ -22,11 +22,12 @@ class FXFadeComponent final : public platform::scene::Component {
  public:
   using CurveKey = std::pair<float, float>;
 
+  // Templates give both: {"type": "FXFadeComponent", "Duration": 0.5, "Curve": [[0, 0], [1, 1]]}.
+  std::vector<CurveKey> Curve{{0.0f, 0.0f}, {1.0f, 1.0f}};
   float Duration = 1.0f;
 
   // Each image with its full alpha.
   void SetRenderers(std::vector<platform::gui::Image*> renderers, std::vector<float> alphas);
-  void SetCurve(std::vector<CurveKey> keys) { _curve = std::move(keys); }
   float Evaluate(float t) const;
 
   platform::async::Task<void> Play();
@@ -37,7 +38,6 @@ class FXFadeComponent final : public platform::scene::Component {
 
   std::vector<platform::Ref<platform::gui::Image>> _renderers;
   std::vector<float> _alphas;
-  std::vector<CurveKey> _curve{{0.0f, 0.0f}, {1.0f, 1.0f}};
 };
 
 }  // namespace game

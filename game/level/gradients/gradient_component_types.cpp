@@ -90,6 +90,18 @@ Fields<ParticleSystemShaperComponent> ReadParticleSystemShaper(ComponentFields& 
   };
 }
 
+Fields<FXFadeComponent> ReadFXFade(ComponentFields& f) {
+  auto duration = f.Read<float>("Duration");
+  auto keys = f.Read<std::vector<platform::Vector2>>("Curve");
+  return [=](FXFadeComponent& fade, const NodeLinks&) {
+    if (duration) fade.Duration = *duration;
+    if (keys) {
+      fade.Curve.clear();
+      for (const auto& key : *keys) fade.Curve.emplace_back(key.x, key.y);
+    }
+  };
+}
+
 }  // namespace
 
 void RegisterGradientComponentTypes(platform::scene::ComponentTypeRegistry& registry) {
@@ -98,7 +110,7 @@ void RegisterGradientComponentTypes(platform::scene::ComponentTypeRegistry& regi
   registry.Register<GradientCanvas>("GradientCanvas");
   registry.Register<LevelItemOutline>("LevelItemOutline");
   registry.Register<ArrowVFX>("ArrowVFX");
-  registry.Register<FXFadeComponent>("FXFadeComponent");
+  registry.Register<FXFadeComponent>("FXFadeComponent", ReadFXFade);
   registry.Register<SpriteMask>("SpriteMask", ReadSpriteMask);
   registry.Register<LevelItemGradient>("LevelItemGradient");
   registry.Register<ShineMask>("ShineMask");

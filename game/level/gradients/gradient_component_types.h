@@ -10,6 +10,7 @@
 //                   gradientBlendMode ("Addition", "Multiplication"), angleGradient (degrees)
 //   UIGradient      color, gradient, direction ("Vertical", "Horizontal"), intensity, raycastTarget
 //   SpriteMask      customRange [back, front]
+//   FXFadeComponent Duration (seconds), Curve [[t, value], ...]
 //   the others      none: they find their parts when they wake
 #include "platform/scene/component_type_registry.h"
 

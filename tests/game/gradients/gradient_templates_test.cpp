@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/level/gradients/fx_fade_component.h"
 #include "game/level/gradients/gradient_canvas.h"
 #include "game/level/gradients/gradient_component_types.h"
 #include "game/level/gradients/gradient_config.h"
@@ -118,6 +119,20 @@ TEST_F(GradientTemplatesTest, TheShineMaskIsDormantAndTakesItsRange) {
   EXPECT_EQ(shine.shine()->SortingOrder(), 3009);
   shine.Enable(false);
   EXPECT_FALSE(node.ActiveSelf());
+}
+
+TEST_F(GradientTemplatesTest, AFadeReadsItsDurationAndCurveFromItsTemplate) {
+  const auto parsed = Parse(platform::json::ParseText(
+                                R"({"name": "F", "components": [{"type": "FXFadeComponent", "Duration": 0.5,
+                                    "Curve": [[0, 0], [0.5, 1], [1, 0]]}]})",
+                                "test.json"),
+                            "templates/test", "test.json");
+  auto* fade = platform::scene::InstantiateTemplate(*parsed).GetComponent<FXFadeComponent>();
+  ASSERT_NE(fade, nullptr);
+  EXPECT_FLOAT_EQ(fade->Duration, 0.5f);
+  ASSERT_EQ(fade->Curve.size(), 3u);
+  EXPECT_FLOAT_EQ(fade->Evaluate(0.25f), 0.5f);
+  EXPECT_FLOAT_EQ(fade->Evaluate(0.5f), 1.0f);
 }
 
 TEST_F(GradientTemplatesTest, BadGradientFieldsFailAtLoadWithTheirPath) {

@@ -65,7 +65,7 @@ TEST(FXFadeComponentTest, AFadeWritesTheCurveAndEndsQuietlyWhenItsObjectIsDestro
   auto& fade = node.AddComponent<FXFadeComponent>();
   fade.Duration = 1.0f;
   fade.SetRenderers({&image}, {0.5f});
-  fade.SetCurve({{0.0f, 0.0f}, {1.0f, 1.0f}});
+  fade.Curve = {{0.0f, 0.0f}, {1.0f, 1.0f}};
   auto play = fade.Play();
   layers.Step(30);
   EXPECT_NEAR(image.Color().a, 0.5f * 0.5f, 0.05f);
