@@ -202,33 +202,24 @@ class NewbieSetOfferDialogViewModel final : public BundleOfferDialogViewModel<Ne
   std::shared_ptr<RegularTabWidgetsService> _regularTabWidgetsService;
 };
 
-class SleuthPackOfferDialogViewModel final : public BundleOfferDialogViewModel<SleuthPackOfferDialog> {
+// A bundle dialog that adds nothing to the bundle's own behaviour, one per offer kind.
+template <typename T, OfferKind Kind>
+class PackOfferDialogViewModel final : public BundleOfferDialogViewModel<T> {
  public:
   using Inject = platform::di::Deps<ViewDialogService, PremiumMarketSystem, IAnalyticsService, LocalizationSystem,
                                     MarketConstructorService>;
-  SleuthPackOfferDialogViewModel(std::shared_ptr<ViewDialogService> viewDialogService,
-                                 std::shared_ptr<PremiumMarketSystem> premiumMarketSystem,
-                                 std::shared_ptr<IAnalyticsService> analyticsService,
-                                 std::shared_ptr<LocalizationSystem> localizationSystem,
-                                 std::shared_ptr<MarketConstructorService> marketConstructorService)
-      : BundleOfferDialogViewModel(OfferKind::SleuthPack, std::move(viewDialogService), std::move(premiumMarketSystem),
-                                   std::move(analyticsService), std::move(localizationSystem),
-                                   std::move(marketConstructorService)) {}
+  PackOfferDialogViewModel(std::shared_ptr<ViewDialogService> viewDialogService,
+                           std::shared_ptr<PremiumMarketSystem> premiumMarketSystem,
+                           std::shared_ptr<IAnalyticsService> analyticsService,
+                           std::shared_ptr<LocalizationSystem> localizationSystem,
+                           std::shared_ptr<MarketConstructorService> marketConstructorService)
+      : BundleOfferDialogViewModel<T>(Kind, std::move(viewDialogService), std::move(premiumMarketSystem),
+                                      std::move(analyticsService), std::move(localizationSystem),
+                                      std::move(marketConstructorService)) {}
 };
 
-class DetectivePackOfferDialogViewModel final : public BundleOfferDialogViewModel<DetectivePackOfferDialog> {
- public:
-  using Inject = platform::di::Deps<ViewDialogService, PremiumMarketSystem, IAnalyticsService, LocalizationSystem,
-                                    MarketConstructorService>;
-  DetectivePackOfferDialogViewModel(std::shared_ptr<ViewDialogService> viewDialogService,
-                                    std::shared_ptr<PremiumMarketSystem> premiumMarketSystem,
-                                    std::shared_ptr<IAnalyticsService> analyticsService,
-                                    std::shared_ptr<LocalizationSystem> localizationSystem,
-                                    std::shared_ptr<MarketConstructorService> marketConstructorService)
-      : BundleOfferDialogViewModel(OfferKind::DetectivePack, std::move(viewDialogService),
-                                   std::move(premiumMarketSystem), std::move(analyticsService),
-                                   std::move(localizationSystem), std::move(marketConstructorService)) {}
-};
+using SleuthPackOfferDialogViewModel = PackOfferDialogViewModel<SleuthPackOfferDialog, OfferKind::SleuthPack>;
+using DetectivePackOfferDialogViewModel = PackOfferDialogViewModel<DetectivePackOfferDialog, OfferKind::DetectivePack>;
 
 template <typename T>
 class PlayOfferDialogViewModel : public ViewModelDialog<T> {
