@@ -2,6 +2,7 @@
 
 #include "platform/gui/canvas_group.h"
 #include "platform/gui/graphic.h"
+#include "platform/gui/image.h"
 #include "platform/gui/rect_transform.h"
 #include "platform/tween/target_bound.h"
 
@@ -17,6 +18,18 @@ std::shared_ptr<Tween> FadeTo(gui::CanvasGroup& group, float alpha, float durati
   return detail::BindTo(
       group, [](gui::CanvasGroup& g) { return g.Alpha(); }, [](gui::CanvasGroup& g, float a) { g.SetAlpha(a); },
       alpha, duration);
+}
+
+std::shared_ptr<Tween> ColorTo(gui::Graphic& graphic, Color color, float duration) {
+  return detail::BindTo(
+      graphic, [](gui::Graphic& g) { return g.Color(); }, [](gui::Graphic& g, Color c) { g.SetColor(c); }, color,
+      duration);
+}
+
+std::shared_ptr<Tween> FillTo(gui::Image& image, float amount, float duration) {
+  return detail::BindTo(
+      image, [](gui::Image& i) { return i.FillAmount(); }, [](gui::Image& i, float a) { i.SetFillAmount(a); },
+      amount, duration);
 }
 
 std::shared_ptr<Tween> SizeTo(gui::RectTransform& rect, Vector2 size, float duration) {

@@ -78,14 +78,8 @@ void CrossVFXService::PlayCrossBarVFX(platform::Vector3 point, float scale, floa
   if (bar) {
     sequence->Join(platform::tween::FadeTo(*bar, 1.0f, kScaleInSeconds));
     if (auto* back = vfx.barBack()) sequence->Join(platform::tween::FadeTo(*back, 1.0f, kScaleInSeconds));
-    platform::Ref<platform::gui::Image> barRef(bar);
-    auto drain = platform::tween::To([barRef] { return barRef ? barRef->FillAmount() : 0.0f; },
-                                     [barRef](float v) {
-                                       if (barRef) barRef->SetFillAmount(v);
-                                     },
-                                     0.0f, duration);
+    auto drain = platform::tween::FillTo(*bar, 0.0f, duration);
     drain->SetEase(platform::tween::Ease::Linear);
-    drain->SetTarget(*bar);
     sequence->Append(drain);
   } else {
     sequence->AppendInterval(duration);

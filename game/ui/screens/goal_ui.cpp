@@ -7,6 +7,7 @@
 #include "game/ui/screens/goals_service.h"
 #include "platform/base/bind_weak.h"
 #include "platform/scene/sprite_renderer.h"
+#include "platform/tween/gui_tweens.h"
 #include "platform/tween/tweens.h"
 
 namespace game {
@@ -16,13 +17,7 @@ namespace {
 void TweenColor(platform::gui::Graphic* graphic, platform::Color color) {
   if (!graphic) return;
   platform::tween::KillTweensOf(*graphic);
-  platform::Ref<platform::gui::Graphic> ref(graphic);
-  platform::tween::To([ref] { return ref ? ref->Color() : platform::Color::White(); },
-                      [ref](platform::Color value) {
-                        if (ref) ref->SetColor(value);
-                      },
-                      color, GoalUI::kColorSeconds)
-      ->SetTarget(*graphic);
+  platform::tween::ColorTo(*graphic, color, GoalUI::kColorSeconds);
 }
 
 }  // namespace

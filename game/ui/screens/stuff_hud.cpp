@@ -8,6 +8,7 @@
 #include "platform/base/bind_weak.h"
 #include "platform/base/format.h"
 #include "platform/scene/game_object.h"
+#include "platform/tween/gui_tweens.h"
 #include "platform/tween/tweens.h"
 
 namespace game {
@@ -29,13 +30,7 @@ void TweenFill(platform::gui::Image* fill, float amount, float seconds) {
     fill->SetFillAmount(amount);
     return;
   }
-  platform::Ref<platform::gui::Image> ref(fill);
-  platform::tween::To([ref] { return ref ? ref->FillAmount() : 0.0f; },
-                      [ref](float value) {
-                        if (ref) ref->SetFillAmount(value);
-                      },
-                      amount, seconds)
-      ->SetTarget(*fill);
+  platform::tween::FillTo(*fill, amount, seconds);
 }
 
 }  // namespace

@@ -102,6 +102,20 @@ const std::vector<Case>& Cases() {
          return Bound{AnchorMoveTo(rect, {40, 0}, 1.0f), [&rect] { return rect.AnchoredPosition().x / 40.0f; },
                       [&rect] { EXPECT_EQ(rect.AnchoredPosition(), (Vector2{40, 0})); }, &rect};
        }},
+      {"ColorTo a label",
+       [](scene::GameObject& object) {
+         auto& label = object.AddComponent<gui::Label>();
+         label.SetColor(Color(0, 0, 0, 1));
+         return Bound{ColorTo(label, Color(1, 0.5f, 0, 1), 1.0f), [&label] { return label.Color().r; },
+                      [&label] { EXPECT_EQ(label.Color(), Color(1, 0.5f, 0, 1)); }, &label};
+       }},
+      {"FillTo an image",
+       [](scene::GameObject& object) {
+         auto& image = object.AddComponent<gui::Image>();
+         image.SetFillAmount(0.0f);
+         return Bound{FillTo(image, 1.0f, 1.0f), [&image] { return image.FillAmount(); },
+                      [&image] { EXPECT_EQ(image.FillAmount(), 1.0f); }, &image};
+       }},
       {"ColorTo a sprite renderer",
        [](scene::GameObject& object) {
          auto& renderer = object.AddComponent<scene::SpriteRenderer>();
