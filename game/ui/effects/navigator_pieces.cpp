@@ -114,19 +114,12 @@ void ShadowBorder::DoStart() {
   _isPlaying = true;
   KillLoop();
   platform::Ref<ShadowBorder> self(this);
-  auto alpha = [self](float to, float seconds) {
-    return tween::To([self] { return self ? self->Alpha() : 0.0f; },
-                     [self](float a) {
-                       if (auto* s = self.Get()) s->SetAlpha(a);
-                     },
-                     to, seconds);
-  };
   _start = tween::Sequence::Create();
   _start->AppendCallback([self] {
     if (auto* s = self.Get()) s->SetAlpha(0.0f);
   });
-  _start->Append(alpha(1.0f, kInSeconds));
-  _start->Append(alpha(0.0f, kOutSeconds));
+  _start->Append(FadeTo(1.0f, kInSeconds));
+  _start->Append(FadeTo(0.0f, kOutSeconds));
   _start->AppendInterval(kRestSeconds);
   _start->SetLoops(-1);
   _start->SetTarget(*this);
@@ -136,13 +129,16 @@ void ShadowBorder::Break() {
   if (!_isPlaying) return;
   _isPlaying = false;
   KillLoop();
+  FadeTo(0.0f, kBreakSeconds)->SetTarget(*this);
+}
+
+std::shared_ptr<tween::Tween> ShadowBorder::FadeTo(float alpha, float seconds) {
   platform::Ref<ShadowBorder> self(this);
-  auto fade = tween::To([self] { return self ? self->Alpha() : 0.0f; },
-                        [self](float a) {
-                          if (auto* s = self.Get()) s->SetAlpha(a);
-                        },
-                        0.0f, kBreakSeconds);
-  fade->SetTarget(*this);
+  return tween::To([self] { return self ? self->Alpha() : 0.0f; },
+                   [self](float a) {
+                     if (auto* s = self.Get()) s->SetAlpha(a);
+                   },
+                   alpha, seconds);
 }
 
 void ShadowBorder::DoLerp(float t) {

@@ -79,6 +79,8 @@ class ShadowBorder final : public platform::scene::Component {
 
  private:
   void SetAlpha(float alpha);
+  // Its own alpha to `alpha`; the tween reads the border as gone once it is destroyed.
+  std::shared_ptr<platform::tween::Tween> FadeTo(float alpha, float seconds);
   void KillLoop();
 
   platform::Ref<platform::gui::RectTransform> _rect;
