@@ -29,6 +29,7 @@
 #include "platform/storage/memory_preference_store.h"
 #include "tests/support/fake_mediation_sdk.h"
 #include "tests/support/gameplay_fakes.h"
+#include "tests/support/switchable_ethernet.h"
 
 namespace testing_support {
 
@@ -46,17 +47,6 @@ struct FakeAdBreakDialog final : game::IAdBreakDialog {
   void Show(std::function<void()> onShown) override;
   void HideAndDispose() override;
   void FinishShow();
-};
-
-struct ToggleEthernet final : game::IEthernetService {
-  bool connected = true;
-  bool IsConnected() const override { return connected; }
-  platform::Connection SubscribeConnectionChanged(std::function<void()> handler) override {
-    return changed.Subscribe(std::move(handler));
-  }
-  void UnsubscribeConnectionChanged(platform::Connection& connection) override { connection.Disconnect(); }
-  void StartMonitoring() override {}
-  platform::Event<> changed;
 };
 
 class InterstitialGate {
@@ -78,7 +68,7 @@ class InterstitialGate {
 
   std::shared_ptr<FakeMediationSdk> sdk = std::make_shared<FakeMediationSdk>();
   std::shared_ptr<FakeAnalytics> analytics = std::make_shared<FakeAnalytics>();
-  std::shared_ptr<ToggleEthernet> ethernet = std::make_shared<ToggleEthernet>();
+  std::shared_ptr<SwitchableEthernet> ethernet = std::make_shared<SwitchableEthernet>();
   std::shared_ptr<FakeAdBreakDialog> dialog = std::make_shared<FakeAdBreakDialog>();
   std::shared_ptr<platform::storage::MemoryPreferenceStore> store =
       std::make_shared<platform::storage::MemoryPreferenceStore>();

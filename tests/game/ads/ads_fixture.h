@@ -19,19 +19,11 @@
 #include "platform/async/runtime.h"
 #include "tests/support/fake_mediation_sdk.h"
 #include "tests/support/gameplay_fakes.h"
+#include "tests/support/switchable_ethernet.h"
 
 namespace game::testing {
 
-struct SwitchableEthernet final : IEthernetService {
-  bool connected = true;
-  bool IsConnected() const override { return connected; }
-  platform::Connection SubscribeConnectionChanged(std::function<void()> handler) override {
-    return changed.Subscribe(std::move(handler));
-  }
-  void UnsubscribeConnectionChanged(platform::Connection& connection) override { connection.Disconnect(); }
-  void StartMonitoring() override {}
-  platform::Event<> changed;
-};
+using SwitchableEthernet = testing_support::SwitchableEthernet;
 
 // One video-ads event as sent: its name and its four parameters.
 struct VideoAdsLine {

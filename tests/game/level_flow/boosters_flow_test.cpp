@@ -24,21 +24,13 @@
 #include "platform/sdk/sdk_suite.h"
 #include "tests/game/level_flow/level_flow_fixture.h"
 #include "tests/support/scene_query.h"
+#include "tests/support/switchable_ethernet.h"
 
 namespace game::level_flow_test {
 namespace {
 
 // The headless game runs offline; the free-booster dialog needs a device that is online.
-struct SwitchableEthernet final : IEthernetService {
-  bool connected = true;
-  bool IsConnected() const override { return connected; }
-  platform::Connection SubscribeConnectionChanged(std::function<void()> handler) override {
-    return changed.Subscribe(std::move(handler));
-  }
-  void UnsubscribeConnectionChanged(platform::Connection& connection) override { connection.Disconnect(); }
-  void StartMonitoring() override {}
-  platform::Event<> changed;
-};
+using testing_support::SwitchableEthernet;
 
 class BoostersFlowTest : public LevelFlowFixture {
  protected:

@@ -77,7 +77,7 @@ class InterstitialLevelFlowTest : public ::testing::Test {
     return watches;
   }
 
-  std::shared_ptr<testing_support::ToggleEthernet> ethernet = std::make_shared<testing_support::ToggleEthernet>();
+  std::shared_ptr<testing_support::SwitchableEthernet> ethernet = std::make_shared<testing_support::SwitchableEthernet>();
   testing_support::HeadlessGame game{{.autoConsent = true, .store = nullptr, .timeScale = 1.0, .ethernet = ethernet}};
 };
 
