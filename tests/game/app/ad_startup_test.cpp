@@ -14,23 +14,13 @@
 #include "platform/sdk/mediation_sdk.h"
 #include "platform/sdk/sdk_suite.h"
 #include "tests/support/headless_game.h"
+#include "tests/support/privacy_dialog_taps.h"
 
 namespace game {
 namespace {
 
 using testing_support::HeadlessGame;
-
-void Accept(HeadlessGame& game) {
-  auto* dialog = game.Resolve<GDPRDialogOpener>()->Dialog();
-  ASSERT_NE(dialog, nullptr);
-  ASSERT_TRUE(game.StepUntil([&] { return dialog->IsInteractive(); }));
-  const auto point = dialog->AcceptButtonScreenCenter();
-  ASSERT_TRUE(point.has_value());
-  game.Host().Input().Push({platform::input::PointerEvent::Down, 0, *point});
-  game.Step();
-  game.Host().Input().Push({platform::input::PointerEvent::Up, 0, *point});
-  game.Step();
-}
+using testing_support::TapAccept;
 
 // The index of the first call of that name and arguments; the log's size when there is none.
 size_t IndexOf(const platform::sdk::SdkCallLog& log, const std::string& name, const std::string& arguments = "") {
@@ -53,7 +43,7 @@ TEST(AdStartup, TheSdkHearsNoConsentFirstAndLoadsBeforeTheGateAreRecordedInOrder
   EXPECT_FALSE(sdk->HasUserConsent());
   EXPECT_EQ(sdk->LoadsBeforeConsent(), 2) << "one interstitial and one rewarded load";
 
-  Accept(game);
+  TapAccept(game);
   ASSERT_TRUE(loader->IsGateOpened());
   const auto& log = sdk->CallLog();
   const size_t no = IndexOf(log, "SetHasUserConsent", "False");

@@ -24,6 +24,7 @@
 #include "platform/sdk/consent_management_sdk.h"
 #include "tests/game/services/fake_http_server.h"
 #include "tests/support/headless_game.h"
+#include "tests/support/privacy_dialog_taps.h"
 
 namespace game {
 namespace {
@@ -31,27 +32,13 @@ namespace {
 using platform::sdk::ConsentFormError;
 using platform::sdk::ConsentStatus;
 using testing_support::HeadlessGame;
+using testing_support::TapAccept;
 using testing_support::HeadlessGameOptions;
 
 constexpr size_t kFunnelSteps = 4;
 
 bool MenuShown(HeadlessGame& game) {
   return game.Resolve<GameManager>()->IsMenu() && game.TechnicalSteps().size() == kFunnelSteps;
-}
-
-// Taps the privacy dialog's accept button, again at the same point while it hides.
-void TapAccept(HeadlessGame& game, int taps = 1) {
-  auto* dialog = game.Resolve<GDPRDialogOpener>()->Dialog();
-  ASSERT_NE(dialog, nullptr);
-  ASSERT_TRUE(game.StepUntil([&] { return dialog->IsInteractive(); }));
-  const auto point = dialog->AcceptButtonScreenCenter();
-  ASSERT_TRUE(point.has_value());
-  for (int i = 0; i < taps; ++i) {
-    game.Host().Input().Push({platform::input::PointerEvent::Down, 0, *point});
-    game.Step();
-    game.Host().Input().Push({platform::input::PointerEvent::Up, 0, *point});
-    game.Step();
-  }
 }
 
 // The curl transfer of the HTTP check runs in wall time, not in the manual clock's frames.

@@ -12,28 +12,18 @@
 #include "platform/app/log.h"
 #include "platform/sdk/consent_management_sdk.h"
 #include "tests/support/headless_game.h"
+#include "tests/support/privacy_dialog_taps.h"
 
 namespace game {
 namespace {
 
 using testing_support::HeadlessGame;
+using testing_support::TapAccept;
 
 const std::vector<std::string> kFunnel = {"01_app_start", "02_init_start", "03_init_finish", "06_main_screen_shown"};
 
 bool MenuShown(HeadlessGame& game) {
   return game.Resolve<GameManager>()->IsMenu() && game.TechnicalSteps().size() == kFunnel.size();
-}
-
-void TapAccept(HeadlessGame& game) {
-  auto* dialog = game.Resolve<GDPRDialogOpener>()->Dialog();
-  ASSERT_NE(dialog, nullptr);
-  ASSERT_TRUE(game.StepUntil([&] { return dialog->IsInteractive(); }));
-  const auto point = dialog->AcceptButtonScreenCenter();
-  ASSERT_TRUE(point.has_value());
-  game.Host().Input().Push({platform::input::PointerEvent::Down, 0, *point});
-  game.Step();
-  game.Host().Input().Push({platform::input::PointerEvent::Up, 0, *point});
-  game.Step();
 }
 
 enum class ConsentPath { Stored, StoredButCmpRequired, FirstRun };
