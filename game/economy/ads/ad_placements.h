@@ -16,17 +16,11 @@ namespace game {
 class IAdPlacement {
  public:
   virtual ~IAdPlacement() = default;
-  virtual bool IsShowing() const = 0;
+  virtual bool IsShowing() const { return _isShowing; }
   virtual void Show(const std::string& placement) = 0;
   virtual bool IsReady() const = 0;
 
   platform::Event<> OnShowingChanged;
-};
-
-class AdBanner : public IAdPlacement {
- public:
-  bool IsShowing() const override { return _isShowing; }
-  virtual void Hide() = 0;
 
  protected:
   void SetIsShowing(bool value) {
@@ -36,6 +30,11 @@ class AdBanner : public IAdPlacement {
 
  private:
   bool _isShowing = false;
+};
+
+class AdBanner : public IAdPlacement {
+ public:
+  virtual void Hide() = 0;
 };
 
 // Interstitial and rewarded: a show with a callback of bool, answered at most once per show.
@@ -43,21 +42,11 @@ class AdFullScreen : public IAdPlacement {
  public:
   using Callback = std::function<void(bool)>;
 
-  bool IsShowing() const override { return _isShowing; }
   void Show(const std::string& placement) override { Show(placement, nullptr); }
   virtual void Show(const std::string& placement, Callback callback) = 0;
   virtual void Load() = 0;
 
   platform::Event<> OnLoadedAndReadyToShow;
-
- protected:
-  void SetIsShowing(bool value) {
-    _isShowing = value;
-    OnShowingChanged.Raise();
-  }
-
- private:
-  bool _isShowing = false;
 };
 
 // The callback's argument: the ad was shown to its end.
