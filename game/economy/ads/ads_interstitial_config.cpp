@@ -41,6 +41,4 @@ const std::set<InterstitialEventTypes>& ADSInterstitialConfig::EventTypes() cons
   return *_eventTypesSet;
 }
 
-const ADSInterstitialConfig::EventList& ADSInterstitialConfig::EventTypesList() const { return *_eventTypes; }
-
 }  // namespace game

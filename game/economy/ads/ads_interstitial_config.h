@@ -31,7 +31,6 @@ class ADSInterstitialConfig final : public BaseRemoteConfig {
   void ReadJson(const nlohmann::json& json) override;
 
   const std::set<InterstitialEventTypes>& EventTypes() const;
-  const EventList& EventTypesList() const;
 
   bool UseAdBreaker = false;
   float AdBreakTime = 0.0f;            // seconds the notice stays once shown

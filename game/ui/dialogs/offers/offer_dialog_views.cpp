@@ -35,10 +35,6 @@ void OfferDialog::SetLocalizationToRus(bool isRus) {
   if (auto* en = _titleEn.Get()) en->SetActive(!isRus);
 }
 
-void OfferDialog::SetPrice(const std::string& text) {
-  if (auto* price = _price.Get()) price->SetText(text);
-}
-
 void PlayOfferDialog::Bind(platform::gui::Button* playButton, platform::gui::Button* closeButton) {
   _playButton = playButton;
   _closeButton = closeButton;

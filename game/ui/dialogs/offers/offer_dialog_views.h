@@ -39,7 +39,6 @@ class OfferDialog : public UIViewQuartDialog {
   void Bind(const Widgets& widgets);
   void SetInteractable(bool trigger);
   void SetLocalizationToRus(bool isRus);
-  void SetPrice(const std::string& text);
   platform::scene::Transform* Content() const { return _content.Get(); }
   platform::gui::Button* BuyButton() const { return _buyButton.Get(); }
   platform::gui::Button* CloseButton() const { return _closeButton.Get(); }
